@@ -1,0 +1,42 @@
+#include "card.h"
+
+CardTableArray BuildCardTable()
+{
+    CardTableArray table;
+    qint16 k = 1;
+    for (int suit = 1; suit <= 4; ++suit) {
+        for (int rank = 2; rank <= kAceRank; ++rank) {
+            table[k] = MakeCardCode(rank, suit);
+            ++k;
+        }
+    }
+    return table;
+}
+
+QString RankLetter(int rank)
+{
+    switch (rank) {
+    case 11:
+        return QStringLiteral("В");
+    case 12:
+        return QStringLiteral("Д");
+    case 13:
+        return QStringLiteral("К");
+    case kAceRank:
+        return QStringLiteral("Т");
+    default:
+        return QString::number(rank);
+    }
+}
+
+QString RankText(int code)
+{
+    return RankLetter(CardRank(code)).leftJustified(2, QLatin1Char(' '), true);
+}
+
+bool IsValidCardCode(int code)
+{
+    const int rank = CardRank(code);
+    const int suit = CardSuit(code);
+    return rank >= 2 && rank <= kAceRank && suit >= 1 && suit <= 4;
+}

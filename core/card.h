@@ -1,0 +1,60 @@
+#pragma once
+
+#include "one_based_array.h"
+
+#include <QString>
+#include <QtGlobal>
+
+// A card is rank * 10 + suit: rank 2..10 pips, 11 jack, 12 queen, 13 king, 14 ace;
+// suit 1 hearts, 2 spades, 3 clubs, 4 diamonds. 0 marks an empty place and is never a card.
+using CardCode = quint8;
+
+constexpr int kCardCount = 52;
+constexpr CardCode kNoCard = 0;
+constexpr int kAceRank = 14;
+
+using CardTableArray = OneBasedArray<CardCode, kCardCount>;
+
+constexpr int CardRank(int code)
+{
+    return code / 10;
+}
+constexpr int CardSuit(int code)
+{
+    return code % 10;
+}
+constexpr CardCode MakeCardCode(int rank, int suit)
+{
+    return CardCode(rank * 10 + suit);
+}
+constexpr bool IsAce(int code)
+{
+    return CardRank(code) == kAceRank;
+}
+constexpr bool IsRedSuit(int suit)
+{
+    return suit == 1 || suit == 4;
+}
+
+// Point value: pips at face value, faces 10, an ace 11 (a hand may count it as 1).
+constexpr int CardPoints(int code)
+{
+    const int rank = CardRank(code);
+    if (rank >= 11 && rank <= 13)
+        return 10;
+    if (rank == kAceRank)
+        return 11;
+    return rank;
+}
+
+// The 52 codes suit by suit, each suit from 2 to ace.
+CardTableArray BuildCardTable();
+
+// What a card shows for its rank: "2".."10", "В", "Д", "К", "Т".
+QString RankLetter(int rank);
+
+// The rank letter left-aligned in a field of two characters ("7 ", "10", "Т ").
+QString RankText(int code);
+
+// Every valid card code is one of these 52.
+bool IsValidCardCode(int code);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "amount.h"
+
+#include <QLocale>
+#include <QString>
+#include <optional>
+
+// The game's number rules in one place: conversions to whole numbers and to a number of decimals
+// round half to even; text becomes a number by the user's locale; numbers are shown in plain
+// decimal form with the locale's decimal separator.
+
+// numerator / denominator rounded to the nearest whole number, a tie going to the even one.
+// The denominator must not be 0.
+__int128 DivideHalfEven(__int128 numerator, __int128 denominator);
+
+double RoundHalfEven(double value);
+double RoundToDecimalsHalfEven(double value, int decimals);
+
+// Clamps to the range of a signed 32-bit number instead of wrapping.
+qint32 SaturateToInt32(qint64 value);
+
+// A number as the player types it: optional blanks around it, an optional sign, digits, and
+// optionally the locale's decimal separator followed by one to four digits. Nothing else: no
+// thousands separators, no exponent. Fails on anything else and outside the range of Amount.
+std::optional<Amount> ParseAmount(const QString& text, const QLocale& locale);
+
+// The amount in plain decimal form: a minus sign when negative, the locale's decimal separator,
+// no trailing zeros, no thousands separators ("100", "15,5").
+QString AmountText(Amount amount, const QLocale& locale);
+
+// A floating-point number in its shortest decimal form of at most 15 significant digits,
+// without exponent or trailing zeros, with the locale's decimal separator.
+QString DecimalText(double value, const QLocale& locale);

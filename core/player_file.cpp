@@ -1,0 +1,175 @@
+#include "player_file.h"
+
+#include "number_rules.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Longest file name the usual Linux file systems take, in bytes.
+constexpr int kMaxFileNameBytes = 255;
+// A player file is three short lines; anything longer on a line is not looked at.
+constexpr qint64 kMaxLineBytes = 4096;
+
+bool IsControl(QChar c)
+{
+    return c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Other_Control;
+}
+
+// One line of the file, or nothing when the file has ended.
+std::optional<QByteArray> ReadLine(QFile& file)
+{
+    if (file.atEnd())
+        return std::nullopt;
+    QByteArray line = file.readLine(kMaxLineBytes);
+    if (!line.endsWith('\n')) {
+        // Skip the rest of an overlong line.
+        char c = 0;
+        while (file.getChar(&c) && c != '\n') {
+        }
+    }
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    return line;
+}
+
+// The number at the start of a line, leading blanks skipped: an optional sign, digits, an optional
+// fraction after a period. The rest of the line is ignored. Nothing when no number stands there.
+std::optional<double> LeadingNumber(const QByteArray& line)
+{
+    int pos = 0;
+    while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t'))
+        ++pos;
+    const int start = pos;
+    if (pos < line.size() && (line[pos] == '-' || line[pos] == '+'))
+        ++pos;
+    const int digitsStart = pos;
+    while (pos < line.size() && line[pos] >= '0' && line[pos] <= '9')
+        ++pos;
+    if (pos == digitsStart)
+        return std::nullopt;
+    if (pos + 1 < line.size() && line[pos] == '.' && line[pos + 1] >= '0' && line[pos + 1] <= '9') {
+        ++pos;
+        while (pos < line.size() && line[pos] >= '0' && line[pos] <= '9')
+            ++pos;
+    }
+    bool ok = false;
+    const double value = line.mid(start, pos - start).toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+bool IsBlank(const QByteArray& line)
+{
+    return line.trimmed().isEmpty();
+}
+
+// Money and lost hands: an empty line or one without a number gives 0; a number beyond the
+// 32-bit range fails and keeps the old value.
+void ReadWholeLine(const QByteArray& line, qint32& target)
+{
+    const std::optional<double> number = LeadingNumber(line);
+    if (!number) {
+        target = 0;
+        return;
+    }
+    const double whole = RoundHalfEven(*number);
+    if (whole < std::numeric_limits<qint32>::min() || whole > std::numeric_limits<qint32>::max())
+        return;
+    target = qint32(whole);
+}
+
+QString WonText(const std::optional<double>& won)
+{
+    return won ? DecimalText(*won, QLocale::c()) : QString();
+}
+
+} // namespace
+
+QString PlayerNameProblem(const QString& name)
+{
+    if (name.isEmpty())
+        return QStringLiteral("Имя игрока не может быть пустым.");
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+        return QStringLiteral("В имени игрока не может быть знаков «/» и «\\».");
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return QStringLiteral("Имя игрока не может быть «.» или «..».");
+    for (const QChar c : name) {
+        if (IsControl(c))
+            return QStringLiteral("В имени игрока не может быть управляющих символов.");
+    }
+    if ((name + kPlayerFileSuffix).toUtf8().size() > kMaxFileNameBytes)
+        return QStringLiteral("Имя игрока слишком длинное для имени файла.");
+    return QString();
+}
+
+bool StaysInFolder(const QString& name)
+{
+    return !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
+QString PlayerFilePath(const QString& folder, const QString& name)
+{
+    return QDir(folder).filePath(name + kPlayerFileSuffix);
+}
+
+void ReadPlayerFile(const QString& path, SharedState& state)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+
+    if (const auto line = ReadLine(file))
+        ReadWholeLine(*line, state.PlayerMoney);
+
+    if (const auto line = ReadLine(file)) {
+        // An empty line, or text that is no number, leaves the won count without a value.
+        state.GamesWon = IsBlank(*line) ? std::nullopt : LeadingNumber(*line);
+    }
+
+    if (const auto line = ReadLine(file))
+        ReadWholeLine(*line, state.GamesLost);
+}
+
+QByteArray PlayerFileContents(qint32 money, const std::optional<double>& won, qint32 lost)
+{
+    QByteArray bytes;
+    bytes += QByteArray::number(money) + "\r\n";
+    bytes += WonText(won).toLatin1() + "\r\n";
+    bytes += QByteArray::number(lost) + "\r\n";
+    return bytes;
+}
+
+FileOutcome WritePlayerFile(const QString& folder, const QString& name, qint32 money,
+                            const std::optional<double>& won, qint32 lost)
+{
+    if (!StaysInFolder(name))
+        return {false, PlayerNameProblem(name)};
+
+    QSaveFile file(PlayerFilePath(folder, name));
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(PlayerFileContents(money, won, lost));
+        if (file.commit())
+            return {};
+    }
+    return {false,
+            QStringLiteral("Не удалось сохранить игрока «%1»: %2.").arg(name, file.errorString())};
+}
+
+FileOutcome DeletePlayerFile(const QString& folder, const QString& name)
+{
+    if (!StaysInFolder(name))
+        return {false, PlayerNameProblem(name)};
+
+    QFile file(PlayerFilePath(folder, name));
+    if (!file.exists() || file.remove())
+        return {};
+    return {
+        false,
+        QStringLiteral("Не удалось удалить файл игрока «%1»: %2.").arg(name, file.errorString())};
+}

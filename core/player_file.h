@@ -1,0 +1,40 @@
+#pragma once
+
+#include "shared_state.h"
+
+#include <QString>
+
+// A player's record: "<name>.mvg" in the program folder, three lines (money, hands won, hands
+// lost), each ending in CR LF.
+
+inline const QString kPlayerFileSuffix = QStringLiteral(".mvg");
+
+// Why a name the player typed cannot be a player's name, in Russian, or an empty text when it
+// can: it must make one plain, visible file name inside the program folder.
+QString PlayerNameProblem(const QString& name);
+
+// Whether the name, with ".mvg" after it, names a file inside the folder rather than some other
+// path. Names already listed from the folder always do; the file operations refuse the rest.
+bool StaysInFolder(const QString& name);
+
+QString PlayerFilePath(const QString& folder, const QString& name);
+
+// Reads the three values into the state. Every step that fails keeps the value it would have
+// replaced, so a missing, short or damaged file is never an error.
+void ReadPlayerFile(const QString& path, SharedState& state);
+
+struct FileOutcome
+{
+    bool ok = true;
+    QString message; // in Russian, for the player, when not ok
+};
+
+// Replaces the file whole: a crash or a full disk leaves either the old file or the new one.
+FileOutcome WritePlayerFile(const QString& folder, const QString& name, qint32 money,
+                            const std::optional<double>& won, qint32 lost);
+
+// Deletes exactly the file of that name; a file already gone counts as deleted.
+FileOutcome DeletePlayerFile(const QString& folder, const QString& name);
+
+// The bytes of a player file, as written.
+QByteArray PlayerFileContents(qint32 money, const std::optional<double>& won, qint32 lost);

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Installs what the game needs from Debian's packages, builds it, and plays or tests it.
+#   ./dev.sh play   build and start the game
+#   ./dev.sh test   build and run every test, then again under AddressSanitizer and UBSan
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(
+    build-essential cmake
+    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
+    fonts-liberation fonts-urw-base35 fonts-dejavu-core
+)
+
+install_packages() {
+    local missing=()
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+}
+
+jobs=$(nproc)
+
+build() { # folder, extra cmake options...
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$dir" -j "$jobs"
+}
+
+run_tests() { # folder
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" --output-on-failure -j "$jobs"
+}
+
+case "${1:-}" in
+play)
+    install_packages
+    build build
+    exec ./build/mirtavo
+    ;;
+test)
+    install_packages
+    build build
+    run_tests build
+    build build-sanitize -DMIRTAVO_SANITIZE=ON
+    ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-sanitize
+    ;;
+*)
+    echo "usage: $0 play|test" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,91 @@
+#include "strategy_hint.h"
+
+namespace {
+
+bool Between(int value, int low, int high)
+{
+    return value >= low && value <= high;
+}
+
+bool IsOneOf(int value, std::initializer_list<int> values)
+{
+    for (int v : values)
+        if (value == v)
+            return true;
+    return false;
+}
+
+} // namespace
+
+int UpCardValue(CardCode code)
+{
+    const int rank = CardRank(code);
+    if (rank <= 10)
+        return rank;
+    if (rank <= 13)
+        return 10;
+    return 11;
+}
+
+HintAdvice AdviseHint(const HintInput& in)
+{
+    const int total = in.playerTotal;
+    const bool lowTotal = total + 11 < 22;
+    const int up = UpCardValue(in.dealerUpCard);
+    const int first = CardPoints(in.firstCard);
+    const int second = CardPoints(in.secondCard);
+    const bool aceInHand = first == 11 || second == 11;
+    const auto eitherCardIs = [&](int a, int b) {
+        return first == a || first == b || second == a || second == b;
+    };
+
+    HintAdvice advice;
+
+    if (in.surrenderEnabled) {
+        if (up == 11 && IsOneOf(total, {5, 6, 13, 14, 15, 16, 17}))
+            advice.surrender = true;
+        if (up == 10 && IsOneOf(total, {14, 15, 16}))
+            advice.surrender = true;
+        if (up == 9 && first == 8 && second == 8)
+            advice.surrender = true;
+    }
+
+    if (lowTotal && Between(up, 2, 11))
+        advice.hit = true;
+    if (total >= 11 && total < 13 && Between(up, 2, 3))
+        advice.hit = true;
+    if (total >= 11 && total < 12 && Between(up, 4, 6))
+        advice.hit = true;
+    if (total >= 11 && total < 17 && Between(up, 7, 11))
+        advice.hit = true;
+
+    if (in.doubleEnabled && !lowTotal) {
+        if (total == 11 && Between(up, 2, 9))
+            advice.doubleDown = true;
+        if (aceInHand && eitherCardIs(2, 3) && Between(up, 5, 6))
+            advice.doubleDown = true;
+        if (aceInHand && eitherCardIs(4, 5) && Between(up, 4, 6))
+            advice.doubleDown = true;
+        if (aceInHand && eitherCardIs(6, 7) && Between(up, 3, 6))
+            advice.doubleDown = true;
+    }
+
+    if (!in.splitEnabled)
+        return advice;
+    // Split is offered only for a pair, so the first card names it.
+    if (Between(first, 2, 3) && Between(up, 2, 7))
+        advice.split = true;
+    if (first == 4 && Between(up, 5, 6))
+        advice.split = true;
+    if (first == 6 && Between(up, 2, 6))
+        advice.split = true;
+    if (first == 7 && Between(up, 2, 7))
+        advice.split = true;
+    if (first == 8 && Between(up, 2, 9))
+        advice.split = true;
+    if (first == 9 && Between(up, 2, 9) && up != 7)
+        advice.split = true;
+    if (aceInHand && Between(up, 2, 10))
+        advice.split = true;
+    return advice;
+}

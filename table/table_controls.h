@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/card.h"
+#include "core/one_based_array.h"
+#include "table_state.h"
+
+#include <QString>
+#include <array>
+
+enum class TableButton
+{
+    Hit,
+    Stay,
+    Double,
+    Split,
+    Surrender,
+    GoOut
+};
+constexpr int kTableButtonCount = 6;
+
+// "cmdHit", "cmdStay", "cmdDouble", "cmdSplit", "cmdSurrender", "cmdGoOut".
+QString TableButtonName(TableButton button);
+
+struct ButtonControl
+{
+    bool enabled = false;
+    bool red = false; // painted by the strategy hint
+};
+
+// The table's controls as the rules see them; the table window only mirrors this record.
+struct TableControls
+{
+    std::array<ButtonControl, kTableButtonCount> buttons;
+    QString Label1; // the player's name
+    QString Label2; // the money
+    QString Label3; // the stake
+    QString Label4; // the outcome of the hand
+    // The card shown in each image slot, kNoCard for an empty picture.
+    OneBasedArray<CardCode, kCardSlots> PlayerSlots;
+    OneBasedArray<CardCode, kCardSlots> DealerSlots;
+    // The card back "Рубашка" lies over the dealer's second card.
+    bool HoleCovered = false;
+    // The 52 cut strips and "СДВИНЬ": shown while a cut is awaited.
+    bool StripsVisible = false;
+    // Timer1 and Timer6 always run; these two are switched by play.
+    bool Timer2Enabled = false;
+    bool Timer4Enabled = false;
+
+    ButtonControl& button(TableButton b) { return buttons[std::size_t(b)]; }
+    const ButtonControl& button(TableButton b) const { return buttons[std::size_t(b)]; }
+};

@@ -1,0 +1,99 @@
+// Words typed at the table that add or set money, rename the player or show a covered card.
+
+#include "core/number_rules.h"
+#include "core/player_file.h"
+#include "hidden_words.h"
+#include "table_rules.h"
+#include "table_texts.h"
+
+#include <limits>
+
+using namespace table_texts;
+
+void TableRules::keyPress(QChar character)
+{
+    state_.Proceed = true;
+    // The first key of a run finds nothing typed and stops the timer; the next one starts it.
+    controls_.Timer4Enabled = !state_.TypedKeys.isEmpty();
+    const QChar key = character.toUpper();
+    if (IsKeptLetter(key))
+        state_.TypedKeys += key;
+    else
+        state_.TypedKeys.clear();
+    RunHiddenCommand();
+    if (state_.TypedKeys.size() > kLongestHiddenWord)
+        state_.TypedKeys.clear();
+}
+
+void TableRules::RunHiddenCommand()
+{
+    QString& typed = state_.TypedKeys;
+    if (typed == kSmallChipsWord) {
+        ChangeMoneyBy(2000);
+        typed.clear();
+    }
+    if (typed == kHeapsOfChipsWord) {
+        ChangeMoneyBy(10000);
+        typed.clear();
+    }
+    if (typed == kPickYourAmountWord) {
+        PickAmount();
+        typed.clear();
+    }
+    if (typed == kSwapIdentityWord) {
+        typed.clear();
+        SwapIdentity();
+    } else if (typed == kPeekAtDealerWord && controls_.HoleCovered) {
+        const QString rank = RankText(state_.DealerCards[2]);
+        typed.clear();
+        ShowMessage(kDealerCard + rank, kCheaterTitle);
+    } else if (typed == kPeekUpcomingWord && state_.ShoePos != kLastShoePos &&
+               !controls_.StripsVisible) {
+        // While a cut is awaited the next card is not known yet.
+        ShowMessage(kNextCard + RankText(CardAtShoePos()), kCheaterTitle);
+        typed.clear();
+    }
+}
+
+void TableRules::PickAmount()
+{
+    // Cancel, text that is no number, or an amount beyond the money's range changes nothing.
+    const std::optional<Amount> amount =
+        ParseAmount(Ask(kAmountPrompt, kCheaterTitle), services_.locale);
+    if (!amount)
+        return;
+    const qint64 whole = amount->toWhole();
+    if (whole < std::numeric_limits<qint32>::min() || whole > std::numeric_limits<qint32>::max())
+        return;
+    services_.shared.PlayerMoney = qint32(whole);
+}
+
+void TableRules::SwapIdentity()
+{
+    SharedState& shared = services_.shared;
+    // Ask first and write the new file before the old one goes, so that a Cancel or a failed
+    // write never loses the player's record.
+    const QString newName = Ask(kNewNamePrompt, kCheaterTitle);
+    if (newName.isEmpty())
+        return;
+    if (const QString problem = PlayerNameProblem(newName); !problem.isEmpty()) {
+        ShowMessage(problem, kCheaterTitle);
+        return;
+    }
+    const FileOutcome written =
+        WritePlayerFile(services_.programFolder, newName, shared.PlayerMoney, 0.0, 0);
+    if (!written.ok) {
+        ShowMessage(written.message, kCheaterTitle);
+        return;
+    }
+    const QString oldName = shared.PlayerName;
+    shared.PlayerName = newName;
+    controls_.Label1 = newName;
+    shared.GamesWon = 0.0;
+    shared.GamesLost = 0;
+    if (oldName != newName) {
+        const FileOutcome deleted = DeletePlayerFile(services_.programFolder, oldName);
+        if (!deleted.ok)
+            ShowMessage(deleted.message, kCheaterTitle);
+    }
+}

@@ -1,0 +1,195 @@
+// Betting, the deal, the player's actions, the dealer's play and the settlement of a hand.
+
+#include "core/number_rules.h"
+#include "settlement.h"
+#include "table_layout.h"
+#include "table_rules.h"
+#include "table_texts.h"
+
+using namespace table_texts;
+
+namespace {
+
+constexpr qint64 kMinimumStake = 10;
+constexpr qint64 kMaximumStake = 5000;
+constexpr qint64 kFineDollars = 10;
+
+bool InBettingArea(int x, int y)
+{
+    using namespace table_layout;
+    return x >= kBetAreaLeft && x <= kBetAreaLeft + kBetAreaWidth && y >= kBetAreaTop &&
+           y <= kBetAreaTop + kBetAreaHeight;
+}
+
+} // namespace
+
+void TableRules::mouseDown(int x, int y)
+{
+    state_.Proceed = true;
+    if (!InBettingArea(x, y) || state_.SplitMode || !state_.Bet.isZero())
+        return;
+    PlaceBet();
+}
+
+void TableRules::PlaceBet()
+{
+    controls_.Label4.clear();
+    state_.Insured = false;
+    const QString answer = Ask(kBetPrompt, kBetTitle);
+    const std::optional<Amount> stake = ParseAmount(answer, services_.locale);
+    if (stake && *stake >= Amount::fromWhole(kMinimumStake) &&
+        *stake <= Amount::fromWhole(kMaximumStake) &&
+        *stake <= Amount::fromWhole(services_.shared.PlayerMoney)) {
+        SetBet(*stake);
+        controls_.Label3 = StakeCaption(*stake);
+        StartRound();
+        return;
+    }
+    // Every refused entry, whatever the reason, costs the same fine.
+    ShowMessage(kFineMessage, QString());
+    SetBet(Amount());
+    ChangeMoneyBy(-kFineDollars);
+    EndHand();
+}
+
+void TableRules::StartRound()
+{
+    state_.PlayerCardCount = 0;
+    state_.DealerCardCount = 0;
+    state_.PlayerTotal = 0;
+    state_.DealerTotal = 0;
+    state_.Doubled = false;
+    controls_.DealerSlots.fill(kNoCard);
+    controls_.PlayerSlots.fill(kNoCard);
+    DealHand();
+}
+
+void TableRules::DealHand()
+{
+    state_.PlayerCards.fill(kNoCard);
+    state_.DealerCards.fill(kNoCard);
+    controls_.Timer2Enabled = true;
+    SetEnabled(TableButton::Surrender, true);
+    state_.PlayerTotal = 0;
+    state_.DealerTotal = 0;
+    SetEnabled(TableButton::Stay, false);
+    SetEnabled(TableButton::Hit, false);
+    SetEnabled(TableButton::Double, false);
+    SetEnabled(TableButton::Split, false);
+    PlayerDraw(1);
+    PlayerDraw(2);
+    SetEnabled(TableButton::Split,
+               CardRank(state_.PlayerCards[1]) == CardRank(state_.PlayerCards[2]));
+    SetEnabled(TableButton::Hit, true);
+    SetEnabled(TableButton::Stay, true);
+    DealerDraw(1);
+    DealerDraw(2);
+    if (services_.shared.HintEnabled)
+        ShowHint();
+    controls_.HoleCovered = true;
+}
+
+void TableRules::Hit()
+{
+    // Eight cards fill the player's row; no ninth is dealt.
+    if (state_.PlayerCardCount >= kMaxPlayerCards)
+        return;
+    SetEnabled(TableButton::Double, false);
+    SetEnabled(TableButton::Surrender, false);
+    PlayerDraw(state_.PlayerCardCount + 1);
+}
+
+void TableRules::Stay()
+{
+    // A natural pays 3:2: the stake the win books is raised by half.
+    if (state_.PlayerCardCount == 2 && state_.PlayerTotal == 21)
+        SetBet(state_.Bet.scaled(3, 2));
+    DealerPlay();
+}
+
+void TableRules::Double()
+{
+    if (state_.PlayerCardCount >= kMaxPlayerCards)
+        return;
+    controls_.HoleCovered = false;
+    PlayerDraw(state_.PlayerCardCount + 1);
+    SetBet(state_.Bet.scaled(2, 1));
+    controls_.Label3 = StakeCaption(state_.Bet);
+    state_.Doubled = true;
+    DealerPlay();
+}
+
+void TableRules::Surrender()
+{
+    controls_.Label4 = kSurrendered;
+    controls_.HoleCovered = false;
+    ChangeMoneyBy(-state_.Bet.toWholeDividedBy(2));
+    // In the first hand of a split the stake stays for the second hand.
+    if (!state_.SplitMode)
+        SetBet(Amount());
+    EndHand();
+}
+
+void TableRules::DealerPlay()
+{
+    controls_.HoleCovered = false;
+    const bool playerNatural = state_.PlayerCardCount == 2 && state_.PlayerTotal == 21;
+    if (!playerNatural) {
+        while (state_.DealerTotal < 17)
+            DealerDraw(state_.DealerCardCount + 1);
+    }
+    Settle();
+}
+
+void TableRules::Settle()
+{
+    SharedState& shared = services_.shared;
+    const int dealerTotal = state_.DealerTotal;
+
+    // The insurance costs half the stake, in whole dollars, whenever the dealer ends on
+    // anything but 21.
+    if (state_.Insured && dealerTotal != 21)
+        ChangeMoneyBy(-(state_.Bet.toWhole() / 2));
+
+    const Outcome outcome = DecideOutcome(state_.PlayerTotal, state_.PlayerCardCount, dealerTotal,
+                                          state_.DealerCardCount);
+    if (state_.Insured && dealerTotal == 21 && outcome == Outcome::Loss) {
+        controls_.Label4 = kInsured;
+        controls_.HoleCovered = false;
+        EndHand();
+        return;
+    }
+    if (outcome == Outcome::Push) {
+        controls_.Label4 = kPush;
+        EndHand();
+        return;
+    }
+    const Amount money = Amount::fromWhole(shared.PlayerMoney);
+    if (outcome == Outcome::Win) {
+        controls_.Label4 = kWin;
+        shared.PlayerMoney = SaturateToInt32((money + state_.Bet).toWhole());
+        shared.GamesWon = WonCount(shared.GamesWon) + 1;
+    } else {
+        controls_.Label4 = kLoss;
+        shared.PlayerMoney = SaturateToInt32((money - state_.Bet).toWhole());
+        shared.GamesLost = SaturateToInt32(qint64(shared.GamesLost) + 1);
+    }
+    SetBet(Amount());
+    controls_.HoleCovered = false;
+    EndHand();
+}
+
+void TableRules::EndHand()
+{
+    if (state_.SplitMode) {
+        SplitBranchOfEndHand();
+        return;
+    }
+    controls_.Timer2Enabled = false;
+    for (TableButton button : {TableButton::Stay, TableButton::Double, TableButton::Hit,
+                               TableButton::Split, TableButton::Surrender})
+        SetEnabled(button, false);
+    if (services_.shared.PlayerMoney <= 0)
+        Leave();
+    SetBet(Amount());
+}

@@ -1,0 +1,277 @@
+#include "table_rules.h"
+
+#include "core/number_rules.h"
+#include "core/player_file.h"
+#include "hand_total.h"
+#include "table_texts.h"
+#include "ui/dialogs.h"
+#include "ui/event_pump.h"
+#include "ui/random_source.h"
+#include "ui/screens.h"
+#include "wait_counter.h"
+
+using namespace table_texts;
+
+namespace {
+
+constexpr TableButton kActionButtons[] = {TableButton::Hit, TableButton::Stay, TableButton::Double,
+                                          TableButton::Split, TableButton::Surrender};
+
+} // namespace
+
+TableRules::TableRules(TableServices services) : services_(std::move(services)) {}
+
+void TableRules::load()
+{
+    state_ = TableState();
+    controls_ = TableControls();
+    controls_.Label3.clear();
+    services_.random.seedFromClock();
+    state_.ShoePos = 1;
+    controls_.Label1 = services_.shared.PlayerName;
+    for (TableButton button : kActionButtons)
+        SetEnabled(button, false);
+    state_.Deck = services_.shared.CardTable;
+    SetBet(Amount());
+    Shuffle();
+}
+
+// --- Events ---------------------------------------------------------------------------------
+
+void TableRules::clickButton(TableButton button)
+{
+    if (!IsEnabled(button))
+        return;
+    if (button == TableButton::GoOut) {
+        // Follows the stake at once: a hand under way is never left by a click.
+        if (state_.Bet.isZero())
+            Leave();
+        return;
+    }
+    // While a draw waits for the cut, a second action would deal into a hand that the waiting
+    // draw has not finished, or end the hand under it.
+    if (waitingForCut())
+        return;
+    switch (button) {
+    case TableButton::Hit:
+        Hit();
+        break;
+    case TableButton::Stay:
+        Stay();
+        break;
+    case TableButton::Double:
+        Double();
+        break;
+    case TableButton::Split:
+        Split();
+        break;
+    case TableButton::Surrender:
+        Surrender();
+        break;
+    case TableButton::GoOut:
+        break;
+    }
+}
+
+void TableRules::clickStrip(int index)
+{
+    if (controls_.StripsVisible)
+        CutDeck(index);
+}
+
+void TableRules::tickTimer1()
+{
+    controls_.Label2 = QString::number(services_.shared.PlayerMoney) + kDollarSuffix;
+}
+
+void TableRules::tickTimer6()
+{
+    SetEnabled(TableButton::GoOut, state_.Bet.isZero());
+    SetEnabled(TableButton::Double, IsEnabled(TableButton::Hit) && state_.PlayerCardCount <= 2);
+}
+
+void TableRules::pollTimers()
+{
+    tickTimer1();
+    tickTimer6();
+}
+
+bool TableRules::bustCheckPending() const
+{
+    return controls_.Timer2Enabled && !waitingForCut() && state_.PlayerTotal > 21;
+}
+
+void TableRules::tickTimer2()
+{
+    // A bust found while a draw still waits for the cut is settled once that draw is done, by
+    // the dealer's play that runs on after it or by the next tick: never twice.
+    if (bustCheckPending())
+        Settle();
+}
+
+void TableRules::tickTimer4()
+{
+    state_.TypedKeys.clear();
+    controls_.Timer4Enabled = false;
+}
+
+// --- The shoe -------------------------------------------------------------------------------
+
+void TableRules::Shuffle()
+{
+    RandomSource& random = services_.random;
+    const int swaps = int(RoundHalfEven(200.0f * random.next() + 10.0f));
+    for (int n = 0; n < swaps; ++n) {
+        const float a = 51.0f * random.next() + 1.0f;
+        const float b = 51.0f * random.next() + 1.0f;
+        std::swap(state_.Deck[int(RoundHalfEven(a))], state_.Deck[int(RoundHalfEven(b))]);
+    }
+    controls_.StripsVisible = true;
+}
+
+void TableRules::CutDeck(int /*index: every strip cuts alike*/)
+{
+    for (int i = 1; i <= kCardCount; ++i)
+        state_.Shoe[i] = state_.Deck[i];
+    controls_.StripsVisible = false;
+    state_.ShoePos = 1;
+}
+
+void TableRules::WaitForCut()
+{
+    if (!controls_.StripsVisible)
+        return;
+    const WaitCounter counting(cutWaits_);
+    Changed();
+    services_.pump.waitUntil([this] { return !controls_.StripsVisible; });
+}
+
+void TableRules::ReshuffleIfShoeUsedUp()
+{
+    if (state_.ShoePos >= kLastShoePos)
+        Shuffle();
+}
+
+CardCode TableRules::CardAtShoePos() const
+{
+    const CardCode card = CardCode(state_.Shoe[state_.ShoePos]);
+    return card;
+}
+
+// --- Draws ----------------------------------------------------------------------------------
+
+void TableRules::PlayerDraw(int slot)
+{
+    ReshuffleIfShoeUsedUp();
+    WaitForCut();
+    if (state_.PlayerCardCount > 2)
+        SetEnabled(TableButton::Double, false);
+    const CardCode card = CardAtShoePos();
+    controls_.PlayerSlots[slot] = card;
+    state_.PlayerTotal = AddCardToTotal(state_.PlayerTotal, card);
+    state_.PlayerCards[slot] = card;
+    state_.PlayerCardCount += 1;
+    state_.ShoePos += 1;
+    if (state_.PlayerTotal > 21)
+        state_.PlayerTotal = RecountTotal(state_.PlayerCards, state_.PlayerCardCount);
+    if (services_.shared.HintEnabled)
+        ShowHint();
+}
+
+void TableRules::DealerDraw(int slot)
+{
+    ReshuffleIfShoeUsedUp();
+    WaitForCut();
+    const CardCode card = CardAtShoePos();
+    // Past the eighth card the row has no place left: the card lies over the last one.
+    controls_.DealerSlots[std::min(slot, kCardSlots)] = card;
+    state_.DealerTotal = AddCardToTotal(state_.DealerTotal, card);
+    if (IsAce(card))
+        state_.Insured = slot == 1 ? AskInsurance() : false;
+    state_.DealerCards[slot] = card;
+    state_.ShoePos += 1;
+    state_.DealerCardCount += 1;
+    if (state_.DealerTotal > 21)
+        state_.DealerTotal = RecountTotal(state_.DealerCards, state_.DealerCardCount);
+}
+
+// --- Leaving --------------------------------------------------------------------------------
+
+void TableRules::Leave()
+{
+    SharedState& shared = services_.shared;
+    const FileOutcome written =
+        WritePlayerFile(services_.programFolder, shared.PlayerName, shared.PlayerMoney,
+                        shared.GamesWon, shared.GamesLost);
+    if (shared.PlayerMoney <= 0) {
+        // The money is gone: the player's file goes, and the visit ends whatever the disk says.
+        const FileOutcome deleted = DeletePlayerFile(services_.programFolder, shared.PlayerName);
+        if (!deleted.ok)
+            ShowMessage(deleted.message, kSaveFailedTitle);
+    } else if (!written.ok) {
+        ShowMessage(written.message + QStringLiteral("\r\n") + kStayAtTable, kSaveFailedTitle);
+        return;
+    }
+    services_.screens.showScreen(Screen::Start);
+    services_.screens.closeScreen(Screen::Table);
+}
+
+// --- Helpers --------------------------------------------------------------------------------
+
+bool TableRules::AskInsurance()
+{
+    Changed();
+    const MessageAnswer answer = services_.dialogs.message(
+        kInsuranceQuestion, MessageButtons::YesNo, MessageIcon::Question, kInsuranceTitle);
+    // The table's polling timers go on while a modal dialog is open.
+    pollTimers();
+    return answer == MessageAnswer::Yes;
+}
+
+void TableRules::ShowMessage(const QString& text, const QString& title)
+{
+    Changed();
+    services_.dialogs.message(text, MessageButtons::Ok, MessageIcon::None, title);
+    pollTimers();
+}
+
+QString TableRules::Ask(const QString& text, const QString& title)
+{
+    Changed();
+    const QString answer = services_.dialogs.prompt(text, title);
+    pollTimers();
+    return answer;
+}
+
+void TableRules::ChangeMoneyBy(qint64 dollars)
+{
+    qint32& money = services_.shared.PlayerMoney;
+    money = SaturateToInt32(qint64(money) + dollars);
+}
+
+void TableRules::SetBet(Amount bet)
+{
+    state_.Bet = bet;
+    SetEnabled(TableButton::GoOut, bet.isZero());
+}
+
+void TableRules::SetEnabled(TableButton button, bool enabled)
+{
+    controls_.button(button).enabled = enabled;
+}
+
+bool TableRules::IsEnabled(TableButton button) const
+{
+    return controls_.button(button).enabled;
+}
+
+QString TableRules::StakeCaption(Amount bet) const
+{
+    return AmountText(bet, services_.locale) + kDollarSuffix;
+}
+
+void TableRules::Changed()
+{
+    if (changed_)
+        changed_();
+}

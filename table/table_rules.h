@@ -1,0 +1,123 @@
+#pragma once
+
+#include "core/shared_state.h"
+#include "table_controls.h"
+#include "table_state.h"
+
+#include <QLocale>
+#include <QString>
+#include <functional>
+
+class Dialogs;
+class EventPump;
+class RandomSource;
+class Screens;
+
+struct TableServices
+{
+    SharedState& shared;
+    Dialogs& dialogs;
+    EventPump& pump;
+    Screens& screens;
+    RandomSource& random;
+    QString programFolder;
+    QLocale locale;
+};
+
+// All of play at the table, without widgets: the rules change the table's state and its
+// controls record and reach dialogs, the event pump and randomness through the services. The
+// table window mirrors the controls and forwards every click, key and timer tick here.
+class TableRules
+{
+public:
+    explicit TableRules(TableServices services);
+
+    const TableControls& controls() const { return controls_; }
+    const TableState& state() const { return state_; }
+
+    // Called before every dialog and every wait, so the window shows the table as it stands.
+    void setChangedCallback(std::function<void()> changed) { changed_ = std::move(changed); }
+
+    // The table opens: a fresh state, a shuffle, and the strips shown for the cut.
+    void load();
+
+    // Events of the table window. Clicks on disabled buttons are ignored.
+    void clickButton(TableButton button);
+    void clickStrip(int index);
+    // A mouse-down that reached the table itself (not a control), in twips.
+    void mouseDown(int x, int y);
+    // A character typed anywhere at the table.
+    void keyPress(QChar character);
+
+    // Timer ticks. Timer1 (money label) and Timer6 (leave and double buttons) always run;
+    // pollTimers() is one tick of both.
+    void tickTimer1();
+    void tickTimer6();
+    void pollTimers();
+    void tickTimer2();
+    void tickTimer4();
+
+    // Whether a tick of Timer2 would settle a bust hand now; lets the window run the 1 ms check
+    // only when it has something to do.
+    bool bustCheckPending() const;
+
+    // Whether a draw is waiting for the cut.
+    bool waitingForCut() const { return cutWaits_ > 0; }
+    // Whether the table is waiting for a click or a key between the two hands of a split.
+    bool waitingBetweenSplitHands() const { return splitWaits_ > 0; }
+
+private:
+    // The shoe.
+    void Shuffle();
+    void CutDeck(int index);
+    void WaitForCut();
+    void ReshuffleIfShoeUsedUp();
+    CardCode CardAtShoePos() const;
+
+    // Draws and totals.
+    void PlayerDraw(int slot);
+    void DealerDraw(int slot);
+
+    // Dealer play, settlement, end of hand.
+    void DealerPlay();
+    void Settle();
+    void EndHand();
+    void SplitBranchOfEndHand();
+
+    // Betting and dealing.
+    void PlaceBet();
+    void StartRound();
+    void DealHand();
+
+    // Player actions.
+    void Hit();
+    void Stay();
+    void Double();
+    void Surrender();
+    void Split();
+    void PlaySplitHand(int hand);
+    void Leave();
+
+    // Strategy hint and hidden commands.
+    void ShowHint();
+    void RunHiddenCommand();
+    void PickAmount();
+    void SwapIdentity();
+
+    bool AskInsurance();
+    void ShowMessage(const QString& text, const QString& title);
+    QString Ask(const QString& text, const QString& title);
+    void ChangeMoneyBy(qint64 dollars);
+    void SetBet(Amount bet);
+    void SetEnabled(TableButton button, bool enabled);
+    bool IsEnabled(TableButton button) const;
+    QString StakeCaption(Amount bet) const;
+    void Changed();
+
+    TableServices services_;
+    TableState state_;
+    TableControls controls_;
+    std::function<void()> changed_;
+    int cutWaits_ = 0;
+    int splitWaits_ = 0;
+};

@@ -1,0 +1,103 @@
+// A pair split into two hands, each against a dealer hand of its own, played one after the other.
+
+#include "hand_total.h"
+#include "table_rules.h"
+#include "table_texts.h"
+#include "ui/event_pump.h"
+#include "wait_counter.h"
+
+using namespace table_texts;
+
+void TableRules::Split()
+{
+    // A hand that a hit has already bust is lost; splitting must not undo that.
+    if (state_.PlayerTotal > 21)
+        return;
+    state_.SplitMode = true;
+    state_.Insured = false;
+    state_.SplitPlayerHands[1].First = state_.PlayerCards[1];
+    state_.SplitPlayerHands[2].First = state_.PlayerCards[2];
+    state_.SplitDealerHands[1].First = state_.DealerCards[1];
+    state_.SplitDealerHands[2].First = state_.DealerCards[2];
+    state_.SplitStake = state_.Bet;
+
+    if (state_.ShoePos == kLastShoePos)
+        Shuffle();
+    WaitForCut();
+    for (CardCode* card :
+         {&state_.SplitPlayerHands[1].Second, &state_.SplitPlayerHands[2].Second,
+          &state_.SplitDealerHands[1].Second, &state_.SplitDealerHands[2].Second}) {
+        *card = CardAtShoePos();
+        state_.ShoePos += 1;
+        if (state_.ShoePos == kLastShoePos)
+            Shuffle();
+        WaitForCut();
+    }
+    PlaySplitHand(1);
+}
+
+void TableRules::PlaySplitHand(int hand)
+{
+    const CardPair player = state_.SplitPlayerHands[hand];
+    const CardPair dealer = state_.SplitDealerHands[hand];
+
+    state_.PlayerTotal = 0;
+    state_.DealerTotal = 0;
+    controls_.Timer2Enabled = true;
+    controls_.PlayerSlots.fill(kNoCard);
+    controls_.DealerSlots.fill(kNoCard);
+    controls_.HoleCovered = true;
+
+    controls_.PlayerSlots[1] = player.First;
+    state_.PlayerTotal = CardPoints(player.First);
+    state_.PlayerCards[1] = player.First;
+    controls_.PlayerSlots[2] = player.Second;
+    state_.PlayerTotal = AddCardToTotal(state_.PlayerTotal, player.Second);
+    state_.PlayerCards[2] = player.Second;
+    state_.PlayerCardCount = 2;
+    SetEnabled(TableButton::Double, true);
+    SetEnabled(TableButton::Split, false);
+
+    controls_.DealerSlots[1] = dealer.First;
+    state_.DealerTotal = CardPoints(dealer.First);
+    if (IsAce(dealer.First))
+        state_.Insured = AskInsurance();
+    state_.DealerCards[1] = dealer.First;
+    // The covered card never touches the insurance, whatever it is.
+    controls_.DealerSlots[2] = dealer.Second;
+    state_.DealerTotal = AddCardToTotal(state_.DealerTotal, dealer.Second);
+    state_.DealerCards[2] = dealer.Second;
+    state_.DealerCardCount = 2;
+
+    if (hand == 2)
+        state_.SplitMode = false;
+}
+
+void TableRules::SplitBranchOfEndHand()
+{
+    // The second hand is played for the stake the split began with, kept exactly.
+    SetBet(state_.SplitStake);
+    controls_.Timer2Enabled = false;
+    for (TableButton button : {TableButton::Stay, TableButton::Double, TableButton::Hit,
+                               TableButton::Split, TableButton::Surrender})
+        SetEnabled(button, false);
+
+    state_.Proceed = false;
+    {
+        const WaitCounter counting(splitWaits_);
+        Changed();
+        services_.pump.waitUntil([this] { return state_.Proceed; });
+    }
+
+    controls_.Label3 = StakeCaption(state_.Bet);
+    state_.PlayerTotal = 0;
+    state_.DealerTotal = 0;
+    controls_.Label4.clear();
+    controls_.Timer2Enabled = true;
+    SetEnabled(TableButton::Stay, true);
+    SetEnabled(TableButton::Double, false);
+    SetEnabled(TableButton::Hit, true);
+    SetEnabled(TableButton::Split, false);
+    SetEnabled(TableButton::Surrender, true);
+    PlaySplitHand(2);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/amount.h"
+#include "core/card.h"
+#include "core/one_based_array.h"
+
+#include <QString>
+
+// A player holding eight cards may not hit again, so eight places are the longest player hand.
+constexpr int kMaxPlayerCards = 8;
+// The dealer draws only below 17 and every card after the first adds at least 1, so no dealer
+// hand passes 17 cards, even when a reshuffle in mid-hand deals the same aces again.
+constexpr int kMaxDealerCards = 17;
+// Card images on each row of the table.
+constexpr int kCardSlots = 8;
+constexpr int kLastShoePos = 52;
+
+struct CardPair
+{
+    CardCode First = kNoCard;
+    CardCode Second = kNoCard;
+};
+
+// What the table knows about the shoe and the hand under way; made afresh each time the table
+// opens.
+struct TableState
+{
+    QString TypedKeys;
+    bool Insured = false;
+    bool Proceed = false;
+    bool Doubled = false;
+    OneBasedArray<CardPair, 2> SplitPlayerHands;
+    OneBasedArray<CardPair, 2> SplitDealerHands;
+    bool SplitMode = false;
+    // The stake of the hand under way; 0 between hands.
+    Amount Bet;
+    // The stake the second split hand is played for, kept exactly rather than read back from
+    // the caption of the stake label.
+    Amount SplitStake;
+    int ShoePos = 1;
+    CardTableArray Deck;
+    OneBasedArray<qint16, kCardCount> Shoe;
+    OneBasedArray<CardCode, kMaxPlayerCards> PlayerCards;
+    OneBasedArray<CardCode, kMaxDealerCards> DealerCards;
+    int PlayerTotal = 0;
+    int DealerTotal = 0;
+    int PlayerCardCount = 0;
+    int DealerCardCount = 0;
+};

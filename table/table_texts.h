@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+// The table's own texts.
+namespace table_texts {
+
+inline const QString kWin = QStringLiteral("Победа");
+inline const QString kLoss = QStringLiteral("Поражение");
+inline const QString kPush = QStringLiteral("Ничья");
+inline const QString kSurrendered = QStringLiteral("Сдался");
+inline const QString kInsured = QStringLiteral("Страховался");
+
+inline const QString kInsuranceQuestion = QStringLiteral("Страхуемся?");
+inline const QString kInsuranceTitle = QStringLiteral("Возможен Миртаво");
+inline const QString kBetPrompt = QStringLiteral("Введите ставку");
+inline const QString kBetTitle = QStringLiteral("Началось!!!");
+inline const QString kFineMessage = QStringLiteral("Не мухлюйте!!!\r\nШтраф 10 $");
+inline const QString kCheaterTitle = QStringLiteral("Cheater");
+inline const QString kAmountPrompt = QStringLiteral("Сколько денег ВЫ хотите?");
+inline const QString kNewNamePrompt = QStringLiteral("Введите ВАШЕ новое имя");
+inline const QString kDealerCard = QStringLiteral("Карта дилера - ");
+inline const QString kNextCard = QStringLiteral("Следующая карта - ");
+inline const QString kSaveFailedTitle = QStringLiteral("Ошибка записи");
+inline const QString kStayAtTable =
+    QStringLiteral("Игрок остаётся за столом, чтобы ничего не пропало.");
+inline const QString kDollarSuffix = QStringLiteral(" $");
+
+} // namespace table_texts

@@ -1,0 +1,49 @@
+#include "table_fixture.h"
+
+#include "core/player_file.h"
+
+#include <QFile>
+
+TableFixture::TableFixture(const std::vector<CardCode>& firstCards, qint32 money,
+                           const QLocale& locale)
+{
+    shared.CardTable = BuildCardTable();
+    shared.PlayerName = QStringLiteral("Анна");
+    shared.PlayerMoney = money;
+    shared.GamesWon = 0.0;
+    shared.GamesLost = 0;
+    WritePlayerFile(folder.path(), shared.PlayerName, money, 0.0, 0);
+
+    random.add(RiggedShuffle(shared.CardTable, DeckStartingWith(shared.CardTable, firstCards)));
+    // Later shuffles, unless a test feeds its own values: ten swaps of the first card with
+    // itself, which leave the deck as it was.
+    random.repeatWhenDry(0.0f);
+
+    rules_ = std::make_unique<TableRules>(
+        TableServices{shared, dialogs, pump, screens, random, folder.path(), locale});
+    rules_->load();
+}
+
+void TableFixture::bet(const QString& answer, const QStringList& thenAnswers)
+{
+    dialogs.answer(answer);
+    for (const QString& then : thenAnswers)
+        dialogs.answer(then);
+    rules_->mouseDown(5000, 3000);
+}
+
+void TableFixture::typeKeys(const QString& keys)
+{
+    for (const QChar key : keys)
+        rules_->keyPress(key);
+}
+
+QString TableFixture::playerFile() const
+{
+    return PlayerFilePath(folder.path(), shared.PlayerName);
+}
+
+bool TableFixture::playerFileExists() const
+{
+    return QFile::exists(playerFile());
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/card.h"
+#include "core/shared_state.h"
+#include "fixed_random_source.h"
+#include "recording_screens.h"
+#include "rigged_shuffle.h"
+#include "scripted_dialogs.h"
+#include "scripted_event_pump.h"
+#include "table/table_rules.h"
+
+#include <QLocale>
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
+
+// A table with scripted services, a temporary program folder and a deck stacked so that the
+// given cards are dealt first, in order.
+class TableFixture
+{
+public:
+    explicit TableFixture(const std::vector<CardCode>& firstCards = {}, qint32 money = 1000,
+                          const QLocale& locale = QLocale(QLocale::Russian, QLocale::Russia));
+
+    TableRules& rules() { return *rules_; }
+    const TableState& state() const { return rules_->state(); }
+    const TableControls& controls() const { return rules_->controls(); }
+
+    void cut() { rules_->clickStrip(1); }
+    // A mouse-down in the middle of the betting area, the stake prompt answered, then the
+    // dialogs that follow (the fine's message, the insurance question).
+    void bet(const QString& answer, const QStringList& thenAnswers = {});
+    void click(TableButton button) { rules_->clickButton(button); }
+    bool enabled(TableButton button) const { return controls().button(button).enabled; }
+    void typeKeys(const QString& keys);
+
+    QString playerFile() const;
+    bool playerFileExists() const;
+
+    QTemporaryDir folder;
+    SharedState shared;
+    ScriptedDialogs dialogs;
+    ScriptedEventPump pump;
+    RecordingScreens screens;
+    FixedRandomSource random;
+
+private:
+    std::unique_ptr<TableRules> rules_;
+};
+
+// The card of a rank and suit: Card(14, 1) is the ace of hearts.
+constexpr CardCode Card(int rank, int suit)
+{
+    return MakeCardCode(rank, suit);
+}

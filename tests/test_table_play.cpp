@@ -1,0 +1,632 @@
+// A hand at the table from the bet to the settlement, driven through the rules with scripted
+// dialogs, a stacked deck and scripted cuts.
+
+#include "core/player_file.h"
+#include "tests/support/script_error.h"
+#include "tests/support/table_fixture.h"
+
+#include <QFile>
+#include <QtTest>
+#include <limits>
+
+namespace {
+
+using B = TableButton;
+
+constexpr CardCode kAceH = Card(14, 1), kAceS = Card(14, 2), kAceC = Card(14, 3),
+                   kAceD = Card(14, 4);
+
+const QString kFineText = QStringLiteral("Не мухлюйте!!!\r\nШтраф 10 $");
+
+// One hand: the cards in the order they are dealt (player, player, dealer, dealer, then the
+// player's and the dealer's draws), the stake, answers to questions and the actions.
+struct HandScript
+{
+    std::vector<CardCode> cards;
+    QString stake;
+    QStringList answers; // e.g. the insurance question
+    QStringList actions; // "hit", "stay", "double", "surrender", "timer2"
+};
+
+void Play(TableFixture& table, const HandScript& hand)
+{
+    table.cut();
+    table.bet(hand.stake, hand.answers);
+    table.rules().pollTimers();
+    for (const QString& action : hand.actions) {
+        if (action == QLatin1String("hit"))
+            table.click(B::Hit);
+        else if (action == QLatin1String("stay"))
+            table.click(B::Stay);
+        else if (action == QLatin1String("double"))
+            table.click(B::Double);
+        else if (action == QLatin1String("surrender"))
+            table.click(B::Surrender);
+        else if (action == QLatin1String("timer2"))
+            table.rules().tickTimer2();
+        table.rules().pollTimers();
+    }
+}
+
+} // namespace
+
+class TestTablePlay : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void openingTableWaitsForTheCut();
+    void everyStripCutsAlike_data();
+    void everyStripCutsAlike();
+    void shuffleSwapsTenToTwoHundredTenTimes();
+    void betIsCheckedAgainstLimitsAndMoney_data();
+    void betIsCheckedAgainstLimitsAndMoney();
+    void bettingAreaIncludesItsEdges_data();
+    void bettingAreaIncludesItsEdges();
+    void dealGivesPlayerPlayerDealerDealer();
+    void betBeforeTheFirstCutDealsAfterIt();
+    void handsSettleAsTheTableSays_data();
+    void handsSettleAsTheTableSays();
+    void doubleIsOfferedOnlyOnTwoCards();
+    void doubleLossBelowZeroLeavesTableAndDeletesFile();
+    void fineThatEmptiesMoneyLeavesTable();
+    void leaveButtonFollowsTheStakeAtOnce();
+    void leavingWritesOrDeletesThePlayerFile_data();
+    void leavingWritesOrDeletesThePlayerFile();
+    void failedWriteKeepsPlayerAtTable();
+    void shoeNeverDealsItsLastCard();
+    void doubleBustWaitingForCutSettlesOnce();
+    void eightCardsCannotHitAgain();
+    void ninthDealerCardLiesOverTheLastSlot();
+    void winSaturatesAtLargestMoney();
+};
+
+void TestTablePlay::openingTableWaitsForTheCut()
+{
+    // Right after opening: no stake, actions off, leave on, name shown, strips shown.
+    TableFixture table;
+    QVERIFY(table.controls().Label3.isEmpty());
+    for (B button : {B::Hit, B::Stay, B::Double, B::Split, B::Surrender})
+        QVERIFY(!table.enabled(button));
+    QVERIFY(table.enabled(B::GoOut));
+    QCOMPARE(table.controls().Label1, QStringLiteral("Анна"));
+    QVERIFY(table.controls().StripsVisible);
+    QCOMPARE(table.random.seeds(), 1);
+    table.rules().tickTimer1();
+    QCOMPARE(table.controls().Label2, QStringLiteral("1000 $"));
+    table.shared.PlayerMoney = -40;
+    table.rules().tickTimer1();
+    QCOMPARE(table.controls().Label2, QStringLiteral("-40 $"));
+}
+
+void TestTablePlay::everyStripCutsAlike_data()
+{
+    QTest::addColumn<int>("strip");
+    QTest::newRow("first") << 1;
+    QTest::newRow("middle") << 26;
+    QTest::newRow("last") << 52;
+}
+
+void TestTablePlay::everyStripCutsAlike()
+{
+    // Whichever strip is clicked, the shoe becomes the shuffled deck from its first card.
+    QFETCH(int, strip);
+    TableFixture table({Card(5, 2), Card(9, 3)});
+    table.rules().clickStrip(strip);
+    QVERIFY(!table.controls().StripsVisible);
+    QCOMPARE(table.state().ShoePos, 1);
+    for (int i = 1; i <= kCardCount; ++i)
+        QCOMPARE(table.state().Shoe[i], qint16(table.state().Deck[i]));
+    QCOMPARE(table.state().Shoe[1], qint16(Card(5, 2)));
+}
+
+void TestTablePlay::shuffleSwapsTenToTwoHundredTenTimes()
+{
+    // All zeros: ten swaps of the first card with itself; just below 1: 210 swaps.
+    SharedState shared;
+    shared.CardTable = BuildCardTable();
+    ScriptedDialogs dialogs;
+    ScriptedEventPump pump;
+    RecordingScreens screens;
+    FixedRandomSource zeros(std::vector<float>(1 + 2 * 10, 0.0f));
+    TableRules low(TableServices{shared, dialogs, pump, screens, zeros, QString(), QLocale::c()});
+    low.load();
+    QCOMPARE(zeros.pending(), std::size_t(0));
+    QVERIFY(low.state().Deck == shared.CardTable);
+
+    const float almostOne = std::nextafter(1.0f, 0.0f);
+    FixedRandomSource high(std::vector<float>(1 + 2 * 210 + 1, almostOne));
+    TableRules many(TableServices{shared, dialogs, pump, screens, high, QString(), QLocale::c()});
+    many.load();
+    QCOMPARE(high.pending(), std::size_t(1));
+}
+
+void TestTablePlay::betIsCheckedAgainstLimitsAndMoney_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("money");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("stakeShown"); // empty when fined
+
+    const QString ru = QStringLiteral("ru_RU");
+    QTest::newRow("9 is fined") << ru << 1000 << "9"
+                                << "";
+    QTest::newRow("10 is taken") << ru << 1000 << "10"
+                                 << "10 $";
+    QTest::newRow("5000 is taken") << ru << 6000 << "5000"
+                                   << "5000 $";
+    QTest::newRow("5001 is fined") << ru << 6000 << "5001"
+                                   << "";
+    QTest::newRow("all the money") << ru << 700 << "700"
+                                   << "700 $";
+    QTest::newRow("one more than the money") << ru << 700 << "701"
+                                             << "";
+    QTest::newRow("cancel") << ru << 1000 << "cancel"
+                            << "";
+    QTest::newRow("letters") << ru << 1000 << "сто"
+                             << "";
+    QTest::newRow("negative") << ru << 1000 << "-20"
+                              << "";
+    QTest::newRow("comma fraction") << ru << 1000 << "15,5"
+                                    << "15,5 $";
+    QTest::newRow("period in a comma locale") << ru << 1000 << "15.5"
+                                              << "";
+    QTest::newRow("period fraction") << "en_US" << 1000 << "15.25"
+                                     << "15.25 $";
+    QTest::newRow("five decimals") << ru << 1000 << "15,00001"
+                                   << "";
+}
+
+void TestTablePlay::betIsCheckedAgainstLimitsAndMoney()
+{
+    // A stake of 10 to 5000 and at most the money is dealt; anything else costs 10.
+    QFETCH(QString, locale);
+    QFETCH(int, money);
+    QFETCH(QString, answer);
+    QFETCH(QString, stakeShown);
+    TableFixture table({Card(10, 1), Card(9, 1), Card(10, 2), Card(8, 2)}, money, QLocale(locale));
+    table.cut();
+    table.bet(answer, stakeShown.isEmpty() ? QStringList{"ok"} : QStringList{});
+    const auto& log = table.dialogs.log();
+    QCOMPARE(log.front().text, QStringLiteral("Введите ставку"));
+    QCOMPARE(log.front().title, QStringLiteral("Началось!!!"));
+    if (stakeShown.isEmpty()) {
+        QCOMPARE(log.size(), std::size_t(2));
+        QCOMPARE(log.back().text, kFineText);
+        QCOMPARE(log.back().title, QStringLiteral("Mirtavo"));
+        QCOMPARE(log.back().icon, MessageIcon::None);
+        QCOMPARE(table.shared.PlayerMoney, money - 10);
+        QVERIFY(table.state().Bet.isZero());
+        QCOMPARE(table.state().PlayerCardCount, 0);
+        QVERIFY(!table.enabled(B::Hit));
+    } else {
+        QCOMPARE(log.size(), std::size_t(1));
+        QCOMPARE(table.controls().Label3, stakeShown);
+        QCOMPARE(table.shared.PlayerMoney, money);
+        QCOMPARE(table.state().PlayerCardCount, 2);
+    }
+}
+
+void TestTablePlay::bettingAreaIncludesItsEdges_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("left of the area") << 4319 << 3000 << false;
+    QTest::newRow("left edge") << 4320 << 3000 << true;
+    QTest::newRow("right edge") << 5895 << 3000 << true;
+    QTest::newRow("right of the area") << 5896 << 3000 << false;
+    QTest::newRow("top edge") << 5000 << 2400 << true;
+    QTest::newRow("above") << 5000 << 2399 << false;
+    QTest::newRow("bottom edge") << 5000 << 4575 << true;
+    QTest::newRow("below") << 5000 << 4576 << false;
+}
+
+void TestTablePlay::bettingAreaIncludesItsEdges()
+{
+    // The outline counts as inside; every mouse-down sets Proceed, wherever it falls.
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(bool, asks);
+    TableFixture table;
+    if (asks) {
+        table.dialogs.answer(QStringLiteral("cancel"));
+        table.dialogs.answer(QStringLiteral("ok"));
+    }
+    table.rules().mouseDown(x, y);
+    QVERIFY(table.state().Proceed);
+    QCOMPARE(table.dialogs.log().empty(), !asks);
+}
+
+void TestTablePlay::dealGivesPlayerPlayerDealerDealer()
+{
+    // The deal's order, the covered hole card, the stake label and the buttons after it.
+    TableFixture table({Card(10, 1), Card(10, 2), Card(7, 1), Card(9, 2)});
+    table.cut();
+    table.bet(QStringLiteral("100"));
+    const TableState& s = table.state();
+    QCOMPARE(s.PlayerCards[1], Card(10, 1));
+    QCOMPARE(s.PlayerCards[2], Card(10, 2));
+    QCOMPARE(s.DealerCards[1], Card(7, 1));
+    QCOMPARE(s.DealerCards[2], Card(9, 2));
+    QCOMPARE(table.controls().DealerSlots[2], Card(9, 2));
+    QCOMPARE(s.PlayerTotal, 20);
+    QCOMPARE(s.DealerTotal, 16);
+    QCOMPARE(s.ShoePos, 5);
+    QVERIFY(table.controls().HoleCovered);
+    QCOMPARE(table.controls().Label3, QStringLiteral("100 $"));
+    QVERIFY(table.controls().Label4.isEmpty());
+    QVERIFY(table.controls().Timer2Enabled);
+    QVERIFY(table.enabled(B::Hit));
+    QVERIFY(table.enabled(B::Stay));
+    QVERIFY(table.enabled(B::Surrender));
+    QVERIFY(table.enabled(B::Split)); // two tens of the same rank
+    QVERIFY(!table.enabled(B::GoOut));
+    // Double comes with the next tick of the 10 ms timer.
+    QVERIFY(!table.enabled(B::Double));
+    table.rules().tickTimer6();
+    QVERIFY(table.enabled(B::Double));
+}
+
+void TestTablePlay::betBeforeTheFirstCutDealsAfterIt()
+{
+    // A bet placed before the cut waits in the first draw until a strip is clicked.
+    TableFixture table({Card(10, 1), Card(11, 2), Card(7, 1), Card(9, 2)});
+    bool cutDone = false;
+    table.pump.then([&] {
+        QCOMPARE(table.state().PlayerCardCount, 0);
+        table.rules().clickStrip(40);
+        cutDone = true;
+    });
+    table.bet(QStringLiteral("50"));
+    QVERIFY(cutDone);
+    QCOMPARE(table.state().PlayerCards[1], Card(10, 1));
+    QVERIFY(!table.enabled(B::Split)); // a ten and a jack are no pair
+}
+
+void TestTablePlay::handsSettleAsTheTableSays_data()
+{
+    QTest::addColumn<HandScript>("hand");
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<int>("moneyChange");
+    QTest::addColumn<int>("wonChange");
+    QTest::addColumn<int>("lostChange");
+
+    const CardCode K = Card(13, 2), Q = Card(12, 3), J = Card(11, 4), T = Card(10, 1);
+    QTest::newRow("natural against a two-card 18 pays 3:2")
+        << HandScript{{kAceH, K, T, Card(8, 1)}, "100", {}, {"stay"}} << "Победа" << 150 << 1 << 0;
+    QTest::newRow("natural on 15: 22.5 rounds to 22")
+        << HandScript{{kAceH, K, T, Card(8, 1)}, "15", {}, {"stay"}} << "Победа" << 22 << 1 << 0;
+    QTest::newRow("natural on 25: 37.5 rounds to 38")
+        << HandScript{{kAceH, K, T, Card(8, 1)}, "25", {}, {"stay"}} << "Победа" << 38 << 1 << 0;
+    QTest::newRow("natural against a natural pushes")
+        << HandScript{{kAceH, K, kAceS, Q}, "100", {"no"}, {"stay"}} << "Ничья" << 0 << 0 << 0;
+    QTest::newRow("three-card 21 loses to a natural")
+        << HandScript{{Card(5, 1), Card(6, 1), K, kAceS, T}, "100", {}, {"hit", "stay"}}
+        << "Поражение" << -100 << 0 << 1;
+    QTest::newRow("three-card 21 against three-card 21 pushes")
+        << HandScript{{Card(5, 1), Card(6, 1), Card(9, 1), Card(7, 2), T, Card(5, 3)},
+                      "100",
+                      {},
+                      {"hit", "stay"}}
+        << "Ничья" << 0 << 0 << 0;
+    QTest::newRow("equal 20 pushes")
+        << HandScript{{T, K, Q, J}, "100", {}, {"stay"}} << "Ничья" << 0 << 0 << 0;
+    QTest::newRow("dealer bust against 12")
+        << HandScript{{T, Card(2, 1), Q, Card(6, 1), J}, "100", {}, {"stay"}} << "Победа" << 100
+        << 1 << 0;
+    QTest::newRow("dealer at 17 with a soft ace stands")
+        << HandScript{{T, Card(8, 1), kAceS, Card(6, 1)}, "100", {"no"}, {"stay"}} << "Победа"
+        << 100 << 1 << 0;
+    QTest::newRow("bust loses at once, even though the dealer would bust")
+        << HandScript{{T, Card(3, 1), Q, Card(6, 1), K, J}, "100", {}, {"hit", "timer2"}}
+        << "Поражение" << -100 << 0 << 1;
+    QTest::newRow("doubled bust loses twice the stake against a bust dealer")
+        << HandScript{{T, Card(2, 1), Q, Card(6, 1), K, J}, "100", {}, {"double"}} << "Поражение"
+        << -200 << 0 << 1;
+    QTest::newRow("insured, dealer 19, player 20: minus 7 for insurance, plus 15")
+        << HandScript{{T, K, kAceS, Card(8, 2)}, "15", {"yes"}, {"stay"}} << "Победа" << 8 << 1
+        << 0;
+    QTest::newRow("insured, dealer natural, player 19: insurance pays the loss")
+        << HandScript{{T, Card(9, 1), kAceS, K}, "100", {"yes"}, {"stay"}} << "Страховался" << 0
+        << 0 << 0;
+    QTest::newRow("insured, both three-card 21: push without charge")
+        << HandScript{{T, Card(6, 1), kAceS, Card(5, 2), Card(5, 3), Card(5, 4)},
+                      "100",
+                      {"yes"},
+                      {"hit", "stay"}}
+        << "Ничья" << 0 << 0 << 0;
+    QTest::newRow("insured against a natural, player busts")
+        << HandScript{{T, Card(6, 1), kAceS, K, Q}, "100", {"yes"}, {"hit", "timer2"}}
+        << "Страховался" << 0 << 0 << 0;
+    QTest::newRow("insurance dropped when the covered card is an ace")
+        << HandScript{{T, K, kAceS, kAceC, Card(7, 1)}, "100", {"yes"}, {"stay"}} << "Победа" << 100
+        << 1 << 0;
+    QTest::newRow("surrender on 15 costs 8")
+        << HandScript{{T, Card(6, 1), K, Card(7, 1)}, "15", {}, {"surrender"}} << "Сдался" << -8
+        << 0 << 0;
+    QTest::newRow("surrender on 25 costs 12")
+        << HandScript{{T, Card(6, 1), K, Card(7, 1)}, "25", {}, {"surrender"}} << "Сдался" << -12
+        << 0 << 0;
+    QTest::newRow("surrender on 10 costs 5")
+        << HandScript{{T, Card(6, 1), K, Card(7, 1)}, "10", {}, {"surrender"}} << "Сдался" << -5
+        << 0 << 0;
+    QTest::newRow("surrender of an insured hand costs only half the stake")
+        << HandScript{{T, Card(6, 1), kAceS, Card(7, 1)}, "100", {"yes"}, {"surrender"}} << "Сдался"
+        << -50 << 0 << 0;
+    QTest::newRow("double on 12 draws a ten, dealer draws to 17")
+        << HandScript{{T, Card(2, 1), Q, Card(5, 1), K, Card(2, 2)}, "100", {}, {"double"}}
+        << "Поражение" << -200 << 0 << 1;
+}
+
+void TestTablePlay::handsSettleAsTheTableSays()
+{
+    // Outcome word, money and counters for each kind of hand.
+    QFETCH(HandScript, hand);
+    QFETCH(QString, outcome);
+    QFETCH(int, moneyChange);
+    QFETCH(int, wonChange);
+    QFETCH(int, lostChange);
+    TableFixture table(hand.cards);
+    Play(table, hand);
+    QCOMPARE(table.controls().Label4, outcome);
+    QCOMPARE(table.shared.PlayerMoney, 1000 + moneyChange);
+    QCOMPARE(WonCount(table.shared.GamesWon), double(wonChange));
+    QCOMPARE(table.shared.GamesLost, lostChange);
+    QVERIFY(table.state().Bet.isZero());
+    QVERIFY(!table.controls().HoleCovered);
+    QVERIFY(!table.controls().Timer2Enabled);
+    for (B button : {B::Hit, B::Stay, B::Double, B::Split, B::Surrender})
+        QVERIFY(!table.enabled(button));
+    QVERIFY(table.enabled(B::GoOut));
+    QVERIFY(table.dialogs.exhausted());
+}
+
+void TestTablePlay::doubleIsOfferedOnlyOnTwoCards()
+{
+    // The 10 ms timer turns Double back on with two cards, and keeps it off from the third.
+    TableFixture table({Card(2, 1), Card(3, 1), Card(10, 2), Card(8, 2), Card(4, 1), Card(5, 1)});
+    table.cut();
+    table.bet(QStringLiteral("100"));
+    table.rules().tickTimer6();
+    QVERIFY(table.enabled(B::Double));
+    table.click(B::Hit);
+    QVERIFY(!table.enabled(B::Double));
+    QVERIFY(!table.enabled(B::Surrender));
+    table.rules().tickTimer6();
+    QVERIFY(!table.enabled(B::Double));
+}
+
+void TestTablePlay::doubleLossBelowZeroLeavesTableAndDeletesFile()
+{
+    // Double on 100 with 150 in money is allowed; losing it leaves the table at -50.
+    TableFixture table({Card(10, 1), Card(2, 1), Card(10, 2), Card(7, 2), Card(13, 1)}, 150);
+    table.cut();
+    table.bet(QStringLiteral("100"));
+    table.rules().tickTimer6();
+    table.click(B::Double);
+    QCOMPARE(table.controls().Label3, QStringLiteral("200 $"));
+    QCOMPARE(table.shared.PlayerMoney, -50);
+    QVERIFY(!table.playerFileExists());
+    QVERIFY(table.screens.closed(Screen::Table));
+}
+
+void TestTablePlay::fineThatEmptiesMoneyLeavesTable()
+{
+    // Money 5 and any entry: the fine, money -5, the table closes and the file is gone.
+    TableFixture table({}, 5);
+    QVERIFY(table.playerFileExists());
+    table.bet(QStringLiteral("100"), {"ok"});
+    QCOMPARE(table.shared.PlayerMoney, -5);
+    QVERIFY(!table.playerFileExists());
+    QCOMPARE(table.screens.log().size(), std::size_t(2));
+    QCOMPARE(table.screens.log()[0].call, RecordingScreens::Call::Show);
+    QCOMPARE(table.screens.log()[0].screen, Screen::Start);
+    QVERIFY(table.screens.closed(Screen::Table));
+}
+
+void TestTablePlay::leaveButtonFollowsTheStakeAtOnce()
+{
+    // From the bet on, a click on the leave button does nothing, even before the timer ticks.
+    TableFixture table({Card(10, 1), Card(9, 1), Card(10, 2), Card(8, 2)});
+    table.cut();
+    table.bet(QStringLiteral("100"));
+    QVERIFY(!table.enabled(B::GoOut));
+    table.click(B::GoOut);
+    QVERIFY(table.screens.log().empty());
+    table.click(B::Stay);
+    QVERIFY(table.enabled(B::GoOut));
+    table.click(B::GoOut);
+    QVERIFY(table.screens.closed(Screen::Table));
+}
+
+void TestTablePlay::leavingWritesOrDeletesThePlayerFile_data()
+{
+    QTest::addColumn<int>("money");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("money left") << 1 << true;
+    QTest::newRow("no money") << 0 << false;
+    QTest::newRow("in debt") << -40 << false;
+}
+
+void TestTablePlay::leavingWritesOrDeletesThePlayerFile()
+{
+    // Leaving writes the record; with no money left the file is deleted right after.
+    QFETCH(int, money);
+    QFETCH(bool, kept);
+    TableFixture table;
+    table.shared.PlayerMoney = money;
+    table.shared.GamesWon = std::nullopt;
+    table.shared.GamesLost = 4;
+    table.click(B::GoOut);
+    QCOMPARE(table.playerFileExists(), kept);
+    if (kept) {
+        QFile file(table.playerFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("1\r\n\r\n4\r\n"));
+    }
+    QCOMPARE(table.screens.log()[0].screen, Screen::Start);
+    QVERIFY(table.screens.closed(Screen::Table));
+}
+
+void TestTablePlay::failedWriteKeepsPlayerAtTable()
+{
+    // A record that cannot be saved is never lost: the player is told and stays.
+    TableFixture table;
+    table.folder.remove();
+    table.dialogs.answer(QStringLiteral("ok"));
+    table.click(B::GoOut);
+    QCOMPARE(table.dialogs.log().size(), std::size_t(1));
+    QVERIFY(table.dialogs.log()[0].text.contains(QStringLiteral("Анна")));
+    QVERIFY(table.screens.log().empty());
+}
+
+void TestTablePlay::shoeNeverDealsItsLastCard()
+{
+    // Hand after hand, the cards come from shoe places 1 to 51, then from a new shoe's first
+    // place after a cut; the 52nd card is never dealt.
+    TableFixture table;
+    table.cut();
+    std::vector<CardCode> dealt;
+    const CardTableArray firstShoe = table.state().Deck;
+    int cuts = 0;
+    while (dealt.size() < 60) {
+        table.pump.then([&] {
+            table.cut();
+            ++cuts;
+        });
+        table.bet(QStringLiteral("10"), {"no"}); // "no" to an insurance question, if one comes
+        table.click(B::Stay);
+        if (!table.dialogs.exhausted())
+            table.dialogs = ScriptedDialogs();
+        if (!table.pump.exhausted())
+            table.pump = ScriptedEventPump();
+        const TableState& s = table.state();
+        // With only Stay, the order is player, player, dealer, dealer and the dealer's draws.
+        dealt.push_back(s.PlayerCards[1]);
+        dealt.push_back(s.PlayerCards[2]);
+        for (int i = 1; i <= s.DealerCardCount; ++i)
+            dealt.push_back(s.DealerCards[i]);
+        table.shared.PlayerMoney = 1000;
+    }
+    QCOMPARE(cuts, 1);
+    for (int i = 1; i <= 51; ++i)
+        QCOMPARE(dealt[std::size_t(i - 1)], firstShoe[i]);
+    // The reshuffle with zero values leaves the deck, so the new shoe starts from its first card.
+    QCOMPARE(dealt[51], firstShoe[1]);
+}
+
+void TestTablePlay::doubleBustWaitingForCutSettlesOnce()
+{
+    // A doubled bust whose dealer draw waits for a fresh cut is settled once, and the clicks
+    // and bust checks that come during that wait do nothing.
+    const std::vector<CardCode> opening = {Card(2, 1), Card(3, 1), Card(10, 1),
+                                           Card(8, 1), Card(2, 2), Card(2, 3)};
+    const std::vector<CardCode> last = {Card(10, 2), Card(2, 4), Card(11, 1), Card(6, 1),
+                                        Card(13, 2)};
+    std::vector<CardCode> deck = opening;
+    std::vector<CardCode> pool;
+    for (CardCode code : BuildCardTable()) {
+        if (std::find(opening.begin(), opening.end(), code) == opening.end() &&
+            std::find(last.begin(), last.end(), code) == last.end())
+            pool.push_back(code);
+    }
+    // Places 7 to 46: ten surrendered hands; no ace as a dealer's first card.
+    std::stable_partition(pool.begin(), pool.end(), [](CardCode c) { return !IsAce(c); });
+    std::vector<CardCode> aces(pool.end() - 4, pool.end());
+    pool.resize(pool.size() - 4);
+    for (int place = 7; place <= 46; ++place) {
+        const bool dealerFirst = (place - 7) % 4 == 2;
+        if (!dealerFirst && !aces.empty()) {
+            deck.push_back(aces.back());
+            aces.pop_back();
+        } else {
+            deck.push_back(pool.back());
+            pool.pop_back();
+        }
+    }
+    deck.insert(deck.end(), last.begin(), last.end());
+
+    TableFixture table(deck);
+    table.cut();
+    // Hand 1: 2 and 3, two hits of 2, stay against a standing 18: places 1 to 6.
+    table.bet(QStringLiteral("10"));
+    table.click(B::Hit);
+    table.click(B::Hit);
+    table.click(B::Stay);
+    QCOMPARE(table.state().ShoePos, 7);
+    for (int hand = 0; hand < 10; ++hand) {
+        table.bet(QStringLiteral("10"));
+        table.click(B::Surrender);
+    }
+    QCOMPARE(table.state().ShoePos, 47);
+    const qint32 money = table.shared.PlayerMoney;
+    const qint32 lost = table.shared.GamesLost;
+
+    table.bet(QStringLiteral("100"));
+    table.rules().tickTimer6();
+    table.pump.then([&] {
+        QVERIFY(table.rules().waitingForCut());
+        QVERIFY(!table.rules().bustCheckPending());
+        table.rules().tickTimer2();
+        table.click(B::Stay);
+        table.click(B::Surrender);
+        table.click(B::Hit);
+    });
+    table.pump.then([&] { table.cut(); });
+    table.click(B::Double);
+
+    QVERIFY(table.pump.exhausted());
+    QCOMPARE(table.controls().Label4, QStringLiteral("Поражение"));
+    QCOMPARE(table.shared.PlayerMoney, money - 200);
+    QCOMPARE(table.shared.GamesLost, lost + 1);
+    QCOMPARE(table.state().PlayerCardCount, 3);
+    QVERIFY(table.state().DealerTotal >= 17);
+    table.rules().tickTimer2();
+    QCOMPARE(table.shared.GamesLost, lost + 1);
+}
+
+void TestTablePlay::eightCardsCannotHitAgain()
+{
+    // Four aces and four twos make 12 in eight cards; the ninth hit is refused.
+    TableFixture table({kAceH, kAceS, Card(10, 1), Card(7, 1), kAceC, kAceD, Card(2, 1), Card(2, 2),
+                        Card(2, 3), Card(2, 4)});
+    table.cut();
+    table.bet(QStringLiteral("10"));
+    for (int i = 0; i < 7; ++i)
+        table.click(B::Hit);
+    QCOMPARE(table.state().PlayerCardCount, 8);
+    QCOMPARE(table.state().PlayerTotal, 12);
+    QCOMPARE(table.state().ShoePos, 11);
+    QCOMPARE(table.controls().PlayerSlots[8], Card(2, 4));
+}
+
+void TestTablePlay::ninthDealerCardLiesOverTheLastSlot()
+{
+    // 2, 2, 2, 2, 3, A, A, A, 3: the dealer reaches 17 with nine cards.
+    TableFixture table({Card(10, 1), Card(10, 2), Card(2, 1), Card(2, 2), Card(2, 3), Card(2, 4),
+                        Card(3, 1), kAceH, kAceS, kAceC, Card(3, 2)});
+    table.cut();
+    table.bet(QStringLiteral("10"));
+    table.click(B::Stay);
+    QCOMPARE(table.state().DealerCardCount, 9);
+    QCOMPARE(table.state().DealerTotal, 17);
+    QCOMPARE(table.controls().DealerSlots[8], Card(3, 2));
+    QCOMPARE(table.controls().Label4, QStringLiteral("Победа"));
+}
+
+void TestTablePlay::winSaturatesAtLargestMoney()
+{
+    // A win that would pass the largest money stops there instead of wrapping round.
+    const qint32 largest = std::numeric_limits<qint32>::max();
+    TableFixture table({Card(10, 1), Card(10, 2), Card(10, 3), Card(8, 2)}, largest - 50);
+    table.cut();
+    table.bet(QStringLiteral("100"));
+    table.click(B::Stay);
+    QCOMPARE(table.shared.PlayerMoney, largest);
+}
+
+Q_DECLARE_METATYPE(HandScript)
+
+QTEST_GUILESS_MAIN(TestTablePlay)
+#include "test_table_play.moc"

@@ -1,0 +1,63 @@
+#include "pictures.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImageReader>
+#include <QSaveFile>
+
+namespace {
+
+// Pictures larger than this are refused rather than decoded: a card back needs no more.
+constexpr int kMaxPictureSide = 8192;
+constexpr int kAllocationLimitMegabytes = 256;
+
+} // namespace
+
+QImage ReadPictureFile(const QString& path, QString* problem)
+{
+    if (path.isEmpty())
+        return QImage();
+    QImageReader reader(path);
+    reader.setAllocationLimit(kAllocationLimitMegabytes);
+    const QSize size = reader.size();
+    if (size.isValid() && (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)) {
+        if (problem)
+            *problem = QStringLiteral("Картинка «%1» слишком большая.")
+                           .arg(QDir::toNativeSeparators(path));
+        return QImage();
+    }
+    QImage image = reader.read();
+    if (image.isNull() && problem) {
+        *problem = QStringLiteral("Не удалось прочитать картинку «%1»: %2.")
+                       .arg(QDir::toNativeSeparators(path), reader.errorString());
+    }
+    return image;
+}
+
+bool WritePictureFile(const QImage& picture, const QString& path, QString* problem)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && picture.save(&file, "BMP") && file.commit())
+        return true;
+    if (problem) {
+        *problem = QStringLiteral("Не удалось записать картинку «%1»: %2.")
+                       .arg(QDir::toNativeSeparators(path), file.errorString());
+    }
+    return false;
+}
+
+QPixmap LoadCardImage(CardCode code)
+{
+    return QPixmap(QStringLiteral(":/cards/%1.png").arg(code));
+}
+
+QPixmap DefaultCardBack()
+{
+    return QPixmap(QStringLiteral(":/cards/back.png"));
+}
+
+QPixmap CardBackPicture(const QString& programFolder)
+{
+    const QImage picture = ReadPictureFile(QDir(programFolder).filePath(kCardBackFileName));
+    return picture.isNull() ? DefaultCardBack() : QPixmap::fromImage(picture);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "event_pump.h"
+
+// Waits block in the event loop until something arrives, so a wait costs no processor time.
+class QtEventPump : public EventPump
+{
+public:
+    void processPendingEvents() override;
+    void waitUntil(const std::function<bool()>& done) override;
+};
