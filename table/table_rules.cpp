@@ -141,9 +141,13 @@ void TableRules::WaitForCut()
 {
     if (!controls_.StripsVisible)
         return;
-    const WaitCounter counting(cutWaits_);
-    Changed();
-    services_.pump.waitUntil([this] { return !controls_.StripsVisible; });
+    {
+        const WaitCounter counting(cutWaits_);
+        Changed();
+        services_.pump.waitUntil([this] { return !controls_.StripsVisible; });
+    }
+    // The player took a while to cut; the table's polling timers ran meanwhile.
+    pollTimers();
 }
 
 void TableRules::ReshuffleIfShoeUsedUp()

@@ -88,6 +88,7 @@ void TableRules::SplitBranchOfEndHand()
         Changed();
         services_.pump.waitUntil([this] { return state_.Proceed; });
     }
+    pollTimers();
 
     controls_.Label3 = StakeCaption(state_.Bet);
     state_.PlayerTotal = 0;

@@ -3,6 +3,7 @@
 
 #include "core/player_file.h"
 #include "tests/support/script_error.h"
+#include "tests/support/shoe_walk.h"
 #include "tests/support/table_fixture.h"
 
 #include <QFile>
@@ -520,45 +521,10 @@ void TestTablePlay::doubleBustWaitingForCutSettlesOnce()
 {
     // A doubled bust whose dealer draw waits for a fresh cut is settled once, and the clicks
     // and bust checks that come during that wait do nothing.
-    const std::vector<CardCode> opening = {Card(2, 1), Card(3, 1), Card(10, 1),
-                                           Card(8, 1), Card(2, 2), Card(2, 3)};
-    const std::vector<CardCode> last = {Card(10, 2), Card(2, 4), Card(11, 1), Card(6, 1),
-                                        Card(13, 2)};
-    std::vector<CardCode> deck = opening;
-    std::vector<CardCode> pool;
-    for (CardCode code : BuildCardTable()) {
-        if (std::find(opening.begin(), opening.end(), code) == opening.end() &&
-            std::find(last.begin(), last.end(), code) == last.end())
-            pool.push_back(code);
-    }
-    // Places 7 to 46: ten surrendered hands; no ace as a dealer's first card.
-    std::stable_partition(pool.begin(), pool.end(), [](CardCode c) { return !IsAce(c); });
-    std::vector<CardCode> aces(pool.end() - 4, pool.end());
-    pool.resize(pool.size() - 4);
-    for (int place = 7; place <= 46; ++place) {
-        const bool dealerFirst = (place - 7) % 4 == 2;
-        if (!dealerFirst && !aces.empty()) {
-            deck.push_back(aces.back());
-            aces.pop_back();
-        } else {
-            deck.push_back(pool.back());
-            pool.pop_back();
-        }
-    }
-    deck.insert(deck.end(), last.begin(), last.end());
-
-    TableFixture table(deck);
+    const ShoeWalk walk(47);
+    TableFixture table(walk.deck({Card(9, 2), Card(3, 2), Card(11, 1), Card(6, 1), Card(13, 2)}));
     table.cut();
-    // Hand 1: 2 and 3, two hits of 2, stay against a standing 18: places 1 to 6.
-    table.bet(QStringLiteral("10"));
-    table.click(B::Hit);
-    table.click(B::Hit);
-    table.click(B::Stay);
-    QCOMPARE(table.state().ShoePos, 7);
-    for (int hand = 0; hand < 10; ++hand) {
-        table.bet(QStringLiteral("10"));
-        table.click(B::Surrender);
-    }
+    walk.play(table);
     QCOMPARE(table.state().ShoePos, 47);
     const qint32 money = table.shared.PlayerMoney;
     const qint32 lost = table.shared.GamesLost;

@@ -1,0 +1,66 @@
+#include "shoe_walk.h"
+
+#include "table_fixture.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+const std::vector<CardCode> kFirstHand = {Card(2, 1), Card(3, 1), Card(10, 1), Card(8, 1)};
+const std::vector<CardCode> kHits = {Card(2, 2), Card(2, 3), Card(2, 4)};
+constexpr int kCardsPerHand = 4;
+constexpr int kDealerFirstCard = 2; // place within a hand of four: player, player, dealer, dealer
+
+bool Contains(const std::vector<CardCode>& cards, CardCode card)
+{
+    return std::find(cards.begin(), cards.end(), card) != cards.end();
+}
+
+} // namespace
+
+ShoeWalk::ShoeWalk(int shoePos)
+{
+    const int cards = shoePos - 1 - kCardsPerHand;
+    if (cards < 0)
+        throw std::invalid_argument("a walk needs at least one hand");
+    hits_ = cards % kCardsPerHand;
+    surrenders_ = cards / kCardsPerHand;
+}
+
+std::vector<CardCode> ShoeWalk::deck(const std::vector<CardCode>& next) const
+{
+    std::vector<CardCode> deck = kFirstHand;
+    deck.insert(deck.end(), kHits.begin(), kHits.begin() + hits_);
+
+    std::vector<CardCode> plain;
+    std::vector<CardCode> aces;
+    for (CardCode card : BuildCardTable()) {
+        if (Contains(deck, card) || Contains(next, card))
+            continue;
+        (IsAce(card) ? aces : plain).push_back(card);
+    }
+    // A dealer's first ace would ask about insurance; keep aces to the other places.
+    for (int place = 0; place < surrenders_ * kCardsPerHand; ++place) {
+        std::vector<CardCode>& from =
+            place % kCardsPerHand == kDealerFirstCard || aces.empty() ? plain : aces;
+        if (from.empty())
+            throw std::invalid_argument("the walk is too long for the cards left");
+        deck.push_back(from.back());
+        from.pop_back();
+    }
+    deck.insert(deck.end(), next.begin(), next.end());
+    return deck;
+}
+
+void ShoeWalk::play(TableFixture& table) const
+{
+    table.bet(QStringLiteral("10"));
+    for (int i = 0; i < hits_; ++i)
+        table.click(TableButton::Hit);
+    table.click(TableButton::Stay);
+    for (int i = 0; i < surrenders_; ++i) {
+        table.bet(QStringLiteral("10"));
+        table.click(TableButton::Surrender);
+    }
+}

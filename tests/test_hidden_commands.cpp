@@ -1,0 +1,262 @@
+// The words typed at the table: money, the rename, the peeks, and the letter buffer itself.
+
+#include "core/player_file.h"
+#include "tests/support/shoe_walk.h"
+#include "tests/support/table_fixture.h"
+
+#include <QFile>
+#include <QtTest>
+#include <limits>
+
+namespace {
+
+using B = TableButton;
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestHiddenCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void moneyWordsAddMoney_data();
+    void moneyWordsAddMoney();
+    void lettersTypedBeforeAWordSpoilIt();
+    void nineteenthLetterEmptiesTheBuffer();
+    void everyKeyGoesOnAndSwitchesTheTimer();
+    void pickYourAmountSetsTheMoney_data();
+    void pickYourAmountSetsTheMoney();
+    void peekAtDealerShowsTheCoveredCard_data();
+    void peekAtDealerShowsTheCoveredCard();
+    void peekAtDealerDoesNothingWhileTheCardShows();
+    void peekUpcomingShowsTheNextCard();
+    void peekUpcomingDoesNothingWhileACutIsAwaited();
+    void peekUpcomingDoesNothingAtTheLastPlace();
+    void swapIdentityRenamesThePlayer();
+    void swapIdentityKeepsEverythingWhenRefused_data();
+    void swapIdentityKeepsEverythingWhenRefused();
+};
+
+void TestHiddenCommands::moneyWordsAddMoney_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<qint32>("money");
+    QTest::addColumn<qint32>("after");
+    const qint32 largest = std::numeric_limits<qint32>::max();
+    QTest::newRow("small chips") << "SMALLCHIPSPLEASE" << 1000 << 3000;
+    QTest::newRow("small chips in lower case") << "smallchipsplease" << 1000 << 3000;
+    QTest::newRow("heaps of chips") << "HeapsOfChipsPlease" << -40 << 9960;
+    QTest::newRow("small chips stop at the largest money")
+        << "SMALLCHIPSPLEASE" << largest - 5 << largest;
+    QTest::newRow("heaps stop at the largest money") << "HEAPSOFCHIPSPLEASE" << largest << largest;
+}
+
+void TestHiddenCommands::moneyWordsAddMoney()
+{
+    // The two adding words, typed in either case, saturating at the largest money.
+    QFETCH(QString, typed);
+    QFETCH(qint32, money);
+    QFETCH(qint32, after);
+    TableFixture table({}, money);
+    table.typeKeys(typed);
+    QCOMPARE(table.shared.PlayerMoney, after);
+    QVERIFY(table.state().TypedKeys.isEmpty());
+}
+
+void TestHiddenCommands::lettersTypedBeforeAWordSpoilIt()
+{
+    // Words are not searched inside longer text; a key that is no kept letter starts afresh.
+    TableFixture table;
+    table.typeKeys(QStringLiteral("ASMALLCHIPSPLEASE"));
+    QCOMPARE(table.shared.PlayerMoney, 1000);
+    QCOMPARE(table.state().TypedKeys, QStringLiteral("ASMALLCHIPSPLEASE"));
+    table.typeKeys(QStringLiteral("1SMALLCHIPSPLEASE"));
+    QCOMPARE(table.shared.PlayerMoney, 3000);
+    table.typeKeys(QStringLiteral("SMALL CHIPSPLEASE"));
+    QCOMPARE(table.shared.PlayerMoney, 3000);
+    QCOMPARE(table.state().TypedKeys, QStringLiteral("CHIPSPLEASE"));
+    table.typeKeys(QStringLiteral("ЯSMALLCHIPSPLEASE"));
+    QCOMPARE(table.shared.PlayerMoney, 5000);
+}
+
+void TestHiddenCommands::nineteenthLetterEmptiesTheBuffer()
+{
+    // No more than 18 letters are ever kept.
+    TableFixture table;
+    table.typeKeys(QStringLiteral("AAAAAAAAAAAAAAAAAA"));
+    QCOMPARE(table.state().TypedKeys.size(), 18);
+    table.typeKeys(QStringLiteral("A"));
+    QVERIFY(table.state().TypedKeys.isEmpty());
+}
+
+void TestHiddenCommands::everyKeyGoesOnAndSwitchesTheTimer()
+{
+    // A key sets Proceed; the first of a run stops the clearing timer, the next starts it, and
+    // its tick empties the buffer.
+    TableFixture table;
+    table.rules().keyPress(QLatin1Char('p'));
+    QVERIFY(table.state().Proceed);
+    QVERIFY(!table.controls().Timer4Enabled);
+    table.rules().keyPress(QLatin1Char('e'));
+    QVERIFY(table.controls().Timer4Enabled);
+    table.rules().tickTimer4();
+    QVERIFY(table.state().TypedKeys.isEmpty());
+    QVERIFY(!table.controls().Timer4Enabled);
+}
+
+void TestHiddenCommands::pickYourAmountSetsTheMoney_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<qint32>("money");
+    QTest::newRow("12,5 goes to the even 12") << "12,5" << 12;
+    QTest::newRow("13,5 goes to the even 14") << "13,5" << 14;
+    QTest::newRow("negative") << "-300" << -300;
+    QTest::newRow("cancel keeps the money") << "cancel" << 1000;
+    QTest::newRow("letters keep the money") << "много" << 1000;
+    QTest::newRow("beyond 32 bits keeps the money") << "2147483648" << 1000;
+    QTest::newRow("the largest money") << "2147483647" << std::numeric_limits<qint32>::max();
+}
+
+void TestHiddenCommands::pickYourAmountSetsTheMoney()
+{
+    // The amount typed, rounded half to even; nothing that is no 32-bit amount changes money.
+    QFETCH(QString, answer);
+    QFETCH(qint32, money);
+    TableFixture table;
+    table.dialogs.answer(answer);
+    table.typeKeys(QStringLiteral("PICKYOURAMOUNT"));
+    QCOMPARE(table.dialogs.log().front().text, QStringLiteral("Сколько денег ВЫ хотите?"));
+    QCOMPARE(table.dialogs.log().front().title, QStringLiteral("Cheater"));
+    QCOMPARE(table.shared.PlayerMoney, money);
+    QVERIFY(table.state().TypedKeys.isEmpty());
+}
+
+void TestHiddenCommands::peekAtDealerShowsTheCoveredCard_data()
+{
+    QTest::addColumn<CardCode>("hole");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("seven") << Card(7, 3) << "Карта дилера - 7 ";
+    QTest::newRow("ten") << Card(10, 3) << "Карта дилера - 10";
+    QTest::newRow("queen") << Card(12, 3) << "Карта дилера - Д ";
+}
+
+void TestHiddenCommands::peekAtDealerShowsTheCoveredCard()
+{
+    // The rank of the card under the card back, in a field of two characters.
+    QFETCH(CardCode, hole);
+    QFETCH(QString, text);
+    TableFixture table({Card(10, 1), Card(9, 1), Card(5, 2), hole});
+    table.cut();
+    table.bet(QStringLiteral("10"));
+    table.dialogs.answer(QStringLiteral("ok"));
+    table.typeKeys(QStringLiteral("peekatdealer"));
+    QCOMPARE(table.dialogs.log().back().text, text);
+    QCOMPARE(table.dialogs.log().back().title, QStringLiteral("Cheater"));
+    QVERIFY(table.state().TypedKeys.isEmpty());
+}
+
+void TestHiddenCommands::peekAtDealerDoesNothingWhileTheCardShows()
+{
+    // With the card back hidden the word stays typed and the next keys extend it.
+    TableFixture table;
+    table.typeKeys(QStringLiteral("PEEKATDEALER"));
+    QVERIFY(table.dialogs.log().empty());
+    QCOMPARE(table.state().TypedKeys, QStringLiteral("PEEKATDEALER"));
+    table.typeKeys(QStringLiteral("S"));
+    QCOMPARE(table.state().TypedKeys, QStringLiteral("PEEKATDEALERS"));
+}
+
+void TestHiddenCommands::peekUpcomingShowsTheNextCard()
+{
+    // The rank of the card the next draw will take, which that draw then deals.
+    TableFixture table({Card(10, 1), Card(9, 1), Card(5, 2), Card(7, 2), Card(14, 3)});
+    table.cut();
+    table.bet(QStringLiteral("10"));
+    table.dialogs.answer(QStringLiteral("ok"));
+    table.typeKeys(QStringLiteral("PEEKUPCOMING"));
+    QCOMPARE(table.dialogs.log().back().text, QStringLiteral("Следующая карта - Т "));
+    table.click(B::Hit);
+    QCOMPARE(table.state().PlayerCards[3], Card(14, 3));
+}
+
+void TestHiddenCommands::peekUpcomingDoesNothingWhileACutIsAwaited()
+{
+    // Before the cut the next card is not known: nothing is shown and the word stays typed.
+    TableFixture table;
+    table.typeKeys(QStringLiteral("PEEKUPCOMING"));
+    QVERIFY(table.dialogs.log().empty());
+    QCOMPARE(table.state().TypedKeys, QStringLiteral("PEEKUPCOMING"));
+}
+
+void TestHiddenCommands::peekUpcomingDoesNothingAtTheLastPlace()
+{
+    // At shoe place 52 the next draw reshuffles, so there is no next card to show.
+    const ShoeWalk walk(48);
+    TableFixture table(walk.deck({Card(10, 2), Card(9, 2), Card(10, 3), Card(8, 3)}));
+    table.cut();
+    walk.play(table);
+    table.bet(QStringLiteral("10"));
+    QCOMPARE(table.state().ShoePos, 52);
+    table.dialogs.clearLog();
+    table.typeKeys(QStringLiteral("PEEKUPCOMING"));
+    QVERIFY(table.dialogs.log().empty());
+    QCOMPARE(table.state().TypedKeys, QStringLiteral("PEEKUPCOMING"));
+}
+
+void TestHiddenCommands::swapIdentityRenamesThePlayer()
+{
+    // The new file keeps the money with no games won or lost; the old file is gone.
+    TableFixture table;
+    table.shared.PlayerMoney = 777;
+    table.shared.GamesWon = 3.0;
+    table.shared.GamesLost = 2;
+    const QString oldFile = table.playerFile();
+    table.dialogs.answer(QStringLiteral("Борис"));
+    table.typeKeys(QStringLiteral("SWAPIDENTITY"));
+    QCOMPARE(table.dialogs.log().front().text, QStringLiteral("Введите ВАШЕ новое имя"));
+    QCOMPARE(table.shared.PlayerName, QStringLiteral("Борис"));
+    QCOMPARE(table.controls().Label1, QStringLiteral("Борис"));
+    QCOMPARE(WonCount(table.shared.GamesWon), 0.0);
+    QCOMPARE(table.shared.GamesLost, 0);
+    QCOMPARE(FileBytes(table.playerFile()), QByteArray("777\r\n0\r\n0\r\n"));
+    QVERIFY(!QFile::exists(oldFile));
+    QVERIFY(table.state().TypedKeys.isEmpty());
+}
+
+void TestHiddenCommands::swapIdentityKeepsEverythingWhenRefused_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("message");
+    QTest::newRow("cancel") << "cancel" << false;
+    QTest::newRow("another folder") << "../Борис" << true;
+    QTest::newRow("dot dot") << ".." << true;
+}
+
+void TestHiddenCommands::swapIdentityKeepsEverythingWhenRefused()
+{
+    // A cancelled or impossible rename changes nothing and loses nothing.
+    QFETCH(QString, answer);
+    QFETCH(bool, message);
+    TableFixture table;
+    table.shared.GamesWon = 3.0;
+    const QByteArray before = FileBytes(table.playerFile());
+    table.dialogs.answer(answer);
+    if (message)
+        table.dialogs.answer(QStringLiteral("ok"));
+    table.typeKeys(QStringLiteral("SWAPIDENTITY"));
+    QVERIFY(table.dialogs.exhausted());
+    QCOMPARE(table.shared.PlayerName, QStringLiteral("Анна"));
+    QCOMPARE(table.controls().Label1, QStringLiteral("Анна"));
+    QCOMPARE(WonCount(table.shared.GamesWon), 3.0);
+    QCOMPARE(FileBytes(table.playerFile()), before);
+    QCOMPARE(QDir(table.folder.path()).entryList(QDir::Files).size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestHiddenCommands)
+#include "test_hidden_commands.moc"

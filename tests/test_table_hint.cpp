@@ -1,0 +1,129 @@
+// The strategy hint as the table shows it: when it is worked out and what it can see then.
+
+#include "tests/support/shoe_walk.h"
+#include "tests/support/table_fixture.h"
+
+#include <QtTest>
+
+namespace {
+
+using B = TableButton;
+
+QStringList RedButtons(const TableFixture& table)
+{
+    QStringList red;
+    for (B button : {B::Hit, B::Stay, B::Double, B::Split, B::Surrender}) {
+        if (table.controls().button(button).red)
+            red << TableButtonName(button);
+    }
+    return red;
+}
+
+} // namespace
+
+class TestTableHint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dealShowsTheChartForTheUpCard_data();
+    void dealShowsTheChartForTheUpCard();
+    void firstDrawsOfTheDealSeeNoDealerCard();
+    void hitLeavesOnlyTheAdviceForItsButtons();
+    void layingOutASplitHandKeepsTheColours();
+    void hintSwitchedOffPaintsNothing();
+};
+
+void TestTableHint::dealShowsTheChartForTheUpCard_data()
+{
+    QTest::addColumn<std::vector<CardCode>>("cards"); // player, player, up card, hole card
+    QTest::addColumn<QStringList>("red");
+    QTest::newRow("16 against a king: surrender and hit")
+        << std::vector<CardCode>{Card(10, 2), Card(6, 2), Card(13, 1), Card(7, 1)}
+        << QStringList{"cmdHit", "cmdSurrender"};
+    QTest::newRow("nines against a 7: no split")
+        << std::vector<CardCode>{Card(9, 2), Card(9, 3), Card(7, 1), Card(7, 2)} << QStringList{};
+    QTest::newRow("nines against an 8: split")
+        << std::vector<CardCode>{Card(9, 2), Card(9, 3), Card(8, 1), Card(7, 2)}
+        << QStringList{"cmdSplit"};
+    QTest::newRow("eights against a 9: hit, split and surrender")
+        << std::vector<CardCode>{Card(8, 2), Card(8, 3), Card(9, 1), Card(7, 2)}
+        << QStringList{"cmdHit", "cmdSplit", "cmdSurrender"};
+    QTest::newRow("11 against a 6: Double is still off at the end of the deal")
+        << std::vector<CardCode>{Card(5, 2), Card(6, 2), Card(6, 1), Card(7, 2)}
+        << QStringList{"cmdHit"};
+    QTest::newRow("soft 17 against a 4: no hit, and Double still off")
+        << std::vector<CardCode>{Card(14, 2), Card(6, 2), Card(4, 1), Card(7, 2)} << QStringList{};
+}
+
+void TestTableHint::dealShowsTheChartForTheUpCard()
+{
+    // The colours after the deal, from the buttons as the deal leaves them.
+    QFETCH(std::vector<CardCode>, cards);
+    QFETCH(QStringList, red);
+    TableFixture table(cards);
+    table.shared.HintEnabled = true;
+    table.cut();
+    table.bet(QStringLiteral("10"));
+    QCOMPARE(RedButtons(table), red);
+}
+
+void TestTableHint::firstDrawsOfTheDealSeeNoDealerCard()
+{
+    // The player's two draws come before the dealer has a card: nothing is advised then. When
+    // the dealer's draw waits for a cut, Double has come on by the end of the deal.
+    const ShoeWalk walk(50);
+    TableFixture table(walk.deck({Card(5, 2), Card(6, 2)}));
+    table.cut();
+    walk.play(table);
+    table.shared.HintEnabled = true;
+    table.pump.then([&] {
+        QCOMPARE(table.state().PlayerCardCount, 2);
+        QCOMPARE(RedButtons(table), QStringList{});
+        table.cut();
+    });
+    table.bet(QStringLiteral("10"));
+    // After the reshuffle the dealer's up card is the new shoe's first: the 2 of hearts.
+    QCOMPARE(table.state().DealerCards[1], Card(2, 1));
+    QCOMPARE(RedButtons(table), (QStringList{"cmdHit", "cmdDouble"}));
+}
+
+void TestTableHint::hitLeavesOnlyTheAdviceForItsButtons()
+{
+    // After a hit Surrender and Double are off, so 16 against a 10 advises only Hit.
+    TableFixture table({Card(10, 2), Card(3, 2), Card(10, 1), Card(7, 1), Card(3, 3)});
+    table.shared.HintEnabled = true;
+    table.cut();
+    table.bet(QStringLiteral("10"));
+    table.click(B::Hit);
+    QCOMPARE(table.state().PlayerTotal, 16);
+    QCOMPARE(RedButtons(table), QStringList{"cmdHit"});
+}
+
+void TestTableHint::layingOutASplitHandKeepsTheColours()
+{
+    // The split lays out new hands without working out the hint again.
+    TableFixture table({Card(8, 2), Card(8, 3), Card(9, 1), Card(7, 2), Card(10, 1), Card(10, 2),
+                        Card(10, 3), Card(10, 4)});
+    table.shared.HintEnabled = true;
+    table.cut();
+    table.bet(QStringLiteral("10"));
+    const QStringList afterDeal = RedButtons(table);
+    QCOMPARE(afterDeal, (QStringList{"cmdHit", "cmdSplit", "cmdSurrender"}));
+    table.click(B::Split);
+    QCOMPARE(table.state().PlayerTotal, 18);
+    QCOMPARE(RedButtons(table), afterDeal);
+}
+
+void TestTableHint::hintSwitchedOffPaintsNothing()
+{
+    // Without the switch no button is ever red.
+    TableFixture table({Card(10, 2), Card(6, 2), Card(13, 1), Card(7, 1), Card(2, 3)});
+    table.cut();
+    table.bet(QStringLiteral("10"));
+    table.click(B::Hit);
+    QCOMPARE(RedButtons(table), QStringList{});
+}
+
+QTEST_GUILESS_MAIN(TestTableHint)
+#include "test_table_hint.moc"

@@ -1,0 +1,296 @@
+// A pair split into two hands: the four new cards and their reshuffles, each hand against its
+// own dealer hand, the pause between the hands, and the stake of the second hand.
+
+#include "tests/support/shoe_walk.h"
+#include "tests/support/table_fixture.h"
+
+#include <QtTest>
+
+namespace {
+
+using B = TableButton;
+
+constexpr CardCode kAceH = Card(14, 1), kAceS = Card(14, 2), kAceC = Card(14, 3);
+
+// Clicks the table between the two hands, as a player does to go on.
+void ProceedWhenAsked(TableFixture& table)
+{
+    table.pump.then([&table] {
+        QVERIFY(table.rules().waitingBetweenSplitHands());
+        table.rules().mouseDown(100, 100);
+    });
+}
+
+} // namespace
+
+class TestTableSplit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void splitDrawsFourCardsWithReshuffles_data();
+    void splitDrawsFourCardsWithReshuffles();
+    void pairOfAcesCountsEachAceAsEleven();
+    void eachHandPlaysAgainstItsOwnDealerHand();
+    void insuranceIsAskedForEachDealerHandStartingWithAnAce();
+    void secondHandIsPlayedForTheFullStake_data();
+    void secondHandIsPlayedForTheFullStake();
+    void splitAfterAHitTakesTheFirstTwoCards();
+    void bustHandCannotBeSplit();
+    void betweenTheHandsTheTableWaitsForTheCut();
+};
+
+void TestTableSplit::splitDrawsFourCardsWithReshuffles_data()
+{
+    QTest::addColumn<int>("shoePos");
+    QTest::addColumn<QList<int>>("places"); // shoe places of the four new cards; 100 + n: new shoe
+    QTest::addColumn<int>("shoePosAfter");
+
+    QTest::newRow("at 50: reshuffle before the third") << 50 << QList<int>{50, 51, 101, 102} << 3;
+    QTest::newRow("at 48: reshuffle after the fourth") << 48 << QList<int>{48, 49, 50, 51} << 1;
+    QTest::newRow("at 51: reshuffle after the first") << 51 << QList<int>{51, 101, 102, 103} << 4;
+}
+
+void TestTableSplit::splitDrawsFourCardsWithReshuffles()
+{
+    // The split's draws reshuffle when the shoe reaches its last place and wait for the cut.
+    QFETCH(int, shoePos);
+    QFETCH(QList<int>, places);
+    QFETCH(int, shoePosAfter);
+    // The split hand is dealt from the four places before shoePos.
+    const ShoeWalk walk(shoePos - 4);
+    TableFixture table(walk.deck({Card(9, 2), Card(9, 3), Card(10, 2), Card(7, 2)}));
+    table.cut();
+    walk.play(table);
+    table.bet(QStringLiteral("10"));
+    QCOMPARE(table.state().ShoePos, shoePos);
+    const TableState before = table.state();
+
+    int cuts = 0;
+    table.pump.then([&] {
+        table.cut();
+        ++cuts;
+    });
+    table.click(B::Split);
+
+    const TableState& s = table.state();
+    const CardCode drawn[] = {s.SplitPlayerHands[1].Second, s.SplitPlayerHands[2].Second,
+                              s.SplitDealerHands[1].Second, s.SplitDealerHands[2].Second};
+    for (int i = 0; i < 4; ++i) {
+        const int place = places[i];
+        // A reshuffle of zero values keeps the deck, so the new shoe is the deck again.
+        const CardCode expected = place > 100 ? s.Deck[place - 100] : CardCode(before.Shoe[place]);
+        QCOMPARE(drawn[i], expected);
+    }
+    QCOMPARE(cuts, 1);
+    QCOMPARE(s.ShoePos, shoePosAfter);
+    QVERIFY(s.SplitMode);
+    QCOMPARE(s.SplitPlayerHands[1].First, Card(9, 2));
+    QCOMPARE(s.SplitPlayerHands[2].First, Card(9, 3));
+    QCOMPARE(s.SplitDealerHands[1].First, Card(10, 2));
+    QCOMPARE(s.SplitDealerHands[2].First, Card(7, 2));
+}
+
+void TestTableSplit::pairOfAcesCountsEachAceAsEleven()
+{
+    // Hand 1: ace and ace make 12; hand 2: ace and ten are a natural that pays 3:2.
+    TableFixture table(
+        {kAceH, kAceS, Card(10, 1), Card(9, 1), kAceC, Card(13, 1), Card(8, 2), Card(9, 2)});
+    table.cut();
+    table.bet(QStringLiteral("100"));
+    QVERIFY(table.enabled(B::Split));
+    table.click(B::Split);
+    QCOMPARE(table.state().PlayerTotal, 12);
+    QCOMPARE(table.state().PlayerCardCount, 2);
+    QCOMPARE(table.controls().PlayerSlots[1], kAceH);
+    QCOMPARE(table.controls().PlayerSlots[2], kAceC);
+    QCOMPARE(table.state().DealerTotal, 18); // 10 and 8
+    QVERIFY(table.controls().HoleCovered);
+    QVERIFY(table.enabled(B::Double));
+    QVERIFY(!table.enabled(B::Split));
+
+    ProceedWhenAsked(table);
+    table.click(B::Stay); // 12 against 18: lost
+    QCOMPARE(table.shared.PlayerMoney, 900);
+    QCOMPARE(table.state().PlayerTotal, 21);
+    QCOMPARE(table.state().DealerTotal, 18); // 9 and 9
+    QVERIFY(!table.state().SplitMode);
+    table.click(B::Stay); // natural against 18: wins 150
+    QCOMPARE(table.shared.PlayerMoney, 1050);
+    QCOMPARE(table.controls().Label4, QStringLiteral("Победа"));
+    QCOMPARE(WonCount(table.shared.GamesWon), 1.0);
+    QCOMPARE(table.shared.GamesLost, 1);
+    QVERIFY(table.enabled(B::GoOut));
+}
+
+void TestTableSplit::eachHandPlaysAgainstItsOwnDealerHand()
+{
+    // Between the hands the first hand's cards and outcome stay until the player clicks; the
+    // betting area stays closed and the table cannot be left.
+    TableFixture table({Card(8, 1), Card(8, 2), Card(10, 1), Card(7, 1), Card(3, 1), Card(2, 2),
+                        Card(9, 1), Card(13, 2), Card(9, 3), Card(5, 3)});
+    table.cut();
+    table.bet(QStringLiteral("100"));
+    table.click(B::Split);
+    QCOMPARE(table.state().PlayerTotal, 11); // 8 and 3
+    QCOMPARE(table.state().DealerTotal, 19); // 10 and 9
+
+    table.pump.then([&] {
+        QCOMPARE(table.controls().Label4, QStringLiteral("Победа"));
+        QCOMPARE(table.controls().PlayerSlots[3], Card(9, 3));
+        QVERIFY(!table.enabled(B::Hit));
+        QVERIFY(!table.enabled(B::GoOut));
+        QVERIFY(!table.controls().Timer2Enabled);
+        // A click in the betting area only goes on; it asks for no stake.
+        table.rules().mouseDown(5000, 3000);
+    });
+    table.click(B::Hit);                     // 8, 3, 9 = 20
+    table.click(B::Stay);                    // against the dealer's 19
+    QCOMPARE(table.state().PlayerTotal, 10); // hand 2: 8 and 2
+    QCOMPARE(table.state().DealerTotal, 17); // 7 and king
+    QVERIFY(table.controls().Label4.isEmpty());
+    QCOMPARE(table.controls().Label3, QStringLiteral("100 $"));
+    QVERIFY(table.enabled(B::Hit));
+    QVERIFY(table.enabled(B::Stay));
+    QVERIFY(table.enabled(B::Surrender));
+    QVERIFY(table.enabled(B::Double)); // laying out the hand turns it on
+    QVERIFY(table.controls().Timer2Enabled);
+    QVERIFY(table.dialogs.exhausted());
+}
+
+void TestTableSplit::insuranceIsAskedForEachDealerHandStartingWithAnAce()
+{
+    // Dealer hand 2 starting with an ace asks again; a dealer hand's second ace asks nothing.
+    TableFixture table(
+        {Card(7, 1), Card(7, 2), Card(10, 1), kAceS, Card(10, 2), Card(10, 3), kAceC, Card(9, 1)});
+    table.cut();
+    table.bet(QStringLiteral("100")); // an ace as the covered card asks nothing
+    QCOMPARE(table.dialogs.log().size(), std::size_t(1));
+    table.click(B::Split);
+    // Dealer hand 1 is 10 and an ace: 21, asked nothing.
+    QCOMPARE(table.state().DealerTotal, 21);
+    QVERIFY(!table.state().Insured);
+    ProceedWhenAsked(table);
+    table.dialogs.answer(QStringLiteral("yes"));
+    table.click(B::Stay); // 17 against 21: lost
+    QCOMPARE(table.dialogs.log().back().text, QStringLiteral("Страхуемся?"));
+    QVERIFY(table.state().Insured);
+    QCOMPARE(table.state().DealerTotal, 20); // ace and 9
+}
+
+void TestTableSplit::secondHandIsPlayedForTheFullStake_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("stake");
+    QTest::addColumn<QString>("firstAction");
+    QTest::addColumn<QString>("shownAfterFirst");
+    QTest::addColumn<int>("moneyAfterFirst");
+    QTest::addColumn<QString>("shownForSecond");
+    QTest::addColumn<qint64>("secondStakeTicks");
+
+    QTest::newRow("first hand doubled from 100") << "ru_RU"
+                                                 << "100"
+                                                 << "double"
+                                                 << "200 $" << 800 << "100 $" << qint64(1000000);
+    QTest::newRow("first hand surrendered") << "ru_RU"
+                                            << "100"
+                                            << "surrender"
+                                            << "100 $" << 950 << "100 $" << qint64(1000000);
+    QTest::newRow("fraction in a comma locale comes back whole")
+        << "ru_RU"
+        << "15,5"
+        << "stay"
+        << "15,5 $" << 984 << "15,5 $" << qint64(155000);
+    QTest::newRow("doubled fraction") << "ru_RU"
+                                      << "15,5"
+                                      << "double"
+                                      << "31 $" << 969 << "15,5 $" << qint64(155000);
+}
+
+void TestTableSplit::secondHandIsPlayedForTheFullStake()
+{
+    // The second hand's stake is the stake the split began with, exactly, whatever happened to
+    // the first hand; the stake label shows it again.
+    QFETCH(QString, locale);
+    QFETCH(QString, stake);
+    QFETCH(QString, firstAction);
+    QFETCH(QString, shownAfterFirst);
+    QFETCH(int, moneyAfterFirst);
+    QFETCH(QString, shownForSecond);
+    QFETCH(qint64, secondStakeTicks);
+    // Hand 1: 9 and 3 against 10 and king; a double draws the 6 and still loses.
+    TableFixture table({Card(9, 1), Card(9, 2), Card(10, 1), Card(10, 2), Card(3, 1), Card(5, 2),
+                        Card(13, 1), Card(7, 3), Card(6, 4)},
+                       1000, QLocale(locale));
+    table.cut();
+    table.bet(stake);
+    table.rules().pollTimers();
+    table.click(B::Split);
+    table.rules().pollTimers();
+    table.pump.then([&] {
+        QCOMPARE(table.controls().Label3, shownAfterFirst);
+        QCOMPARE(table.shared.PlayerMoney, moneyAfterFirst);
+        table.rules().keyPress(QLatin1Char(' '));
+    });
+    if (firstAction == QLatin1String("double"))
+        table.click(B::Double);
+    else if (firstAction == QLatin1String("surrender"))
+        table.click(B::Surrender);
+    else
+        table.click(B::Stay);
+    QVERIFY(table.pump.exhausted());
+    QCOMPARE(table.controls().Label3, shownForSecond);
+    QCOMPARE(table.state().Bet.ticks(), secondStakeTicks);
+    QVERIFY(!table.state().SplitMode);
+}
+
+void TestTableSplit::splitAfterAHitTakesTheFirstTwoCards()
+{
+    // A hit pair can still be split; the hit card leaves play and Surrender stays off.
+    TableFixture table({Card(4, 1), Card(4, 2), Card(10, 1), Card(9, 1), Card(5, 3), Card(6, 1),
+                        Card(7, 1), Card(8, 1), Card(9, 2)});
+    table.cut();
+    table.bet(QStringLiteral("10"));
+    table.click(B::Hit);
+    QVERIFY(table.enabled(B::Split));
+    table.click(B::Split);
+    QCOMPARE(table.state().SplitPlayerHands[1].First, Card(4, 1));
+    QCOMPARE(table.state().SplitPlayerHands[2].First, Card(4, 2));
+    QCOMPARE(table.state().SplitPlayerHands[1].Second, Card(6, 1));
+    QCOMPARE(table.state().PlayerCardCount, 2);
+    QCOMPARE(table.state().PlayerTotal, 10);
+    QCOMPARE(table.controls().PlayerSlots[3], kNoCard);
+    QVERIFY(!table.enabled(B::Surrender));
+}
+
+void TestTableSplit::bustHandCannotBeSplit()
+{
+    // Split clicked after a hit has bust the pair, before the bust check ran: the hand is lost.
+    TableFixture table({Card(10, 1), Card(10, 2), Card(10, 3), Card(9, 1), Card(5, 3)});
+    table.cut();
+    table.bet(QStringLiteral("100"));
+    table.click(B::Hit);
+    QCOMPARE(table.state().PlayerTotal, 25);
+    table.click(B::Split);
+    QVERIFY(!table.state().SplitMode);
+    table.rules().tickTimer2();
+    QCOMPARE(table.controls().Label4, QStringLiteral("Поражение"));
+    QCOMPARE(table.shared.PlayerMoney, 900);
+}
+
+void TestTableSplit::betweenTheHandsTheTableWaitsForTheCut()
+{
+    // A key typed while the table waits between the hands goes on, and counts towards a word.
+    TableFixture table({Card(6, 1), Card(6, 2), Card(10, 1), Card(10, 2), Card(5, 1), Card(4, 1),
+                        Card(13, 1), Card(12, 1)});
+    table.cut();
+    table.bet(QStringLiteral("10"));
+    table.click(B::Split);
+    table.pump.then([&] { table.rules().keyPress(QLatin1Char('s')); });
+    table.click(B::Stay); // 11 against 20
+    QCOMPARE(table.state().TypedKeys, QStringLiteral("S"));
+    QCOMPARE(table.state().PlayerTotal, 10);
+}
+
+QTEST_GUILESS_MAIN(TestTableSplit)
+#include "test_table_split.moc"
