@@ -1,0 +1,214 @@
+#include "start_screen_rules.h"
+
+#include "core/player_file.h"
+#include "core/player_stats.h"
+#include "ui/random_source.h"
+#include "ui/screens.h"
+
+#include <QDir>
+#include <QFile>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+constexpr qint32 kNewPlayerMoney = 1000;
+
+const QString kAceNote = QStringLiteral("Все тузы при раздаче считаются за 11 очков.\r\n"
+                                        "Когда возникает угроза перебора и у Вас есть тузы, то\r\n"
+                                        "некоторые тузы считаются за 1 очко.");
+
+std::filesystem::path FileSystemPath(const QString& folder, const QString& fileName)
+{
+    return std::filesystem::path(QFile::encodeName(QDir(folder).filePath(fileName)).toStdString());
+}
+
+// Two file names in the folder name the same player file the way the file system sees them:
+// exactly where it tells letter case apart, and ignoring case where it resolves both spellings
+// to one file.
+bool SameFileName(const QString& folder, const QString& a, const QString& b)
+{
+    if (a == b)
+        return true;
+    if (a.compare(b, Qt::CaseInsensitive) != 0)
+        return false;
+    std::error_code error;
+    return std::filesystem::equivalent(FileSystemPath(folder, a), FileSystemPath(folder, b), error);
+}
+
+} // namespace
+
+StartScreenRules::StartScreenRules(StartServices services) : services_(std::move(services)) {}
+
+void StartScreenRules::load()
+{
+    services_.random.seedFromClock();
+    controls_.GalleryIndex = 1;
+    controls_.Gallery.fill(kNoCard);
+    controls_.Timer1Enabled = true;
+    SetNameText(QString());
+    controls_.FileGamer = QDir(services_.programFolder)
+                              .entryList({QStringLiteral("*") + kPlayerFileSuffix},
+                                         QDir::Files | QDir::CaseSensitive, QDir::Name);
+    controls_.FileGamerIndex = -1;
+    controls_.Label1.clear();
+    controls_.Label3.clear();
+    Changed();
+}
+
+void StartScreenRules::tickTimer1()
+{
+    if (!controls_.Timer1Enabled)
+        return;
+    if (controls_.GalleryIndex == kCardCount)
+        controls_.Timer1Enabled = false;
+    const int index = controls_.GalleryIndex;
+    controls_.Gallery[std::size_t(index - 1)] = services_.shared.CardTable[index];
+    ++controls_.GalleryIndex;
+    Changed();
+}
+
+void StartScreenRules::keyPressInName()
+{
+    controls_.FileGamerIndex = -1;
+    Changed();
+}
+
+void StartScreenRules::editName(const QString& text)
+{
+    SetNameText(text);
+    Changed();
+}
+
+void StartScreenRules::selectEntry(int index)
+{
+    if (index < 0 || index >= controls_.FileGamer.size())
+        return;
+    controls_.FileGamerIndex = index;
+    OpenPlayer(index);
+    const SharedState& shared = services_.shared;
+    controls_.Label1 = QStringLiteral("Состояние %1 $").arg(shared.PlayerMoney);
+    controls_.Label3 = PlayerStatsText(shared.GamesWon, shared.GamesLost, services_.locale);
+    Changed();
+}
+
+void StartScreenRules::doubleClickEntry(int index)
+{
+    if (index < 0 || index >= controls_.FileGamer.size())
+        return;
+    OpenPlayer(index);
+    Changed();
+    clickStart();
+}
+
+void StartScreenRules::clickStart()
+{
+    const QString name = controls_.txtNewName;
+    const bool duplicate = HasDuplicate(name);
+    const bool selected = controls_.FileGamerIndex >= 0;
+    if (!duplicate && selected) {
+        Play();
+        return;
+    }
+    if (duplicate &&
+        Message(QStringLiteral("Хотите заменить игрока?"), MessageButtons::YesNo, MessageIcon::None,
+                QStringLiteral("Такой уже есть")) != MessageAnswer::Yes) {
+        return;
+    }
+    if (!CreatePlayer(name))
+        return;
+    if (!selected)
+        Message(kAceNote, MessageButtons::Ok, MessageIcon::Information, QStringLiteral("ВАЖНО"));
+    Play();
+}
+
+void StartScreenRules::clickSettings()
+{
+    services_.screens.showScreen(Screen::Settings);
+}
+
+void StartScreenRules::clickHowToPlay()
+{
+    services_.screens.showScreen(Screen::Rules);
+}
+
+bool StartScreenRules::clickExit()
+{
+    if (Message(QStringLiteral("Выйти?! Точно?"), MessageButtons::YesNo, MessageIcon::Warning,
+                QStringLiteral("Попытка выхода из игры")) != MessageAnswer::Yes) {
+        return false;
+    }
+    services_.screens.endProgram();
+    return true;
+}
+
+// Steps shared by selecting and opening an entry: the file's values become the player's.
+void StartScreenRules::OpenPlayer(int index)
+{
+    const QString entry = controls_.FileGamer[index];
+    ReadPlayerFile(services_.programFolder + QLatin1Char('/') + entry, services_.shared);
+    services_.shared.PlayerName = entry.chopped(kPlayerFileSuffix.size());
+    SetNameText(services_.shared.PlayerName);
+}
+
+// Another entry than the selected one already holds this player.
+bool StartScreenRules::HasDuplicate(const QString& name) const
+{
+    const QString fileName = name + kPlayerFileSuffix;
+    for (int i = 0; i < controls_.FileGamer.size(); ++i) {
+        if (i != controls_.FileGamerIndex &&
+            SameFileName(services_.programFolder, controls_.FileGamer[i], fileName)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The shared state becomes the new player only once the file is written.
+bool StartScreenRules::CreatePlayer(const QString& name)
+{
+    if (const QString problem = PlayerNameProblem(name); !problem.isEmpty()) {
+        Message(problem, MessageButtons::Ok, MessageIcon::Warning,
+                QStringLiteral("Недопустимое имя"));
+        return false;
+    }
+    const FileOutcome outcome =
+        WritePlayerFile(services_.programFolder, name, kNewPlayerMoney, 0.0, 0);
+    if (!outcome.ok) {
+        Message(outcome.message, MessageButtons::Ok, MessageIcon::Warning,
+                QStringLiteral("Ошибка записи"));
+        return false;
+    }
+    SharedState& shared = services_.shared;
+    shared.PlayerName = name;
+    shared.PlayerMoney = kNewPlayerMoney;
+    shared.GamesWon = 0.0;
+    shared.GamesLost = 0;
+    return true;
+}
+
+void StartScreenRules::Play()
+{
+    services_.screens.showScreen(Screen::Table);
+    services_.screens.closeScreen(Screen::Start);
+}
+
+// Start is possible exactly while the box holds a name.
+void StartScreenRules::SetNameText(const QString& text)
+{
+    controls_.txtNewName = text;
+    controls_.cmdStartEnabled = !text.isEmpty();
+}
+
+MessageAnswer StartScreenRules::Message(const QString& text, MessageButtons buttons,
+                                        MessageIcon icon, const QString& title)
+{
+    Changed();
+    return services_.dialogs.message(text, buttons, icon, title);
+}
+
+void StartScreenRules::Changed()
+{
+    if (changed_)
+        changed_();
+}

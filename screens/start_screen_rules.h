@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/card.h"
+#include "core/shared_state.h"
+#include "ui/dialogs.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+class RandomSource;
+class Screens;
+
+struct StartServices
+{
+    SharedState& shared;
+    Dialogs& dialogs;
+    Screens& screens;
+    RandomSource& random;
+    QString programFolder;
+    QLocale locale;
+};
+
+// The start screen "Загрузка" without widgets: choosing or naming a player, starting play,
+// leaving the program, and the gallery of cards that turn face up. The window mirrors the
+// controls record and forwards its events here.
+class StartScreenRules
+{
+public:
+    // The screen's controls as play sees them.
+    struct Controls
+    {
+        QString txtNewName;
+        // The player files of the program folder; FileGamerIndex is the selected one, -1 none.
+        QStringList FileGamer;
+        int FileGamerIndex = -1;
+        QString Label1; // the money
+        QString Label3; // the won and lost shares
+        bool cmdStartEnabled = false;
+        // The CardTable index of the next gallery card to turn face up: 53 once all are up.
+        qint16 GalleryIndex = 1;
+        // The card each gallery image Image1(i) shows; kNoCard shows the card back.
+        std::array<CardCode, kCardCount> Gallery{};
+        bool Timer1Enabled = false;
+    };
+
+    explicit StartScreenRules(StartServices services);
+
+    const Controls& controls() const { return controls_; }
+
+    // Called before every dialog and after every handler, so the window shows the record.
+    void setChangedCallback(std::function<void()> changed) { changed_ = std::move(changed); }
+
+    void load();
+    // One tick of Timer1; a stopped timer never ticks.
+    void tickTimer1();
+
+    // A key pressed in txtNewName, before it reaches the box.
+    void keyPressInName();
+    // The player changed the text of txtNewName (typed, pasted or dropped).
+    void editName(const QString& text);
+
+    void selectEntry(int index);
+    void doubleClickEntry(int index);
+
+    void clickStart();
+    void clickSettings();
+    void clickHowToPlay();
+    // Asks whether to leave; true when the program ends.
+    bool clickExit();
+
+private:
+    void OpenPlayer(int index);
+    bool HasDuplicate(const QString& name) const;
+    bool CreatePlayer(const QString& name);
+    void Play();
+    void SetNameText(const QString& text);
+    MessageAnswer Message(const QString& text, MessageButtons buttons, MessageIcon icon,
+                          const QString& title);
+    void Changed();
+
+    StartServices services_;
+    Controls controls_;
+    std::function<void()> changed_;
+};

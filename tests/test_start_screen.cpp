@@ -1,0 +1,731 @@
+#include "core/card.h"
+#include "core/player_file.h"
+#include "core/shared_state.h"
+#include "screens/start_screen.h"
+#include "tests/support/fixed_random_source.h"
+#include "tests/support/recording_screens.h"
+#include "tests/support/scripted_dialogs.h"
+#include "ui/pictures.h"
+#include "ui/twips.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+const QByteArray kNewPlayerBytes = "1000\r\n0\r\n0\r\n";
+const QByteArray kOldPlayerBytes = "250\r\n3\r\n1\r\n";
+const QString kAceNote = QStringLiteral("Все тузы при раздаче считаются за 11 очков.\r\n"
+                                        "Когда возникает угроза перебора и у Вас есть тузы, то\r\n"
+                                        "некоторые тузы считаются за 1 очко.");
+
+using Call = RecordingScreens::Call;
+
+// A program folder with player files and the start screen opened on it.
+struct Fixture
+{
+    QTemporaryDir folder;
+    SharedState shared;
+    ScriptedDialogs dialogs;
+    RecordingScreens screens;
+    FixedRandomSource random;
+    QLocale locale{QLocale::Russian, QLocale::Russia};
+    std::unique_ptr<StartScreen> screen;
+
+    Fixture() { shared.CardTable = BuildCardTable(); }
+
+    QString path(const QString& fileName) const { return folder.filePath(fileName); }
+
+    void write(const QString& fileName, const QByteArray& bytes) const
+    {
+        QFile file(path(fileName));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+
+    QByteArray read(const QString& fileName) const
+    {
+        QFile file(path(fileName));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    QStringList folderEntries() const
+    {
+        return QDir(folder.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    void open()
+    {
+        screen = std::make_unique<StartScreen>(
+            StartServices{shared, dialogs, screens, random, folder.path(), locale});
+        screen->show();
+        QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+    }
+
+    template <typename T> T* control(const QString& name) const
+    {
+        T* found = screen->findChild<T*>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+
+    QLineEdit* nameBox() const { return control<QLineEdit>(QStringLiteral("txtNewName")); }
+    QListWidget* fileList() const { return control<QListWidget>(QStringLiteral("FileGamer")); }
+    QPushButton* button(const QString& name) const { return control<QPushButton>(name); }
+    QLabel* label(const QString& name) const { return control<QLabel>(name); }
+    QLabel* image(int i) const { return control<QLabel>(QStringLiteral("Image1(%1)").arg(i)); }
+
+    void clickEntry(const QString& entry) const
+    {
+        const QList<QListWidgetItem*> items = fileList()->findItems(entry, Qt::MatchExactly);
+        QCOMPARE(items.size(), 1);
+        QTest::mouseClick(fileList()->viewport(), Qt::LeftButton, {},
+                          fileList()->visualItemRect(items.first()).center());
+    }
+
+    void doubleClickEntry(const QString& entry) const
+    {
+        const QList<QListWidgetItem*> items = fileList()->findItems(entry, Qt::MatchExactly);
+        QCOMPARE(items.size(), 1);
+        // The events of a real double click: a click, then the second press and its release.
+        QWidget* viewport = fileList()->viewport();
+        const QPoint at = fileList()->visualItemRect(items.first()).center();
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+    }
+
+    // Key by key, as the player types.
+    void type(const QString& text) const
+    {
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, nameBox(), Qt::Key(c.toUpper().unicode()), QString(c),
+                                Qt::NoModifier);
+    }
+
+    // The box changed without a key press, as a paste with the mouse does.
+    void paste(const QString& text) const
+    {
+        nameBox()->selectAll();
+        nameBox()->insert(text);
+    }
+
+    void click(const QString& buttonName) const
+    {
+        QTest::mouseClick(button(buttonName), Qt::LeftButton);
+    }
+
+    QImage shown(int i) const { return image(i)->pixmap().toImage(); }
+};
+
+void CompareDialog(const ScriptedDialogs::Record& record, const QString& text, const QString& title,
+                   MessageButtons buttons, MessageIcon icon)
+{
+    QCOMPARE(record.kind, ScriptedDialogs::Kind::Message);
+    QCOMPARE(record.text, text);
+    QCOMPARE(record.title, title);
+    QCOMPARE(record.buttons, buttons);
+    QCOMPARE(record.icon, icon);
+}
+
+QImage SolidPicture(QColor color)
+{
+    QImage picture(10, 15, QImage::Format_RGB32);
+    picture.fill(color);
+    return picture;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Screen)
+
+class TestStartScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void loadShowsFreshScreen();
+    void cardBackComesFromProgramFolder_data();
+    void cardBackComesFromProgramFolder();
+    void windowFollowsLayout_data();
+    void windowFollowsLayout();
+    void startOutcomes_data();
+    void startOutcomes();
+    void startFollowsNameBox_data();
+    void startFollowsNameBox();
+    void typingClearsSelection();
+    void selectingShowsPlayer_data();
+    void selectingShowsPlayer();
+    void doubleClickOpensTable();
+    void galleryTurnsInCardTableOrder_data();
+    void galleryTurnsInCardTableOrder();
+    void impossibleNameWritesNothing_data();
+    void impossibleNameWritesNothing();
+    void writeFailureKeepsPlayer();
+    void exitAsksFirst_data();
+    void exitAsksFirst();
+    void otherScreensOpenBeside_data();
+    void otherScreensOpenBeside();
+    void imagesKeepTheirClicks();
+};
+
+void TestStartScreen::loadShowsFreshScreen()
+{
+    // Loading seeds the shuffle, lists only the folder's player files and starts the gallery.
+    Fixture f;
+    f.write(QStringLiteral("Петя.mvg"), kOldPlayerBytes);
+    f.write(QStringLiteral("Анна.mvg"), kOldPlayerBytes);
+    f.write(QStringLiteral("Bob.mvg"), kOldPlayerBytes);
+    f.write(QStringLiteral(".скрытый.mvg"), kOldPlayerBytes);
+    f.write(QStringLiteral("Заглавные.MVG"), kOldPlayerBytes);
+    f.write(QStringLiteral("заметки.txt"), "x");
+    QVERIFY(QDir(f.folder.path()).mkdir(QStringLiteral("папка.mvg")));
+    f.open();
+
+    const StartScreenRules::Controls& c = f.screen->rules().controls();
+    QCOMPARE(f.random.seeds(), 1);
+    QCOMPARE(c.GalleryIndex, qint16(1));
+    QVERIFY(std::all_of(c.Gallery.begin(), c.Gallery.end(),
+                        [](CardCode code) { return code == kNoCard; }));
+    const QStringList expected{QStringLiteral("Bob.mvg"), QStringLiteral("Анна.mvg"),
+                               QStringLiteral("Петя.mvg")};
+    QCOMPARE(c.FileGamer, expected);
+    QCOMPARE(c.FileGamerIndex, -1);
+    QCOMPARE(f.fileList()->count(), 3);
+    QCOMPARE(f.fileList()->item(1)->text(), QStringLiteral("Анна.mvg"));
+    QVERIFY(f.fileList()->selectedItems().isEmpty());
+    QCOMPARE(f.nameBox()->text(), QString());
+    QCOMPARE(f.label(QStringLiteral("Label1"))->text(), QString());
+    QCOMPARE(f.label(QStringLiteral("Label3"))->text(), QString());
+    QCOMPARE(f.label(QStringLiteral("Label2"))->text(), QStringLiteral("Информация об игроке"));
+    QVERIFY(!f.button(QStringLiteral("cmdStart"))->isEnabled());
+    const QTimer* timer = f.control<QTimer>(QStringLiteral("Timer1"));
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 150);
+    QVERIFY(f.dialogs.log().empty());
+    QVERIFY(f.screens.log().empty());
+}
+
+void TestStartScreen::cardBackComesFromProgramFolder_data()
+{
+    QTest::addColumn<QByteArray>("backFile"); // "" for none
+    QTest::addColumn<bool>("custom");
+
+    QTest::newRow("picture in the folder") << QByteArray("write") << true;
+    QTest::newRow("no picture") << QByteArray() << false;
+    QTest::newRow("damaged picture") << QByteArray("not a bitmap") << false;
+}
+
+void TestStartScreen::cardBackComesFromProgramFolder()
+{
+    // Every gallery card starts as "рубашка.bmp" of the program folder, or the built-in back.
+    QFETCH(QByteArray, backFile);
+    QFETCH(bool, custom);
+    Fixture f;
+    const QImage red = SolidPicture(Qt::red);
+    if (backFile == "write")
+        QVERIFY(WritePictureFile(red, f.path(kCardBackFileName)));
+    else if (!backFile.isEmpty())
+        f.write(kCardBackFileName, backFile);
+    f.open();
+
+    const QImage expected = custom ? red : DefaultCardBack().toImage();
+    for (int i : {0, 25, 51})
+        QCOMPARE(f.shown(i).convertToFormat(QImage::Format_RGB32),
+                 expected.convertToFormat(QImage::Format_RGB32));
+}
+
+void TestStartScreen::windowFollowsLayout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips"); // width and height 0 for a label that sizes itself
+
+    QTest::newRow("cmdStart") << "cmdStart" << QRect(240, 4320, 2415, 615);
+    QTest::newRow("cmdHow_to_play") << "cmdHow_to_play" << QRect(3000, 4320, 2295, 615);
+    QTest::newRow("cmdExit") << "cmdExit" << QRect(240, 4920, 2415, 615);
+    QTest::newRow("cmdНастройки") << "cmdНастройки" << QRect(3000, 4920, 2295, 615);
+    QTest::newRow("txtNewName") << "txtNewName" << QRect(5520, 4200, 2175, 375);
+    QTest::newRow("FileGamer") << "FileGamer" << QRect(5520, 4560, 2175, 1065);
+    QTest::newRow("Label2") << "Label2" << QRect(120, 5640, 0, 0);
+    QTest::newRow("Label1") << "Label1" << QRect(2040, 5640, 0, 0);
+    QTest::newRow("Label3") << "Label3" << QRect(3600, 5640, 0, 0);
+    QTest::newRow("first image") << "Image1(0)" << QRect(120, 120, 495, 735);
+    QTest::newRow("end of first row") << "Image1(12)" << QRect(7320, 120, 495, 735);
+    QTest::newRow("start of second row") << "Image1(13)" << QRect(120, 1200, 495, 735);
+    QTest::newRow("last image") << "Image1(51)" << QRect(7320, 3360, 495, 735);
+}
+
+void TestStartScreen::windowFollowsLayout()
+{
+    // Controls stand where the layout puts them, in a fixed window without title-bar buttons.
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    Fixture f;
+    f.open();
+
+    const QWidget* widget = f.control<QWidget>(name);
+    QCOMPARE(widget->pos(), TwipsPoint(twips.left(), twips.top()));
+    if (twips.width() > 0)
+        QCOMPARE(widget->size(), TwipsRect(0, 0, twips.width(), twips.height()).size());
+    QVERIFY(!widget->accessibleName().isEmpty() || qobject_cast<const QLabel*>(widget));
+
+    QCOMPARE(f.screen->windowTitle(), QStringLiteral("Карточная игра \"Mirtavo\""));
+    QCOMPARE(f.screen->windowFlags(), Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    QCOMPARE(f.screen->minimumSize(), QSize(528, 400));
+    QCOMPARE(f.screen->maximumSize(), QSize(528, 400));
+    QVERIFY(!f.screen->windowIcon().pixmap(16).isNull());
+
+    const QStringList tabOrder{"cmdStart",     "cmdHow_to_play", "cmdExit",
+                               "cmdНастройки", "txtNewName",     "FileGamer"};
+    for (int i = 0; i + 1 < tabOrder.size(); ++i)
+        QCOMPARE(f.control<QWidget>(tabOrder[i])->nextInFocusChain(),
+                 f.control<QWidget>(tabOrder[i + 1]));
+    for (const QString& buttonName : tabOrder.mid(0, 4)) {
+        QVERIFY(!f.button(buttonName)->autoDefault());
+        QVERIFY(!f.button(buttonName)->isDefault());
+    }
+}
+
+void TestStartScreen::startOutcomes_data()
+{
+    QTest::addColumn<QStringList>("files"); // each holds kOldPlayerBytes
+    QTest::addColumn<QString>("select");    // the entry clicked first, or ""
+    QTest::addColumn<QString>("name");      // then typed, or pasted when `pasted`
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("titles"); // of the dialogs, in order
+    QTest::addColumn<QString>("written");    // the player whose file becomes new, or ""
+    QTest::addColumn<bool>("plays");
+    QTest::addColumn<QString>("player");
+    QTest::addColumn<int>("money");
+
+    const QString peter = QStringLiteral("Петя");
+    const QString anna = QStringLiteral("Анна");
+    const QString same = QStringLiteral("Такой уже есть");
+    const QString note = QStringLiteral("ВАЖНО");
+    const QStringList both{anna + kPlayerFileSuffix, peter + kPlayerFileSuffix};
+
+    QTest::newRow("new name, no files") << QStringList() << ""
+                                        << "Вася" << false << QStringList{"ok"} << QStringList{note}
+                                        << "Вася" << true << "Вася" << 1000;
+    QTest::newRow("selected entry")
+        << QStringList{peter + kPlayerFileSuffix} << "Петя.mvg"
+        << "" << false << QStringList() << QStringList() << "" << true << peter << 250;
+    QTest::newRow("typed existing name, No")
+        << QStringList{peter + kPlayerFileSuffix} << "" << peter << false << QStringList{"no"}
+        << QStringList{same} << "" << false << "" << 0;
+    QTest::newRow("typed existing name, Yes")
+        << QStringList{peter + kPlayerFileSuffix} << "" << peter << false
+        << QStringList{"yes", "ok"} << QStringList{same, note} << peter << true << peter << 1000;
+    QTest::newRow("selected, pasted existing name, Yes")
+        << both << "Анна.mvg" << peter << true << QStringList{"yes"} << QStringList{same} << peter
+        << true << peter << 1000;
+    QTest::newRow("selected, pasted existing name, No")
+        << both << "Анна.mvg" << peter << true << QStringList{"no"} << QStringList{same} << ""
+        << false << anna << 250;
+    QTest::newRow("selected, pasted new name plays the loaded player")
+        << QStringList{anna + kPlayerFileSuffix} << "Анна.mvg"
+        << "Вася" << true << QStringList() << QStringList() << "" << true << anna << 250;
+    QTest::newRow("other letter case is another player")
+        << QStringList{"Bob.mvg"} << ""
+        << "bob" << false << QStringList{"ok"} << QStringList{note} << "bob" << true << "bob"
+        << 1000;
+    QTest::newRow("selected beside its twin in other case")
+        << QStringList{"Bob.mvg", "bob.mvg"} << "Bob.mvg"
+        << "" << false << QStringList() << QStringList() << "" << true << "Bob" << 250;
+}
+
+void TestStartScreen::startOutcomes()
+{
+    // Start plays the loaded player, makes a new one, or asks before replacing a player file.
+    QFETCH(QStringList, files);
+    QFETCH(QString, select);
+    QFETCH(QString, name);
+    QFETCH(bool, pasted);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, titles);
+    QFETCH(QString, written);
+    QFETCH(bool, plays);
+    QFETCH(QString, player);
+    QFETCH(int, money);
+
+    Fixture f;
+    for (const QString& file : files)
+        f.write(file, kOldPlayerBytes);
+    f.open();
+    if (!select.isEmpty())
+        f.clickEntry(select);
+    if (pasted)
+        f.paste(name);
+    else
+        f.type(name);
+    for (const QString& answer : answers)
+        f.dialogs.answer(answer);
+
+    f.click(QStringLiteral("cmdStart"));
+
+    QVERIFY(f.dialogs.exhausted());
+    QCOMPARE(int(f.dialogs.log().size()), titles.size());
+    for (int i = 0; i < titles.size(); ++i) {
+        const ScriptedDialogs::Record& record = f.dialogs.log()[std::size_t(i)];
+        if (titles[i] == QStringLiteral("ВАЖНО"))
+            CompareDialog(record, kAceNote, titles[i], MessageButtons::Ok,
+                          MessageIcon::Information);
+        else
+            CompareDialog(record, QStringLiteral("Хотите заменить игрока?"), titles[i],
+                          MessageButtons::YesNo, MessageIcon::None);
+    }
+
+    QStringList expectedEntries = files;
+    if (!written.isEmpty() && !files.contains(written + kPlayerFileSuffix))
+        expectedEntries << written + kPlayerFileSuffix;
+    expectedEntries.sort();
+    QCOMPARE(f.folderEntries(), expectedEntries);
+    for (const QString& file : expectedEntries)
+        QCOMPARE(f.read(file),
+                 file == written + kPlayerFileSuffix ? kNewPlayerBytes : kOldPlayerBytes);
+
+    if (plays) {
+        QCOMPARE(f.screens.log().size(), std::size_t(2));
+        QCOMPARE(f.screens.log()[0].call, Call::Show);
+        QCOMPARE(f.screens.log()[0].screen, Screen::Table);
+        QCOMPARE(f.screens.log()[1].call, Call::Close);
+        QCOMPARE(f.screens.log()[1].screen, Screen::Start);
+    } else {
+        QVERIFY(f.screens.log().empty());
+    }
+    QCOMPARE(f.shared.PlayerName, player);
+    QCOMPARE(f.shared.PlayerMoney, money);
+}
+
+void TestStartScreen::startFollowsNameBox_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("backspaces");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("nothing typed") << "" << 0 << false;
+    QTest::newRow("one space") << " " << 0 << true;
+    QTest::newRow("spaces") << "   " << 0 << true;
+    QTest::newRow("typed and erased") << "ab" << 2 << false;
+}
+
+void TestStartScreen::startFollowsNameBox()
+{
+    // Start can be pressed exactly while the name box holds any text, blanks included.
+    QFETCH(QString, typed);
+    QFETCH(int, backspaces);
+    QFETCH(bool, enabled);
+    Fixture f;
+    f.open();
+
+    f.type(typed);
+    for (int i = 0; i < backspaces; ++i)
+        QTest::keyClick(f.nameBox(), Qt::Key_Backspace);
+
+    QCOMPARE(f.button(QStringLiteral("cmdStart"))->isEnabled(), enabled);
+    QCOMPARE(f.screen->rules().controls().cmdStartEnabled, enabled);
+}
+
+void TestStartScreen::typingClearsSelection()
+{
+    // A key typed into the name box drops the chosen entry; setting the name from the list does
+    // not.
+    Fixture f;
+    f.write(QStringLiteral("Петя.mvg"), kOldPlayerBytes);
+    f.open();
+
+    f.clickEntry(QStringLiteral("Петя.mvg"));
+    QCOMPARE(f.screen->rules().controls().FileGamerIndex, 0);
+    QCOMPARE(f.fileList()->selectedItems().size(), 1);
+    QCOMPARE(f.nameBox()->text(), QStringLiteral("Петя"));
+
+    f.type(QStringLiteral("н"));
+
+    QCOMPARE(f.screen->rules().controls().FileGamerIndex, -1);
+    QVERIFY(f.fileList()->selectedItems().isEmpty());
+    QCOMPARE(f.nameBox()->text(), QStringLiteral("Петян"));
+    QCOMPARE(f.screen->rules().controls().txtNewName, QStringLiteral("Петян"));
+}
+
+void TestStartScreen::selectingShowsPlayer_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("byArrowKey");
+    QTest::addColumn<QString>("money");
+    QTest::addColumn<QString>("stats");
+
+    QTest::newRow("new player") << kNewPlayerBytes << false << "Состояние 1000 $"
+                                << "Выиграл 0% из всех партий. Проиграл 0%";
+    QTest::newRow("in debt, a third won")
+        << QByteArray("-40\r\n1\r\n2\r\n") << false << "Состояние -40 $"
+        << "Выиграл 33,33% из всех партий. Проиграл 66,67%";
+    QTest::newRow("reached with the arrow key")
+        << QByteArray("-40\r\n1\r\n2\r\n") << true << "Состояние -40 $"
+        << "Выиграл 33,33% из всех партий. Проиграл 66,67%";
+    QTest::newRow("edited file without hands in total")
+        << QByteArray("5\r\n3\r\n-3\r\n") << false << "Состояние 5 $"
+        << "Выиграл % из всех партий. Проиграл %";
+    QTest::newRow("empty file keeps the values held") << QByteArray() << false << "Состояние 77 $"
+                                                      << "Выиграл 50% из всех партий. Проиграл 50%";
+}
+
+void TestStartScreen::selectingShowsPlayer()
+{
+    // Choosing an entry loads that player and shows the money and the won and lost shares.
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, byArrowKey);
+    QFETCH(QString, money);
+    QFETCH(QString, stats);
+    Fixture f;
+    f.shared.PlayerMoney = 77;
+    f.shared.GamesWon = 7.0;
+    f.shared.GamesLost = 7;
+    f.write(QStringLiteral("Игрок.mvg"), contents);
+    if (byArrowKey)
+        f.write(QStringLiteral("Аркадий.mvg"), kOldPlayerBytes);
+    f.open();
+
+    if (byArrowKey) {
+        f.clickEntry(QStringLiteral("Аркадий.mvg"));
+        QTest::keyClick(f.fileList(), Qt::Key_Down);
+    } else {
+        f.clickEntry(QStringLiteral("Игрок.mvg"));
+    }
+
+    QCOMPARE(f.label(QStringLiteral("Label1"))->text(), money);
+    QCOMPARE(f.label(QStringLiteral("Label3"))->text(), stats);
+    QCOMPARE(f.shared.PlayerName, QStringLiteral("Игрок"));
+    QCOMPARE(f.nameBox()->text(), QStringLiteral("Игрок"));
+    QVERIFY(f.button(QStringLiteral("cmdStart"))->isEnabled());
+    QVERIFY(f.dialogs.log().empty());
+    QVERIFY(f.screens.log().empty());
+}
+
+void TestStartScreen::doubleClickOpensTable()
+{
+    // A double click plays that player at once, writing nothing and asking nothing.
+    Fixture f;
+    f.write(QStringLiteral("Анна.mvg"), kOldPlayerBytes);
+    f.write(QStringLiteral("Петя.mvg"), "40\r\n2\r\n2\r\n");
+    f.open();
+
+    f.doubleClickEntry(QStringLiteral("Петя.mvg"));
+
+    QVERIFY(f.dialogs.log().empty());
+    QCOMPARE(f.screens.log().size(), std::size_t(2));
+    QCOMPARE(f.screens.log()[0].screen, Screen::Table);
+    QCOMPARE(f.screens.log()[1].call, Call::Close);
+    QCOMPARE(f.shared.PlayerName, QStringLiteral("Петя"));
+    QCOMPARE(f.shared.PlayerMoney, 40);
+    QCOMPARE(f.read(QStringLiteral("Петя.mvg")), QByteArray("40\r\n2\r\n2\r\n"));
+    QCOMPARE(f.folderEntries().size(), 2);
+}
+
+void TestStartScreen::galleryTurnsInCardTableOrder_data()
+{
+    QTest::addColumn<bool>("reversed");
+
+    QTest::newRow("card table as built") << false;
+    QTest::newRow("card table reversed") << true;
+}
+
+void TestStartScreen::galleryTurnsInCardTableOrder()
+{
+    // Each Timer1 tick turns the next card of CardTable face up; after 52 the timer stops.
+    QFETCH(bool, reversed);
+    Fixture f;
+    if (reversed)
+        std::reverse(f.shared.CardTable.begin(), f.shared.CardTable.end());
+    const CardCode first = reversed ? 144 : 21;
+    const CardCode last = reversed ? 21 : 144;
+    f.open();
+    StartScreenRules& rules = f.screen->rules();
+    const QImage back = f.shown(1);
+
+    rules.tickTimer1();
+    QCOMPARE(rules.controls().Gallery[0], first);
+    QCOMPARE(f.shown(0), LoadCardImage(first).toImage());
+    QCOMPARE(f.shown(1), back);
+    QCOMPARE(rules.controls().GalleryIndex, qint16(2));
+
+    for (int tick = 2; tick <= 51; ++tick)
+        rules.tickTimer1();
+    QVERIFY(f.control<QTimer>(QStringLiteral("Timer1"))->isActive());
+    QCOMPARE(rules.controls().Gallery[51], kNoCard);
+
+    rules.tickTimer1();
+    QCOMPARE(rules.controls().Gallery[51], last);
+    QCOMPARE(f.shown(51), LoadCardImage(last).toImage());
+    QCOMPARE(rules.controls().GalleryIndex, qint16(53));
+    QVERIFY(!rules.controls().Timer1Enabled);
+    QVERIFY(!f.control<QTimer>(QStringLiteral("Timer1"))->isActive());
+    for (int i = 0; i < kCardCount; ++i)
+        QCOMPARE(rules.controls().Gallery[std::size_t(i)], f.shared.CardTable[i + 1]);
+
+    // A stopped timer does not tick.
+    rules.tickTimer1();
+    QCOMPARE(rules.controls().GalleryIndex, qint16(53));
+}
+
+void TestStartScreen::impossibleNameWritesNothing_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("slash") << "a/b";
+    QTest::newRow("parent folder") << "..";
+    QTest::newRow("too long") << QString(300, QLatin1Char('x'));
+    QTest::newRow("control character") << QStringLiteral("a\u0001b");
+}
+
+void TestStartScreen::impossibleNameWritesNothing()
+{
+    // A name that cannot be a file name is refused before anything is written or changed.
+    QFETCH(QString, name);
+    Fixture f;
+    f.open();
+    f.paste(name);
+    f.dialogs.answer(QStringLiteral("ok"));
+
+    f.click(QStringLiteral("cmdStart"));
+
+    QCOMPARE(f.dialogs.log().size(), std::size_t(1));
+    CompareDialog(f.dialogs.log()[0], PlayerNameProblem(name), QStringLiteral("Недопустимое имя"),
+                  MessageButtons::Ok, MessageIcon::Warning);
+    QVERIFY(f.folderEntries().isEmpty());
+    QVERIFY(f.screens.log().empty());
+    QCOMPARE(f.shared.PlayerName, QString());
+    QCOMPARE(f.shared.PlayerMoney, 0);
+}
+
+void TestStartScreen::writeFailureKeepsPlayer()
+{
+    // A player file that cannot be written is reported and the previous player stays.
+    Fixture f;
+    f.shared.PlayerName = QStringLiteral("Прежний");
+    f.shared.PlayerMoney = 55;
+    QVERIFY(QDir(f.folder.path()).mkdir(QStringLiteral("Вася.mvg")));
+    f.open();
+    f.type(QStringLiteral("Вася"));
+    f.dialogs.answer(QStringLiteral("ok"));
+
+    f.click(QStringLiteral("cmdStart"));
+
+    QCOMPARE(f.dialogs.log().size(), std::size_t(1));
+    QCOMPARE(f.dialogs.log()[0].title, QStringLiteral("Ошибка записи"));
+    QCOMPARE(f.dialogs.log()[0].icon, MessageIcon::Warning);
+    QVERIFY(!f.dialogs.log()[0].text.isEmpty());
+    QCOMPARE(f.folderEntries(), QStringList{QStringLiteral("Вася.mvg")});
+    QVERIFY(f.screens.log().empty());
+    QCOMPARE(f.shared.PlayerName, QStringLiteral("Прежний"));
+    QCOMPARE(f.shared.PlayerMoney, 55);
+}
+
+void TestStartScreen::exitAsksFirst_data()
+{
+    QTest::addColumn<bool>("byWindowManager");
+    QTest::addColumn<QString>("answer");
+
+    QTest::newRow("button, No") << false << "no";
+    QTest::newRow("button, Yes") << false << "yes";
+    QTest::newRow("window manager, No") << true << "no";
+    QTest::newRow("window manager, Yes") << true << "yes";
+}
+
+void TestStartScreen::exitAsksFirst()
+{
+    // Leaving, by the button or the window manager, ends the program only after a Yes.
+    QFETCH(bool, byWindowManager);
+    QFETCH(QString, answer);
+    const bool yes = answer == QLatin1String("yes");
+    Fixture f;
+    f.write(QStringLiteral("Петя.mvg"), kOldPlayerBytes);
+    f.open();
+    f.clickEntry(QStringLiteral("Петя.mvg"));
+    f.dialogs.answer(answer);
+
+    bool closed = false;
+    if (byWindowManager)
+        closed = f.screen->close();
+    else
+        f.click(QStringLiteral("cmdExit"));
+
+    QCOMPARE(f.dialogs.log().size(), std::size_t(1));
+    CompareDialog(f.dialogs.log()[0], QStringLiteral("Выйти?! Точно?"),
+                  QStringLiteral("Попытка выхода из игры"), MessageButtons::YesNo,
+                  MessageIcon::Warning);
+    QCOMPARE(f.screens.log().size(), std::size_t(yes ? 1 : 0));
+    if (yes)
+        QCOMPARE(f.screens.log()[0].call, Call::EndProgram);
+    if (byWindowManager) {
+        QCOMPARE(closed, yes);
+        QCOMPARE(f.screen->isVisible(), !yes);
+    }
+    QCOMPARE(f.folderEntries(), QStringList{QStringLiteral("Петя.mvg")});
+    QCOMPARE(f.read(QStringLiteral("Петя.mvg")), kOldPlayerBytes);
+}
+
+void TestStartScreen::otherScreensOpenBeside_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<Screen>("opened");
+
+    QTest::newRow("settings") << "cmdНастройки" << Screen::Settings;
+    QTest::newRow("rules") << "cmdHow_to_play" << Screen::Rules;
+}
+
+void TestStartScreen::otherScreensOpenBeside()
+{
+    // The settings and rules screens open next to the start screen, which stays.
+    QFETCH(QString, button);
+    QFETCH(Screen, opened);
+    Fixture f;
+    f.open();
+
+    f.click(button);
+
+    QCOMPARE(f.screens.log().size(), std::size_t(1));
+    QCOMPARE(f.screens.log()[0].call, Call::Show);
+    QCOMPARE(f.screens.log()[0].screen, opened);
+    QVERIFY(f.dialogs.log().empty());
+    QVERIFY(f.screen->isVisible());
+}
+
+void TestStartScreen::imagesKeepTheirClicks()
+{
+    // A click on a gallery card or a label stops there and does nothing.
+    Fixture f;
+    f.open();
+    struct PressCounter : QObject
+    {
+        int presses = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::MouseButtonPress)
+                ++presses;
+            return false;
+        }
+    } counter;
+    f.screen->installEventFilter(&counter);
+
+    QTest::mouseClick(f.image(7), Qt::LeftButton);
+    QTest::mouseClick(f.label(QStringLiteral("Label2")), Qt::LeftButton);
+
+    QCOMPARE(counter.presses, 0);
+    QVERIFY(f.dialogs.log().empty());
+    QVERIFY(f.screens.log().empty());
+}
+
+QTEST_MAIN(TestStartScreen)
+#include "test_start_screen.moc"
