@@ -1,0 +1,138 @@
+#include "rules_screen.h"
+
+#include "rules_text.h"
+#include "ui/screens.h"
+#include "ui/twips.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QScrollBar>
+
+namespace {
+
+constexpr int kClientLeft = 1290;
+constexpr int kClientTop = 1905;
+constexpr int kClientWidth = 5205;
+constexpr int kClientHeight = 5520;
+
+constexpr int kPicture2Height = 5295;
+constexpr int kPicture1Height = 9120;
+// Moving the text panel up by the difference brings its bottom to the viewport's bottom.
+constexpr int kScrollMaximum = kPicture2Height - kPicture1Height;
+constexpr int kScrollMinimum = 0;
+
+// A panel with the default single border. Its children stand inside the border, in the client
+// area, and show only the part of them that lies inside it.
+QWidget* MakePanel(QWidget* parent, const QString& name, const QString& accessibleName,
+                   const QRect& geometry, QFrame*& panel)
+{
+    panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setAccessibleName(accessibleName);
+    panel->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    panel->setFocusPolicy(Qt::StrongFocus);
+    panel->setGeometry(geometry);
+    auto* client = new QWidget(panel);
+    client->setGeometry(panel->contentsRect());
+    return client;
+}
+
+void MakeLabel(QWidget* parent, int number, const RulesLabel& layout)
+{
+    auto* label = new QLabel(layout.caption, parent);
+    label->setObjectName(QStringLiteral("Label%1").arg(number));
+    label->setAttribute(Qt::WA_NoMousePropagation);
+    label->move(TwipsPoint(layout.left, layout.top));
+    if (layout.wrapWidth == 0) {
+        label->adjustSize();
+        return;
+    }
+    label->setWordWrap(true);
+    const int width = TwipsToPixels(layout.wrapWidth);
+    label->resize(width, label->heightForWidth(width));
+}
+
+// A one-pixel line across the panel at a height, from its left edge.
+void MakeLine(QWidget* parent, const QString& name, int top, int right)
+{
+    auto* line = new QFrame(parent);
+    line->setObjectName(name);
+    line->setFrameStyle(QFrame::HLine | QFrame::Plain);
+    line->setLineWidth(1);
+    line->setGeometry(0, TwipsToPixels(top), TwipsToPixels(right) + 1, 1);
+}
+
+} // namespace
+
+RulesScreen::RulesScreen(Screens& screens, QWidget* parent)
+    : QWidget(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      screens_(screens)
+{
+    setWindowTitle(QStringLiteral("Правила игры."));
+    // The geometry of a window is its client area: the frame goes around it. The border resizes
+    // the window, but the controls keep their places.
+    setGeometry(TwipsRect(kClientLeft, kClientTop, kClientWidth, kClientHeight));
+    CreateControls();
+
+    // Every opening starts at the top.
+    VScroll1_->setValue(-kScrollMinimum);
+}
+
+void RulesScreen::CreateControls()
+{
+    QWidget* viewport = MakePanel(this, QStringLiteral("Picture2"), QStringLiteral("Правила игры"),
+                                  TwipsRect(120, 120, 5055, kPicture2Height), Picture2_);
+    QWidget* text = MakePanel(viewport, QStringLiteral("Picture1"), QStringLiteral("Текст правил"),
+                              TwipsRect(0, 0, 4695, kPicture1Height), Picture1_);
+    for (std::size_t i = 0; i < kRulesLabels.size(); ++i)
+        MakeLabel(text, int(i) + 1, kRulesLabels[i]);
+    MakeLine(text, QStringLiteral("Line1"), 4800, 4680);
+    MakeLine(text, QStringLiteral("Line2"), 8280, 4560);
+
+    // Created after the text panel, so it lies over the panel's right edge.
+    VScroll1_ = new QScrollBar(Qt::Vertical, viewport);
+    VScroll1_->setObjectName(QStringLiteral("VScroll1"));
+    VScroll1_->setAccessibleName(QStringLiteral("Прокрутка правил"));
+    // A tab stop like the panels, so the keys can scroll.
+    VScroll1_->setFocusPolicy(Qt::StrongFocus);
+    VScroll1_->setGeometry(TwipsRect(4680, 120, 255, 5055));
+    // The bar's own value runs the other way, 0 at the top to 3825 at the bottom, so its
+    // arrows, pages, keys and wheel move the text the natural way.
+    VScroll1_->setRange(-kScrollMinimum, -kScrollMaximum);
+    VScroll1_->setSingleStep(1);
+    VScroll1_->setPageStep(1);
+
+    setTabOrder(Picture2_, VScroll1_);
+    setTabOrder(VScroll1_, Picture1_);
+
+    // The bar tracks its box, so a drag changes the value as it goes: one handler serves both.
+    connect(VScroll1_, &QScrollBar::valueChanged, this, &RulesScreen::ScrollChanged);
+}
+
+int RulesScreen::scrollMinimum() const
+{
+    return kScrollMinimum;
+}
+
+int RulesScreen::scrollMaximum() const
+{
+    return kScrollMaximum;
+}
+
+int RulesScreen::scrollValue() const
+{
+    return -VScroll1_->value();
+}
+
+void RulesScreen::ScrollChanged()
+{
+    Picture1_->move(0, TwipsToPixels(scrollValue()));
+}
+
+void RulesScreen::closeEvent(QCloseEvent* event)
+{
+    screens_.closeScreen(Screen::Rules);
+    event->accept();
+}

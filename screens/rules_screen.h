@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+
+class QCloseEvent;
+class QFrame;
+class QScrollBar;
+class Screens;
+
+// The window "Правила_игры": the rules on a tall panel, Picture1, that the scroll bar VScroll1
+// moves inside the smaller viewport Picture2. Constructing it is the screen's load.
+class RulesScreen : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit RulesScreen(Screens& screens, QWidget* parent = nullptr);
+
+    // VScroll1 as play sees it: 0 at the top end of the bar, scrollMaximum() (negative) at the
+    // bottom end; the value is Picture1's top in twips.
+    int scrollMinimum() const;
+    int scrollMaximum() const;
+    int scrollValue() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateControls();
+    void ScrollChanged();
+
+    Screens& screens_;
+    QFrame* Picture2_ = nullptr;
+    QFrame* Picture1_ = nullptr;
+    QScrollBar* VScroll1_ = nullptr;
+};

@@ -1,0 +1,142 @@
+#include "settings_screen.h"
+
+#include "ui/fonts.h"
+#include "ui/twips.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr int kClientLeft = 7215;
+constexpr int kClientTop = 3105;
+constexpr int kClientWidth = 4680;
+constexpr int kClientHeight = 4215;
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
+                        const QString& accessibleName, const QRect& geometry)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAccessibleName(accessibleName);
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+// A label that sizes itself to its one-line caption and keeps its clicks to itself.
+QLabel* MakeAutoLabel(QWidget* parent, const QString& name, const QString& caption, int left,
+                      int top)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setAttribute(Qt::WA_NoMousePropagation);
+    label->move(TwipsPoint(left, top));
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+SettingsScreen::SettingsScreen(SettingsServices services, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      rules_(std::move(services))
+{
+    setWindowTitle(QStringLiteral("Настройки"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/settings.png")));
+    // The geometry of a window is its client area: the frame goes around it.
+    const QRect client = TwipsRect(kClientLeft, kClientTop, kClientWidth, kClientHeight);
+    setGeometry(client);
+    setFixedSize(client.size());
+    CreateControls();
+
+    rules_.setChangedCallback([this] { Mirror(); });
+    rules_.load();
+}
+
+void SettingsScreen::CreateControls()
+{
+    Label1_ =
+        MakeAutoLabel(this, QStringLiteral("Label1"), QStringLiteral("Рубашка карт."), 120, 1200);
+
+    Image1_ = new QLabel(this);
+    Image1_->setObjectName(QStringLiteral("Image1"));
+    Image1_->setAccessibleName(QStringLiteral("Образец рубашки карт"));
+    Image1_->setAttribute(Qt::WA_NoMousePropagation);
+    Image1_->setScaledContents(true);
+    Image1_->setGeometry(TwipsRect(1440, 120, 1560, 2310));
+
+    cmdLoad_ =
+        MakeButton(this, QStringLiteral("cmdLoad"), QStringLiteral("Загрузить"),
+                   QStringLiteral("Загрузить рубашку из файла"), TwipsRect(3120, 360, 1455, 495));
+    Command3_ = MakeButton(this, QStringLiteral("Command3"), QStringLiteral("По умолчанию"),
+                           QStringLiteral("Вернуть сохранённые настройки"),
+                           TwipsRect(3120, 960, 1455, 495));
+    Command1_ = MakeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"),
+                           QStringLiteral("Сохранить настройки"), TwipsRect(3120, 1800, 615, 615));
+    Command2_ = MakeButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"),
+                           QStringLiteral("Отменить изменения"), TwipsRect(3840, 1800, 615, 615));
+
+    Check1_ = new QCheckBox(QStringLiteral("Подсказка (Базовая стратегия)"), this);
+    Check1_->setObjectName(QStringLiteral("Check1"));
+    Check1_->setAccessibleName(QStringLiteral("Подсказка по базовой стратегии"));
+    Check1_->setGeometry(TwipsRect(240, 2520, 2895, 375));
+
+    Label2_ = new QLabel(QStringLiteral("ВНИМАНИЕ!!!"), this);
+    Label2_->setObjectName(QStringLiteral("Label2"));
+    Label2_->setAttribute(Qt::WA_NoMousePropagation);
+    Label2_->setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 13.5, false, false, true));
+    QPalette warning = Label2_->palette();
+    warning.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
+    Label2_->setPalette(warning);
+    Label2_->move(TwipsPoint(120, 3000));
+    Label2_->adjustSize();
+
+    Label3_ = new QLabel(QStringLiteral("Следование базовой стратегии не гарантирует выигрыша!! "
+                                        "БС приводит к положительному математичесоку ожиданию для "
+                                        "игрока (около + 0,19%)"),
+                         this);
+    Label3_->setObjectName(QStringLiteral("Label3"));
+    Label3_->setAttribute(Qt::WA_NoMousePropagation);
+    Label3_->setWordWrap(true);
+    const int width = TwipsToPixels(2445);
+    Label3_->setGeometry(TwipsToPixels(2040), TwipsToPixels(3120), width,
+                         Label3_->heightForWidth(width));
+
+    setTabOrder(cmdLoad_, Command1_);
+    setTabOrder(Command1_, Command2_);
+    setTabOrder(Command2_, Command3_);
+    setTabOrder(Command3_, Check1_);
+
+    connect(cmdLoad_, &QPushButton::clicked, this, [this] { rules_.clickLoad(); });
+    connect(Command3_, &QPushButton::clicked, this, [this] { rules_.clickDefault(); });
+    connect(Command1_, &QPushButton::clicked, this, [this] { rules_.clickOk(); });
+    connect(Command2_, &QPushButton::clicked, this, [this] { rules_.clickCancel(); });
+    connect(Check1_, &QCheckBox::toggled, this, [this](bool ticked) { rules_.setCheck1(ticked); });
+}
+
+// The window has no close box; a close forced by the window manager is Cancel.
+void SettingsScreen::closeEvent(QCloseEvent* event)
+{
+    rules_.clickCancel();
+    event->accept();
+}
+
+void SettingsScreen::Mirror()
+{
+    const SettingsScreenRules::Controls& controls = rules_.controls();
+    if (shownPictureKey_ != controls.Image1.cacheKey()) {
+        Image1_->setPixmap(QPixmap::fromImage(controls.Image1));
+        shownPictureKey_ = controls.Image1.cacheKey();
+    }
+    if (Check1_->isChecked() != controls.Check1) {
+        const QSignalBlocker blocker(Check1_);
+        Check1_->setChecked(controls.Check1);
+    }
+}

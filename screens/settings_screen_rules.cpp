@@ -1,0 +1,95 @@
+#include "settings_screen_rules.h"
+
+#include "ui/pictures.h"
+#include "ui/screens.h"
+
+#include <QDir>
+
+namespace {
+
+const QString kScreenTitle = QStringLiteral("Настройки");
+
+} // namespace
+
+SettingsScreenRules::SettingsScreenRules(SettingsServices services) : services_(std::move(services))
+{
+}
+
+void SettingsScreenRules::load()
+{
+    controls_.SelectTitle = QStringLiteral("Выберите себе по вкусу");
+    controls_.SelectFilter = QStringLiteral("Bitmap Picture|*.bmp|JPEG|*.jpg|GIF|*.gif");
+    ShowSavedSettings();
+    Changed();
+}
+
+void SettingsScreenRules::clickLoad()
+{
+    Changed();
+    const QString chosen =
+        services_.dialogs.openFile(controls_.SelectTitle, controls_.SelectFilter);
+    if (chosen.isEmpty())
+        return;
+    QString problem;
+    const QImage picture = ReadPictureFile(chosen, &problem);
+    if (picture.isNull()) {
+        Message(problem + QStringLiteral("\r\nРубашка карт осталась прежней."));
+        return;
+    }
+    controls_.Image1 = picture;
+    Changed();
+}
+
+void SettingsScreenRules::clickDefault()
+{
+    ShowSavedSettings();
+    Changed();
+}
+
+void SettingsScreenRules::clickOk()
+{
+    QString problem;
+    if (!WritePictureFile(controls_.Image1, CardBackPath(), &problem)) {
+        // The hint stays as it was too: either both settings take effect or neither.
+        Message(problem + QStringLiteral("\r\nНастройки не сохранены."));
+        return;
+    }
+    services_.shared.HintEnabled = controls_.Check1;
+    services_.screens.closeScreen(Screen::Settings);
+}
+
+void SettingsScreenRules::clickCancel()
+{
+    services_.screens.closeScreen(Screen::Settings);
+}
+
+void SettingsScreenRules::setCheck1(bool ticked)
+{
+    controls_.Check1 = ticked;
+    Changed();
+}
+
+QString SettingsScreenRules::CardBackPath() const
+{
+    return QDir(services_.programFolder).filePath(kCardBackFileName);
+}
+
+// The saved back, or the built-in one so the preview is never blank, and the hint switch.
+void SettingsScreenRules::ShowSavedSettings()
+{
+    const QImage saved = ReadPictureFile(CardBackPath());
+    controls_.Image1 = saved.isNull() ? DefaultCardBack().toImage() : saved;
+    controls_.Check1 = services_.shared.HintEnabled;
+}
+
+void SettingsScreenRules::Message(const QString& text)
+{
+    Changed();
+    services_.dialogs.message(text, MessageButtons::Ok, MessageIcon::Warning, kScreenTitle);
+}
+
+void SettingsScreenRules::Changed()
+{
+    if (changed_)
+        changed_();
+}

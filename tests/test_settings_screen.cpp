@@ -1,0 +1,473 @@
+#include "core/shared_state.h"
+#include "screens/settings_screen.h"
+#include "tests/support/recording_screens.h"
+#include "tests/support/scripted_dialogs.h"
+#include "ui/app_setup.h"
+#include "ui/pictures.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QDataStream>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+using Kind = ScriptedDialogs::Kind;
+
+// A picture whose every pixel differs from its neighbours, so any change shows.
+QImage Pattern(int width, int height, int seed)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb((x * 7 + seed) % 256, (y * 5 + seed) % 256, (x + y) % 256));
+    return image;
+}
+
+QImage Pixels(const QImage& image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// The header of a BMP far larger than a card back needs, without the pixels.
+QByteArray OversizedBmpHeader()
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    const qint32 side = 9000;
+    out.writeRawData("BM", 2);
+    out << quint32(54 + 3 * side * side) << quint32(0) << quint32(54);
+    out << quint32(40) << side << side << quint16(1) << quint16(24) << quint32(0) << quint32(0)
+        << qint32(2835) << qint32(2835) << quint32(0) << quint32(0);
+    bytes.append(QByteArray(64, '\0'));
+    return bytes;
+}
+
+// A program folder and the settings screen opened on it.
+struct Fixture
+{
+    QTemporaryDir folder;
+    SharedState shared;
+    ScriptedDialogs dialogs;
+    RecordingScreens screens;
+    std::unique_ptr<SettingsScreen> screen;
+
+    QString path(const QString& fileName) const { return folder.filePath(fileName); }
+    QString backPath() const { return path(kCardBackFileName); }
+
+    void writeBytes(const QString& fileName, const QByteArray& bytes) const
+    {
+        QFile file(path(fileName));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+
+    QByteArray backBytes() const
+    {
+        QFile file(backPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    void open()
+    {
+        screen = std::make_unique<SettingsScreen>(
+            SettingsServices{shared, dialogs, screens, folder.path()});
+        screen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+    }
+
+    template <typename T> T* control(const QString& name) const
+    {
+        T* found = screen->findChild<T*>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+
+    void click(const QString& button) const
+    {
+        QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
+    }
+
+    // cmdLoad with this file chosen in выбор.
+    void choose(const QString& file)
+    {
+        dialogs.answer(file);
+        click(QStringLiteral("cmdLoad"));
+    }
+
+    QImage preview() const
+    {
+        return Pixels(control<QLabel>(QStringLiteral("Image1"))->pixmap().toImage());
+    }
+    bool ticked() const { return control<QCheckBox>(QStringLiteral("Check1"))->isChecked(); }
+    void toggleTick() const { control<QCheckBox>(QStringLiteral("Check1"))->click(); }
+};
+
+const QImage kSaved = Pattern(20, 30, 11);
+const QImage kChosen = Pattern(24, 36, 97);
+
+} // namespace
+
+class TestSettingsScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void loadShowsSavedSettings_data();
+    void loadShowsSavedSettings();
+    void cancelledChoiceChangesNothing();
+    void cancelSavesNothing_data();
+    void cancelSavesNothing();
+    void okRewritesUnchangedBack_data();
+    void okRewritesUnchangedBack();
+    void okSavesChosenPictureAsBmp_data();
+    void okSavesChosenPictureAsBmp();
+    void defaultDropsUnsavedChanges_data();
+    void defaultDropsUnsavedChanges();
+    void okSavesHint_data();
+    void okSavesHint();
+    void unreadableChoiceKeepsPreview_data();
+    void unreadableChoiceKeepsPreview();
+    void failedSaveKeepsEverything_data();
+    void failedSaveKeepsEverything();
+    void tabOrder();
+};
+
+void TestSettingsScreen::initTestCase()
+{
+    InstallGameFonts(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    QVERIFY2(!DefaultCardBack().isNull(), "the built-in card back is missing");
+}
+
+void TestSettingsScreen::loadShowsSavedSettings_data()
+{
+    QTest::addColumn<QByteArray>("saved");
+    QTest::addColumn<bool>("hint");
+    QTest::addColumn<bool>("builtInBack");
+
+    QByteArray bmp;
+    {
+        QBuffer buffer(&bmp);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(kSaved.save(&buffer, "BMP"));
+    }
+    QTest::newRow("saved back, hint on") << bmp << true << false;
+    QTest::newRow("no back saved") << QByteArray() << false << true;
+    QTest::newRow("unreadable back") << QByteArray("not a picture") << false << true;
+}
+
+// The preview shows the saved back, or the built-in one so it is never blank; the tick follows
+// HintEnabled.
+void TestSettingsScreen::loadShowsSavedSettings()
+{
+    QFETCH(QByteArray, saved);
+    QFETCH(bool, hint);
+    QFETCH(bool, builtInBack);
+
+    Fixture f;
+    if (!saved.isEmpty())
+        f.writeBytes(kCardBackFileName, saved);
+    f.shared.HintEnabled = hint;
+    f.open();
+
+    QCOMPARE(f.preview(), Pixels(builtInBack ? DefaultCardBack().toImage() : kSaved));
+    QCOMPARE(f.ticked(), hint);
+}
+
+// выбор opens with its title and filter; cancelling it leaves the preview alone.
+void TestSettingsScreen::cancelledChoiceChangesNothing()
+{
+    Fixture f;
+    QVERIFY(kSaved.save(f.backPath(), "BMP"));
+    f.open();
+
+    f.choose(QStringLiteral("cancel"));
+
+    QCOMPARE(f.dialogs.log().size(), std::size_t(1));
+    const ScriptedDialogs::Record& record = f.dialogs.log().front();
+    QCOMPARE(record.kind, Kind::OpenFile);
+    QCOMPARE(record.title, QStringLiteral("Выберите себе по вкусу"));
+    QCOMPARE(record.text, QStringLiteral("Bitmap Picture|*.bmp|JPEG|*.jpg|GIF|*.gif"));
+    QCOMPARE(f.preview(), Pixels(kSaved));
+}
+
+void TestSettingsScreen::cancelSavesNothing_data()
+{
+    QTest::addColumn<bool>("byWindowManager");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("window closed") << true;
+}
+
+// Cancel, or a close forced by the window manager, keeps the saved back and the hint.
+void TestSettingsScreen::cancelSavesNothing()
+{
+    QFETCH(bool, byWindowManager);
+
+    Fixture f;
+    QVERIFY(kSaved.save(f.backPath(), "BMP"));
+    const QByteArray before = f.backBytes();
+    QVERIFY(kChosen.save(f.path(QStringLiteral("choice.bmp")), "BMP"));
+    f.open();
+    f.choose(f.path(QStringLiteral("choice.bmp")));
+    f.toggleTick();
+    QCOMPARE(f.preview(), Pixels(kChosen));
+
+    if (byWindowManager)
+        QVERIFY(f.screen->close());
+    else
+        f.click(QStringLiteral("Command2"));
+
+    QVERIFY(f.screens.closed(Screen::Settings));
+    QCOMPARE(f.backBytes(), before);
+    QCOMPARE(f.shared.HintEnabled, false);
+}
+
+void TestSettingsScreen::okRewritesUnchangedBack_data()
+{
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("saved back") << true;
+    QTest::newRow("no back saved") << false;
+}
+
+// OK writes the back every time, also unchanged; without a saved one, the built-in back.
+void TestSettingsScreen::okRewritesUnchangedBack()
+{
+    QFETCH(bool, saved);
+
+    Fixture f;
+    const QDateTime longAgo(QDate(2001, 1, 1), QTime(0, 0));
+    if (saved) {
+        QVERIFY(kSaved.save(f.backPath(), "BMP"));
+        QFile file(f.backPath());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    }
+    f.open();
+
+    f.click(QStringLiteral("Command1"));
+
+    QVERIFY(f.screens.closed(Screen::Settings));
+    QVERIFY(QFileInfo(f.backPath()).lastModified() > longAgo);
+    QVERIFY(f.backBytes().startsWith("BM"));
+    QCOMPARE(Pixels(QImage(f.backPath())), Pixels(saved ? kSaved : DefaultCardBack().toImage()));
+}
+
+void TestSettingsScreen::okSavesChosenPictureAsBmp_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("lossless");
+
+    QTest::newRow("JPEG") << QStringLiteral("choice.jpg") << QByteArray("JPG") << QSize(40, 60)
+                          << false;
+    QTest::newRow("BMP larger than the preview")
+        << QStringLiteral("choice.bmp") << QByteArray("BMP") << QSize(300, 450) << true;
+    QTest::newRow("BMP smaller than the preview")
+        << QStringLiteral("choice.bmp") << QByteArray("BMP") << QSize(10, 12) << true;
+}
+
+// A chosen picture is saved as BMP at its own size, whatever the preview's frame.
+void TestSettingsScreen::okSavesChosenPictureAsBmp()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, format);
+    QFETCH(QSize, size);
+    QFETCH(bool, lossless);
+
+    Fixture f;
+    QVERIFY(kSaved.save(f.backPath(), "BMP"));
+    const QImage chosen = Pattern(size.width(), size.height(), 3);
+    QVERIFY(chosen.save(f.path(fileName), format.constData()));
+    f.open();
+
+    f.choose(f.path(fileName));
+    f.click(QStringLiteral("Command1"));
+
+    QVERIFY(f.screens.closed(Screen::Settings));
+    QVERIFY(f.backBytes().startsWith("BM"));
+    QImageReader reader(f.backPath());
+    QCOMPARE(reader.format(), QByteArray("bmp"));
+    const QImage written = reader.read();
+    QCOMPARE(written.size(), size);
+    if (lossless)
+        QCOMPARE(Pixels(written), Pixels(chosen));
+}
+
+void TestSettingsScreen::defaultDropsUnsavedChanges_data()
+{
+    QTest::addColumn<bool>("hint");
+    QTest::newRow("new tick dropped") << false;
+    QTest::newRow("cleared tick restored") << true;
+}
+
+// "По умолчанию" goes back to the saved back and HintEnabled, dropping what was not saved.
+void TestSettingsScreen::defaultDropsUnsavedChanges()
+{
+    QFETCH(bool, hint);
+
+    Fixture f;
+    QVERIFY(kSaved.save(f.backPath(), "BMP"));
+    QVERIFY(kChosen.save(f.path(QStringLiteral("choice.bmp")), "BMP"));
+    f.shared.HintEnabled = hint;
+    f.open();
+    f.choose(f.path(QStringLiteral("choice.bmp")));
+    f.toggleTick();
+    QCOMPARE(f.ticked(), !hint);
+
+    f.click(QStringLiteral("Command3"));
+
+    QCOMPARE(f.preview(), Pixels(kSaved));
+    QCOMPARE(f.ticked(), hint);
+    QCOMPARE(f.shared.HintEnabled, hint);
+    QVERIFY(!f.screens.closed(Screen::Settings));
+}
+
+void TestSettingsScreen::okSavesHint_data()
+{
+    QTest::addColumn<bool>("hint");
+    QTest::newRow("tick set") << false;
+    QTest::newRow("tick cleared") << true;
+}
+
+// OK makes the tick HintEnabled, and the next opening shows it.
+void TestSettingsScreen::okSavesHint()
+{
+    QFETCH(bool, hint);
+
+    Fixture f;
+    f.shared.HintEnabled = hint;
+    f.open();
+    f.toggleTick();
+    f.click(QStringLiteral("Command1"));
+
+    QVERIFY(f.screens.closed(Screen::Settings));
+    QCOMPARE(f.shared.HintEnabled, !hint);
+    f.open();
+    QCOMPARE(f.ticked(), !hint);
+}
+
+void TestSettingsScreen::unreadableChoiceKeepsPreview_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("not a picture") << QByteArray("just some text\r\n");
+    QTest::newRow("too large to decode") << OversizedBmpHeader();
+    QTest::newRow("missing") << QByteArray();
+}
+
+// A file that gives no picture is reported and the preview keeps what it showed.
+void TestSettingsScreen::unreadableChoiceKeepsPreview()
+{
+    QFETCH(QByteArray, bytes);
+
+    Fixture f;
+    QVERIFY(kSaved.save(f.backPath(), "BMP"));
+    QVERIFY(kChosen.save(f.path(QStringLiteral("choice.bmp")), "BMP"));
+    const QString bad = f.path(QStringLiteral("bad.bmp"));
+    if (!bytes.isEmpty())
+        f.writeBytes(QStringLiteral("bad.bmp"), bytes);
+    f.open();
+    f.choose(f.path(QStringLiteral("choice.bmp")));
+    f.dialogs.clearLog();
+
+    f.dialogs.answer(bad);
+    f.dialogs.answer(QStringLiteral("ok"));
+    f.click(QStringLiteral("cmdLoad"));
+
+    QVERIFY(f.dialogs.exhausted());
+    QCOMPARE(f.dialogs.log().size(), std::size_t(2));
+    const ScriptedDialogs::Record& message = f.dialogs.log().back();
+    QCOMPARE(message.kind, Kind::Message);
+    QCOMPARE(message.buttons, MessageButtons::Ok);
+    QCOMPARE(message.icon, MessageIcon::Warning);
+    QCOMPARE(message.title, QStringLiteral("Настройки"));
+    QVERIFY2(message.text.contains(QDir::toNativeSeparators(bad)), qPrintable(message.text));
+    QCOMPARE(f.preview(), Pixels(kChosen));
+}
+
+void TestSettingsScreen::failedSaveKeepsEverything_data()
+{
+    QTest::addColumn<bool>("readOnlyFolder");
+    QTest::newRow("read-only folder") << true;
+    QTest::newRow("back's name taken by a folder") << false;
+}
+
+// When the back cannot be written, the screen stays open and neither setting changes.
+void TestSettingsScreen::failedSaveKeepsEverything()
+{
+    QFETCH(bool, readOnlyFolder);
+
+    Fixture f;
+    QVERIFY(kChosen.save(f.path(QStringLiteral("choice.bmp")), "BMP"));
+    const QFile::Permissions writable = QFileInfo(f.folder.path()).permissions();
+    const auto restore = qScopeGuard([&] { QFile::setPermissions(f.folder.path(), writable); });
+    if (readOnlyFolder) {
+        QVERIFY(kSaved.save(f.backPath(), "BMP"));
+        QVERIFY(QFile::setPermissions(f.folder.path(), QFile::ReadOwner | QFile::ExeOwner |
+                                                           QFile::ReadGroup | QFile::ExeGroup |
+                                                           QFile::ReadOther | QFile::ExeOther));
+        QFile probe(f.path(QStringLiteral("probe")));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            QSKIP("this user writes into read-only folders (root)");
+        }
+    } else {
+        QVERIFY(QDir(f.folder.path()).mkdir(kCardBackFileName));
+    }
+    const QByteArray before = f.backBytes();
+    f.open();
+    f.choose(f.path(QStringLiteral("choice.bmp")));
+    f.toggleTick();
+    f.dialogs.clearLog();
+
+    f.dialogs.answer(QStringLiteral("ok"));
+    f.click(QStringLiteral("Command1"));
+
+    QVERIFY(f.dialogs.exhausted());
+    QCOMPARE(f.dialogs.log().size(), std::size_t(1));
+    const ScriptedDialogs::Record& message = f.dialogs.log().front();
+    QCOMPARE(message.kind, Kind::Message);
+    QCOMPARE(message.buttons, MessageButtons::Ok);
+    QCOMPARE(message.icon, MessageIcon::Warning);
+    QVERIFY(!f.screens.closed(Screen::Settings));
+    QCOMPARE(f.shared.HintEnabled, false);
+    QCOMPARE(f.backBytes(), before);
+    QCOMPARE(QFileInfo(f.backPath()).isDir(), !readOnlyFolder);
+    QCOMPARE(f.preview(), Pixels(kChosen));
+}
+
+// Tab runs cmdLoad, OK, Cancel, "По умолчанию", the hint box, and round.
+void TestSettingsScreen::tabOrder()
+{
+    Fixture f;
+    f.open();
+    QVERIFY(QTest::qWaitForWindowActive(f.screen.get()));
+
+    QStringList visited;
+    for (int i = 0; i < 6; ++i) {
+        visited << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+
+    QCOMPARE(visited, QStringList({QStringLiteral("cmdLoad"), QStringLiteral("Command1"),
+                                   QStringLiteral("Command2"), QStringLiteral("Command3"),
+                                   QStringLiteral("Check1"), QStringLiteral("cmdLoad")}));
+}
+
+QTEST_MAIN(TestSettingsScreen)
+#include "test_settings_screen.moc"
