@@ -10,10 +10,12 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
     fonts-liberation fonts-urw-base35 fonts-dejavu-core
 )
+# Only the tests need these: install checks and the fuzzers.
+test_packages=(desktop-file-utils appstream clang libclang-rt-14-dev)
 
-install_packages() {
+install_packages() { # packages...
     local missing=()
-    for p in "${packages[@]}"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return
@@ -38,14 +40,15 @@ run_tests() { # folder
 
 case "${1:-}" in
 play)
-    install_packages
+    install_packages "${packages[@]}"
     build build
     exec ./build/mirtavo
     ;;
 test)
-    install_packages
+    install_packages "${packages[@]}" "${test_packages[@]}"
     build build
     run_tests build
+    packaging/check-install.sh build
     build build-sanitize -DMIRTAVO_SANITIZE=ON
     ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-sanitize
     ;;

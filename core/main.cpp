@@ -8,6 +8,7 @@
 #include "ui/clock_random_source.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_event_pump.h"
+#include "ui/program_folder.h"
 #include "ui/screen_manager.h"
 
 #include <QApplication>
@@ -16,6 +17,9 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("mirtavo"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Mirtavo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.mirtavo.Mirtavo"));
     // The program ends only through the start screen's exit button.
     QApplication::setQuitOnLastWindowClosed(false);
     InstallRussianTranslations(app);
@@ -28,7 +32,7 @@ int main(int argc, char* argv[])
     QtEventPump pump;
     ClockRandomSource random;
     ScreenManager screens;
-    const QString folder = QCoreApplication::applicationDirPath();
+    const QString folder = ResolveProgramFolder(QCoreApplication::applicationDirPath());
     const QLocale locale;
 
     screens.setFactory(Screen::Start, [&] {

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch folder and validates the desktop entry and the metainfo.
+set -euo pipefail
+build=${1:-build}
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
+share="$root/usr/share"
+for f in "$root/usr/bin/mirtavo" "$share/mirtavo/рубашка.bmp" \
+         "$share/icons/hicolor/256x256/apps/org.mirtavo.Mirtavo.png" \
+         "$share/icons/hicolor/32x32/apps/org.mirtavo.Mirtavo.png"; do
+    [ -f "$f" ] || { echo "not installed: $f" >&2; exit 1; }
+done
+desktop-file-validate "$share/applications/org.mirtavo.Mirtavo.desktop"
+appstreamcli validate --no-net --pedantic "$share/metainfo/org.mirtavo.Mirtavo.metainfo.xml"
+echo "install check passed"
