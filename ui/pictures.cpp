@@ -1,7 +1,7 @@
 #include "pictures.h"
 
-#include <QBuffer>
 #include <QDir>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QSaveFile>
 
@@ -46,14 +46,41 @@ bool WritePictureFile(const QImage& picture, const QString& path, QString* probl
     return false;
 }
 
+namespace {
+
+// ":/cards/<name>.png", or its "@2x" twin marked as drawn at twice the density.
+QPixmap CardResource(const QString& name, qreal devicePixelRatio)
+{
+    if (devicePixelRatio > 1.0) {
+        QPixmap sharp(QStringLiteral(":/cards/%1@2x.png").arg(name));
+        if (!sharp.isNull()) {
+            sharp.setDevicePixelRatio(2.0);
+            return sharp;
+        }
+    }
+    return QPixmap(QStringLiteral(":/cards/%1.png").arg(name));
+}
+
+} // namespace
+
 QPixmap LoadCardImage(CardCode code)
 {
-    return QPixmap(QStringLiteral(":/cards/%1.png").arg(code));
+    return LoadCardImage(code, qApp->devicePixelRatio());
+}
+
+QPixmap LoadCardImage(CardCode code, qreal devicePixelRatio)
+{
+    return CardResource(QString::number(code), devicePixelRatio);
 }
 
 QPixmap DefaultCardBack()
 {
-    return QPixmap(QStringLiteral(":/cards/back.png"));
+    return DefaultCardBack(qApp->devicePixelRatio());
+}
+
+QPixmap DefaultCardBack(qreal devicePixelRatio)
+{
+    return CardResource(QStringLiteral("back"), devicePixelRatio);
 }
 
 QPixmap CardBackPicture(const QString& programFolder)

@@ -14,11 +14,15 @@ QImage ReadPictureFile(const QString& path, QString* problem = nullptr);
 // Writes the picture as BMP at its own size, replacing the file only once the new one is whole.
 bool WritePictureFile(const QImage& picture, const QString& path, QString* problem = nullptr);
 
-// The image of one of the 52 cards; on a high-density screen the double-resolution one.
+// The image of one of the 52 cards: 100 x 150 pixels, or the 200 x 300 drawing of the same card
+// on a screen of twice the density, so that faces stay sharp there. By default, for the
+// density of the application's screens.
 QPixmap LoadCardImage(CardCode code);
+QPixmap LoadCardImage(CardCode code, qreal devicePixelRatio);
 
 // The card back the program carries, for when "рубашка.bmp" is missing or unreadable.
 QPixmap DefaultCardBack();
+QPixmap DefaultCardBack(qreal devicePixelRatio);
 
 inline const QString kCardBackFileName = QStringLiteral("рубашка.bmp");
 

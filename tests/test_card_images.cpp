@@ -1,0 +1,52 @@
+// Every card code finds its image, sharp on dense screens too.
+
+#include "core/card.h"
+#include "ui/pictures.h"
+
+#include <QtTest>
+
+class TestCardImages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyCardHasItsImage_data();
+    void everyCardHasItsImage();
+    void defaultCardBackIsBuiltIn();
+};
+
+void TestCardImages::everyCardHasItsImage_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QSize>("pixels");
+    QTest::newRow("ordinary screen") << 1.0 << QSize(100, 150);
+    QTest::newRow("twice the density") << 2.0 << QSize(200, 300);
+}
+
+void TestCardImages::everyCardHasItsImage()
+{
+    // 52 different faces, each 100 x 150 at ratio 1 and drawn anew at 200 x 300 at ratio 2.
+    QFETCH(qreal, ratio);
+    QFETCH(QSize, pixels);
+    QSet<QByteArray> faces;
+    for (CardCode code : BuildCardTable()) {
+        const QPixmap image = LoadCardImage(code, ratio);
+        QCOMPARE(image.size(), pixels);
+        QCOMPARE(image.devicePixelRatio(), ratio);
+        const QImage pixelsOf = image.toImage();
+        faces.insert(QByteArray(reinterpret_cast<const char*>(pixelsOf.constBits()),
+                                int(pixelsOf.sizeInBytes())));
+    }
+    QCOMPARE(faces.size(), kCardCount);
+}
+
+void TestCardImages::defaultCardBackIsBuiltIn()
+{
+    // The back that covers the hole card when the picture file cannot be read.
+    QCOMPARE(DefaultCardBack(1.0).size(), QSize(100, 150));
+    QCOMPARE(DefaultCardBack(2.0).size(), QSize(200, 300));
+    QVERIFY(!CardBackPicture(QStringLiteral("/nonexistent")).isNull());
+}
+
+QTEST_MAIN(TestCardImages)
+#include "test_card_images.moc"
