@@ -35,12 +35,6 @@ double RoundHalfEven(double value)
     return std::fmod(floor, 2.0) == 0 ? floor : floor + 1;
 }
 
-double RoundToDecimalsHalfEven(double value, int decimals)
-{
-    const double scale = std::pow(10.0, decimals);
-    return RoundHalfEven(value * scale) / scale;
-}
-
 qint32 SaturateToInt32(qint64 value)
 {
     if (value > std::numeric_limits<qint32>::max())
@@ -73,19 +67,19 @@ std::optional<Amount> ParseAmount(const QString& text, const QLocale& locale)
         pos = trimmed.startsWith(locale.positiveSign()) ? int(locale.positiveSign().size()) : 1;
     }
 
-    // Ten-thousandths, built digit by digit with an overflow check.
-    constexpr qint64 limit = std::numeric_limits<qint64>::max();
-    qint64 ticks = 0;
+    // The magnitude in ten-thousandths. It is checked against the range of Amount at every
+    // digit, and the smallest Amount has one more unit of magnitude than the largest.
+    const __int128 limit = negative ? -__int128(std::numeric_limits<qint64>::min())
+                                    : __int128(std::numeric_limits<qint64>::max());
+    __int128 magnitude = 0;
     int wholeDigits = 0;
     for (; pos < trimmed.size() && IsAsciiDigit(trimmed[pos]); ++pos, ++wholeDigits) {
-        const int digit = trimmed[pos].unicode() - '0';
-        if (ticks > (limit / Amount::kTicksPerUnit - 1 - digit) / 10)
+        magnitude = magnitude * 10 + (trimmed[pos].unicode() - '0') * Amount::kTicksPerUnit;
+        if (magnitude > limit)
             return std::nullopt;
-        ticks = ticks * 10 + digit;
     }
     if (wholeDigits == 0)
         return std::nullopt;
-    ticks *= Amount::kTicksPerUnit;
 
     const QString separator = locale.decimalPoint();
     if (pos < trimmed.size()) {
@@ -98,12 +92,12 @@ std::optional<Amount> ParseAmount(const QString& text, const QLocale& locale)
             if (decimals == kMaxDecimals)
                 return std::nullopt;
             scale /= 10;
-            ticks += (trimmed[pos].unicode() - '0') * scale;
+            magnitude += (trimmed[pos].unicode() - '0') * scale;
         }
-        if (decimals == 0 || pos != trimmed.size())
+        if (decimals == 0 || pos != trimmed.size() || magnitude > limit)
             return std::nullopt;
     }
-    return Amount::fromTicks(negative ? -ticks : ticks);
+    return Amount::fromTicks(qint64(negative ? -magnitude : magnitude));
 }
 
 QString AmountText(Amount amount, const QLocale& locale)
@@ -130,19 +124,30 @@ QString DecimalText(double value, const QLocale& locale)
 {
     if (!std::isfinite(value))
         return QString();
+    // Rounded to 15 significant digits in exponent form first, then the digits are laid out
+    // around the decimal point so that no exponent is shown.
     constexpr int kSignificantDigits = 15;
-    const double magnitude = std::fabs(value);
-    const int wholeDigits = magnitude >= 1 ? int(std::floor(std::log10(magnitude))) + 1 : 1;
-    const int decimals = std::max(0, kSignificantDigits - wholeDigits);
-    QString text = QString::number(value, 'f', decimals);
-    if (text.contains(QLatin1Char('.'))) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-    }
-    if (text == QLatin1String("-0"))
-        text = QStringLiteral("0");
-    text.replace(QLatin1Char('.'), locale.decimalPoint());
+    const QString scientific = QString::number(value, 'e', kSignificantDigits - 1);
+    const qsizetype exponentAt = scientific.indexOf(QLatin1Char('e'));
+    QString digits = scientific.left(exponentAt);
+    const bool negative = digits.startsWith(QLatin1Char('-'));
+    digits.remove(QLatin1Char('-')).remove(QLatin1Char('.'));
+    while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
+        digits.chop(1);
+    if (digits == QLatin1String("0"))
+        return QStringLiteral("0");
+
+    // How many of the digits stand before the decimal point.
+    const int wholeDigits = scientific.mid(exponentAt + 1).toInt() + 1;
+    QString text;
+    if (wholeDigits <= 0)
+        text = QLatin1Char('0') + locale.decimalPoint() + QString(-wholeDigits, QLatin1Char('0')) +
+               digits;
+    else if (wholeDigits >= digits.size())
+        text = digits + QString(wholeDigits - digits.size(), QLatin1Char('0'));
+    else
+        text = digits.left(wholeDigits) + locale.decimalPoint() + digits.mid(wholeDigits);
+    if (negative)
+        text.prepend(QLatin1Char('-'));
     return text;
 }

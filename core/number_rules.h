@@ -15,7 +15,6 @@
 __int128 DivideHalfEven(__int128 numerator, __int128 denominator);
 
 double RoundHalfEven(double value);
-double RoundToDecimalsHalfEven(double value, int decimals);
 
 // Clamps to the range of a signed 32-bit number instead of wrapping.
 qint32 SaturateToInt32(qint64 value);

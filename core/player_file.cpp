@@ -38,7 +38,8 @@ std::optional<QByteArray> ReadLine(QFile& file)
 }
 
 // The number at the start of a line, leading blanks skipped: an optional sign, digits, an optional
-// fraction after a period. The rest of the line is ignored. Nothing when no number stands there.
+// fraction after a period. The rest of the line is ignored. Nothing when no number stands there,
+// an infinity when the number is too large for a double.
 std::optional<double> LeadingNumber(const QByteArray& line)
 {
     int pos = 0;
@@ -52,6 +53,7 @@ std::optional<double> LeadingNumber(const QByteArray& line)
         ++pos;
     if (pos == digitsStart)
         return std::nullopt;
+    const QByteArray whole = line.mid(digitsStart, pos - digitsStart);
     if (pos + 1 < line.size() && line[pos] == '.' && line[pos + 1] >= '0' && line[pos + 1] <= '9') {
         ++pos;
         while (pos < line.size() && line[pos] >= '0' && line[pos] <= '9')
@@ -59,14 +61,14 @@ std::optional<double> LeadingNumber(const QByteArray& line)
     }
     bool ok = false;
     const double value = line.mid(start, pos - start).toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-bool IsBlank(const QByteArray& line)
-{
-    return line.trimmed().isEmpty();
+    if (ok && std::isfinite(value))
+        return value;
+    // Too many digits for a double: a number beyond every range when its whole part is not 0,
+    // else one too small to tell from 0.
+    if (whole.count('0') == whole.size())
+        return 0.0;
+    return line[start] == '-' ? -std::numeric_limits<double>::infinity()
+                              : std::numeric_limits<double>::infinity();
 }
 
 // Money and lost hands: an empty line or one without a number gives 0; a number beyond the
@@ -128,8 +130,13 @@ void ReadPlayerFile(const QString& path, SharedState& state)
         ReadWholeLine(*line, state.PlayerMoney);
 
     if (const auto line = ReadLine(file)) {
-        // An empty line, or text that is no number, leaves the won count without a value.
-        state.GamesWon = IsBlank(*line) ? std::nullopt : LeadingNumber(*line);
+        // An empty line, or text that is no number, leaves the won count without a value; a
+        // number beyond every range keeps the old count.
+        const std::optional<double> number = LeadingNumber(*line);
+        if (!number)
+            state.GamesWon = std::nullopt;
+        else if (std::isfinite(*number))
+            state.GamesWon = number;
     }
 
     if (const auto line = ReadLine(file))

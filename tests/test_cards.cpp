@@ -1,0 +1,134 @@
+#include "core/card.h"
+
+#include <QSet>
+#include <QTest>
+
+class CardsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cardPoints_data();
+    void cardPoints();
+    void cardTablePositions_data();
+    void cardTablePositions();
+    void cardTableIsAWholeDeckSuitBySuit();
+    void validCodes_data();
+    void validCodes();
+    void rankTexts_data();
+    void rankTexts();
+};
+
+void CardsTest::cardPoints_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("points");
+
+    QTest::newRow("2 of hearts") << 21 << 2;
+    QTest::newRow("9 of diamonds") << 94 << 9;
+    QTest::newRow("10 of clubs") << 103 << 10;
+    QTest::newRow("jack") << 112 << 10;
+    QTest::newRow("queen") << 123 << 10;
+    QTest::newRow("king") << 134 << 10;
+    QTest::newRow("ace of hearts") << 141 << 11;
+    QTest::newRow("ace of diamonds") << 144 << 11;
+}
+
+void CardsTest::cardPoints()
+{
+    // Pips count their rank, faces 10, an ace 11, whatever the suit.
+    QFETCH(int, code);
+    QFETCH(int, points);
+    QCOMPARE(CardPoints(code), points);
+}
+
+void CardsTest::cardTablePositions_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("code");
+
+    QTest::newRow("first: 2 of hearts") << 1 << 21;
+    QTest::newRow("10 of hearts") << 9 << 101;
+    QTest::newRow("ace of hearts") << 13 << 141;
+    QTest::newRow("2 of spades") << 14 << 22;
+    QTest::newRow("2 of diamonds") << 40 << 24;
+    QTest::newRow("last: ace of diamonds") << 52 << 144;
+}
+
+void CardsTest::cardTablePositions()
+{
+    // The shuffle and the pictures rely on these fixed places in the card table.
+    QFETCH(int, index);
+    QFETCH(int, code);
+    QCOMPARE(int(BuildCardTable()[index]), code);
+}
+
+void CardsTest::cardTableIsAWholeDeckSuitBySuit()
+{
+    // 52 different real cards, each suit a run of 13 from 2 up to the ace.
+    const CardTableArray table = BuildCardTable();
+    QSet<int> seen;
+    for (int index = 1; index <= kCardCount; ++index) {
+        const int code = table[index];
+        QVERIFY2(IsValidCardCode(code), qPrintable(QString::number(code)));
+        seen.insert(code);
+        const int placeInSuit = (index - 1) % 13;
+        QCOMPARE(CardRank(code), 2 + placeInSuit);
+        QCOMPARE(CardSuit(code), 1 + (index - 1) / 13);
+    }
+    QCOMPARE(seen.size(), kCardCount);
+}
+
+void CardsTest::validCodes_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("valid");
+
+    QTest::newRow("2 of hearts") << 21 << true;
+    QTest::newRow("ace of diamonds") << 144 << true;
+    QTest::newRow("empty place") << int(kNoCard) << false;
+    QTest::newRow("rank 1") << 11 << false;
+    QTest::newRow("rank 15") << 151 << false;
+    QTest::newRow("suit 0") << 20 << false;
+    QTest::newRow("suit 5") << 25 << false;
+}
+
+void CardsTest::validCodes()
+{
+    // Only the 52 real cards count as cards; 0 marks an empty place.
+    QFETCH(int, code);
+    QFETCH(bool, valid);
+    QCOMPARE(IsValidCardCode(code), valid);
+}
+
+void CardsTest::rankTexts_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("2") << 21 << "2"
+                       << "2 ";
+    QTest::newRow("7") << 73 << "7"
+                       << "7 ";
+    QTest::newRow("10") << 104 << "10"
+                        << "10";
+    QTest::newRow("jack") << 112 << QStringLiteral("В") << QStringLiteral("В ");
+    QTest::newRow("queen") << 121 << QStringLiteral("Д") << QStringLiteral("Д ");
+    QTest::newRow("king") << 133 << QStringLiteral("К") << QStringLiteral("К ");
+    QTest::newRow("ace") << 144 << QStringLiteral("Т") << QStringLiteral("Т ");
+}
+
+void CardsTest::rankTexts()
+{
+    // The rank letter, and the same letter padded to two characters for the card rows.
+    QFETCH(int, code);
+    QFETCH(QString, letter);
+    QFETCH(QString, text);
+    QCOMPARE(RankLetter(CardRank(code)), letter);
+    QCOMPARE(RankText(code), text);
+}
+
+QTEST_APPLESS_MAIN(CardsTest)
+
+#include "test_cards.moc"

@@ -1,0 +1,402 @@
+#include "core/player_file.h"
+#include "core/shared_state.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+
+Q_DECLARE_METATYPE(std::optional<double>)
+
+namespace QTest {
+template <> char* toString(const std::optional<double>& value)
+{
+    return value ? QTest::toString(*value) : qstrdup("no value");
+}
+} // namespace QTest
+
+namespace {
+
+const std::optional<double> kNoValue;
+
+// The values a player holds before a file is read over them.
+SharedState PlayerWithHistory()
+{
+    SharedState state;
+    state.PlayerMoney = 100;
+    state.GamesWon = 3;
+    state.GamesLost = 2;
+    return state;
+}
+
+// A temporary root with the program folder "game" inside it, so that anything written beside
+// the folder can be seen.
+struct Folders
+{
+    QTemporaryDir root;
+    QString game;
+
+    Folders() : game(root.filePath(QStringLiteral("game"))) { QDir().mkpath(game); }
+
+    QString inGame(const QString& fileName) const { return QDir(game).filePath(fileName); }
+
+    QStringList filesUnderRoot() const
+    {
+        QStringList files;
+        QDirIterator it(root.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << QDir(root.path()).relativeFilePath(it.next());
+        files.sort();
+        return files;
+    }
+
+    // Every file under the root with its contents.
+    QStringList snapshot() const
+    {
+        QStringList files = filesUnderRoot();
+        for (QString& file : files) {
+            QFile contents(root.filePath(file));
+            file += QLatin1Char('=') + QString::fromLatin1(contents.open(QIODevice::ReadOnly)
+                                                               ? contents.readAll()
+                                                               : "<unreadable>");
+        }
+        return files;
+    }
+};
+
+bool WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+void WriteRow(const char* name, qint32 money, const std::optional<double>& won, qint32 lost,
+              const QByteArray& bytes)
+{
+    QTest::newRow(name) << money << won << lost << bytes;
+}
+
+void ReadRow(const char* name, const QByteArray& bytes, qint32 money,
+             const std::optional<double>& won, qint32 lost)
+{
+    QTest::newRow(name) << true << bytes << money << won << lost;
+}
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+class PlayerFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newPlayerFile();
+    void writtenLines_data();
+    void writtenLines();
+    void readPlayerFile_data();
+    void readPlayerFile();
+    void garbageNeverGivesAnUnwritableWonCount();
+    void emptyWonLineSurvivesSaving();
+    void playerNameProblem_data();
+    void playerNameProblem();
+    void writeIntoMissingFolderFails();
+    void writeReplacesTheWholeFile();
+    void pathNamesAreRefused_data();
+    void pathNamesAreRefused();
+    void deleteRemovesExactlyThatFile();
+    void deleteOfAFileAlreadyGoneSucceeds();
+};
+
+void PlayerFileTest::newPlayerFile()
+{
+    // A new player's file is named after the player and holds the starting purse and no hands.
+    Folders folders;
+    const QString name = QStringLiteral("Анна");
+    QCOMPARE(PlayerFilePath(folders.game, name), folders.inGame(QStringLiteral("Анна.mvg")));
+
+    const FileOutcome outcome = WritePlayerFile(folders.game, name, 1000, 0.0, 0);
+    QVERIFY2(outcome.ok, qPrintable(outcome.message));
+    QCOMPARE(folders.filesUnderRoot(), QStringList{QStringLiteral("game/Анна.mvg")});
+    QCOMPARE(ReadBytes(folders.inGame(QStringLiteral("Анна.mvg"))),
+             QByteArray("1000\r\n0\r\n0\r\n"));
+}
+
+void PlayerFileTest::writtenLines_data()
+{
+    QTest::addColumn<qint32>("money");
+    QTest::addColumn<std::optional<double>>("won");
+    QTest::addColumn<qint32>("lost");
+    QTest::addColumn<QByteArray>("bytes");
+
+    WriteRow("plain", 250, 3, 1, "250\r\n3\r\n1\r\n");
+    WriteRow("won without value", -5, kNoValue, 7, "-5\r\n\r\n7\r\n");
+    WriteRow("fractional won", 0, 2.5, 0, "0\r\n2.5\r\n0\r\n");
+    WriteRow("32-bit edges", 2147483647, 1e15, -2147483647 - 1,
+             "2147483647\r\n1000000000000000\r\n-2147483648\r\n");
+    WriteRow("won in 15 digits, no exponent", 1, 123456789012345678.0, 0,
+             "1\r\n123456789012346000\r\n0\r\n");
+}
+
+void PlayerFileTest::writtenLines()
+{
+    // Three CR LF lines, the won count in its shortest decimal form with a period whatever the
+    // user's locale, or an empty line when it has no value.
+    QFETCH(qint32, money);
+    QFETCH(std::optional<double>, won);
+    QFETCH(qint32, lost);
+    QFETCH(QByteArray, bytes);
+    Folders folders;
+    QVERIFY(WritePlayerFile(folders.game, QStringLiteral("Пётр"), money, won, lost).ok);
+    QCOMPARE(ReadBytes(folders.inGame(QStringLiteral("Пётр.mvg"))), bytes);
+    QCOMPARE(PlayerFileContents(money, won, lost), bytes);
+}
+
+void PlayerFileTest::readPlayerFile_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint32>("money");
+    QTest::addColumn<std::optional<double>>("won");
+    QTest::addColumn<qint32>("lost");
+
+    // The player read over has 100 in money, 3 won and 2 lost.
+    const std::optional<double> kept = 3;
+    const QByteArray nines(400, '9');
+    const QByteArray tiny = "0." + QByteArray(400, '0') + "1\r\n";
+    const QByteArray hugeLine(8 << 20, 'x');
+
+    QTest::newRow("missing file") << false << QByteArray() << 100 << kept << 2;
+    ReadRow("whole file", "500\r\n7\r\n4\r\n", 500, 7, 4);
+    ReadRow("LF only", "500\n7\n4\n", 500, 7, 4);
+    ReadRow("no line end at all", "500\r\n7\r\n4", 500, 7, 4);
+    ReadRow("empty file", "", 100, kept, 2);
+    ReadRow("only money", "500", 500, kept, 2);
+    ReadRow("only money line", "500\r\n", 500, kept, 2);
+    ReadRow("lost missing", "500\r\n9\r\n", 500, 9, 2);
+    ReadRow("leading blanks", "  500\r\n   7\r\n\t4\r\n", 500, 7, 4);
+    ReadRow("text after the number", "500 coins\r\n7x\r\n4;\r\n", 500, 7, 4);
+    ReadRow("empty lines", "\r\n\r\n\r\n", 0, kNoValue, 0);
+    ReadRow("blank lines", "   \r\n   \r\n   \r\n", 0, kNoValue, 0);
+    ReadRow("no numbers", "abc\r\nxyz\r\n-\r\n", 0, kNoValue, 0);
+    ReadRow("negative", "-50\r\n-1\r\n-3\r\n", -50, -1, -3);
+    ReadRow("fractions, ties to even", "12.5\r\n2.5\r\n13.5\r\n", 12, 2.5, 14);
+    ReadRow("32-bit edges", "2147483647\r\n1\r\n-2147483648\r\n", 2147483647, 1, -2147483647 - 1);
+    ReadRow("beyond 32 bits", "2147483648\r\n5\r\n-2147483649\r\n", 100, 5, 2);
+    ReadRow("far beyond 32 bits", "99999999999999999999\r\n5\r\n-99999999999999999999\r\n", 100, 5,
+            2);
+    ReadRow("beyond every number", nines + "\r\n" + nines + "\r\n-" + nines + "\r\n", 100, kept, 2);
+    ReadRow("too small for a double", tiny + tiny + tiny, 0, 0, 0);
+    static const char withNul[] = "7\0\0\r\n\0\r\n3\r\n";
+    ReadRow("NUL bytes", QByteArray(withNul, sizeof withNul - 1), 7, kNoValue, 3);
+    ReadRow("only NUL bytes", QByteArray(1000, '\0'), 0, kept, 2);
+    ReadRow("overlong first line", hugeLine + "\r\n7\r\n4\r\n", 0, 7, 4);
+    ReadRow("huge file without line ends", hugeLine, 0, kept, 2);
+    ReadRow("huge number", QByteArray(8 << 20, '7'), 100, kept, 2);
+}
+
+void PlayerFileTest::readPlayerFile()
+{
+    // Each of the three values is read on its own; a missing line or a number too large keeps
+    // the old value, a line without a number clears it.
+    QFETCH(bool, present);
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint32, money);
+    QFETCH(std::optional<double>, won);
+    QFETCH(qint32, lost);
+    Folders folders;
+    const QString path = folders.inGame(QStringLiteral("Анна.mvg"));
+    if (present)
+        QVERIFY(WriteBytes(path, bytes));
+
+    SharedState state = PlayerWithHistory();
+    ReadPlayerFile(path, state);
+    QCOMPARE(state.PlayerMoney, money);
+    QCOMPARE(state.GamesWon, won);
+    QCOMPARE(state.GamesLost, lost);
+}
+
+void PlayerFileTest::garbageNeverGivesAnUnwritableWonCount()
+{
+    // Whatever a damaged file holds, the won count read from it is a finite number or none, so
+    // it can always be written back.
+    Folders folders;
+    const QString path = folders.inGame(QStringLiteral("x.mvg"));
+    QRandomGenerator random(20240611);
+    for (int round = 0; round < 50; ++round) {
+        QByteArray bytes(int(random.bounded(1, 1 << 16)), '\0');
+        for (char& byte : bytes)
+            byte = char(random.bounded(256));
+        // Lines of digits, signs and periods now and then, the stuff numbers are made of.
+        if (round % 2 == 0) {
+            for (char& byte : bytes)
+                byte = "0123456789+-.e \r\n"[static_cast<unsigned char>(byte) % 17];
+        }
+        QVERIFY(WriteBytes(path, bytes));
+        SharedState state = PlayerWithHistory();
+        ReadPlayerFile(path, state);
+        if (state.GamesWon)
+            QVERIFY2(std::isfinite(*state.GamesWon), qPrintable(QString::number(round)));
+    }
+}
+
+void PlayerFileTest::emptyWonLineSurvivesSaving()
+{
+    // A won count without a value stays without one when saved, and a won hand makes it 1.
+    Folders folders;
+    const QString name = QStringLiteral("Анна");
+    const QString path = PlayerFilePath(folders.game, name);
+    QVERIFY(WriteBytes(path, "700\r\n\r\n4\r\n"));
+
+    SharedState state = PlayerWithHistory();
+    ReadPlayerFile(path, state);
+    QCOMPARE(state.GamesWon, kNoValue);
+    QVERIFY(
+        WritePlayerFile(folders.game, name, state.PlayerMoney, state.GamesWon, state.GamesLost).ok);
+    QCOMPARE(ReadBytes(path), QByteArray("700\r\n\r\n4\r\n"));
+
+    state.GamesWon = WonCount(state.GamesWon) + 1;
+    QVERIFY(
+        WritePlayerFile(folders.game, name, state.PlayerMoney, state.GamesWon, state.GamesLost).ok);
+    QCOMPARE(ReadBytes(path), QByteArray("700\r\n1\r\n4\r\n"));
+}
+
+void PlayerFileTest::playerNameProblem_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("empty") << QString() << true;
+    QTest::newRow("slash") << "a/b" << true;
+    QTest::newRow("backslash") << "a\\b" << true;
+    QTest::newRow("dot") << "." << true;
+    QTest::newRow("two dots") << ".." << true;
+    QTest::newRow("NUL") << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b")) << true;
+    QTest::newRow("newline") << "a\nb" << true;
+    QTest::newRow("carriage return") << "a\r" << true;
+    QTest::newRow("tab") << "\t" << true;
+    QTest::newRow("DEL") << "a\x7f" << true;
+    QTest::newRow("C1 control") << QString(QStringLiteral("a") + QChar(0x85)) << true;
+    QTest::newRow("300 letters") << QString(300, QLatin1Char('a')) << true;
+    QTest::newRow("252 letters, 256 bytes with .mvg") << QString(252, QLatin1Char('a')) << true;
+    QTest::newRow("126 Cyrillic, 256 bytes with .mvg") << QString(126, QChar(0x0416)) << true;
+
+    QTest::newRow("Cyrillic") << QStringLiteral("Анна") << false;
+    QTest::newRow("blanks") << "  " << false;
+    QTest::newRow("dot inside") << "a.b" << false;
+    QTest::newRow("three dots") << "..." << false;
+    QTest::newRow("star") << "*" << false;
+    QTest::newRow("251 letters, 255 bytes with .mvg") << QString(251, QLatin1Char('a')) << false;
+    QTest::newRow("125 Cyrillic, 254 bytes with .mvg") << QString(125, QChar(0x0416)) << false;
+}
+
+void PlayerFileTest::playerNameProblem()
+{
+    // A typed name must make one plain file name in the program folder; the reason for a
+    // refusal is told to the player in Russian.
+    QFETCH(QString, name);
+    QFETCH(bool, refused);
+    const QString problem = PlayerNameProblem(name);
+    QCOMPARE(!problem.isEmpty(), refused);
+    if (refused)
+        QVERIFY2(problem.contains(QRegularExpression(QStringLiteral("[а-яА-Я]"))),
+                 qPrintable(problem));
+}
+
+void PlayerFileTest::writeIntoMissingFolderFails()
+{
+    // A folder that cannot be written gives a Russian message instead of silently losing the
+    // player.
+    Folders folders;
+    const QString missing = folders.root.filePath(QStringLiteral("no such folder"));
+    const FileOutcome outcome = WritePlayerFile(missing, QStringLiteral("Анна"), 1000, 0.0, 0);
+    QVERIFY(!outcome.ok);
+    QVERIFY2(outcome.message.contains(QStringLiteral("Анна")), qPrintable(outcome.message));
+    QVERIFY2(outcome.message.contains(QRegularExpression(QStringLiteral("[а-яА-Я]{4}"))),
+             qPrintable(outcome.message));
+    QCOMPARE(folders.filesUnderRoot(), QStringList());
+}
+
+void PlayerFileTest::writeReplacesTheWholeFile()
+{
+    // Saving replaces the old, longer file entirely and leaves no temporary file behind.
+    Folders folders;
+    const QString path = folders.inGame(QStringLiteral("Анна.mvg"));
+    QVERIFY(WriteBytes(path, "123456789\r\n123456789\r\n123456789\r\nextra\r\n"));
+    QVERIFY(WritePlayerFile(folders.game, QStringLiteral("Анна"), 5, 1.0, 2).ok);
+    QCOMPARE(ReadBytes(path), QByteArray("5\r\n1\r\n2\r\n"));
+    QCOMPARE(folders.filesUnderRoot(), QStringList{QStringLiteral("game/Анна.mvg")});
+}
+
+void PlayerFileTest::pathNamesAreRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("target");
+
+    QTest::newRow("parent folder") << "../outside" << QStringLiteral("outside.mvg");
+    QTest::newRow("sub folder") << "sub/inside" << QStringLiteral("game/sub/inside.mvg");
+    QTest::newRow("absolute") << "<root>/absolute" << QStringLiteral("absolute.mvg");
+    // A NUL ends the name where the file system reads it.
+    QTest::newRow("NUL") << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b"))
+                         << QStringLiteral("game/a");
+}
+
+void PlayerFileTest::pathNamesAreRefused()
+{
+    // A name that is a path neither writes nor deletes the file it points at, nor any other.
+    QFETCH(QString, name);
+    QFETCH(QString, target);
+    Folders folders;
+    name.replace(QStringLiteral("<root>"), folders.root.path());
+    QDir(folders.game).mkdir(QStringLiteral("sub"));
+    QVERIFY(WriteBytes(folders.root.filePath(target), "1\r\n2\r\n3\r\n"));
+    const QStringList before = folders.snapshot();
+
+    const FileOutcome written = WritePlayerFile(folders.game, name, 1000, 0.0, 0);
+    QVERIFY(!written.ok);
+    QVERIFY(!written.message.isEmpty());
+    QCOMPARE(folders.snapshot(), before);
+
+    const FileOutcome deleted = DeletePlayerFile(folders.game, name);
+    QVERIFY(!deleted.ok);
+    QVERIFY(!deleted.message.isEmpty());
+    QCOMPARE(folders.snapshot(), before);
+}
+
+void PlayerFileTest::deleteRemovesExactlyThatFile()
+{
+    // Deleting a player removes that one file; a name like "*" is a name, not a pattern.
+    Folders folders;
+    for (const QString& file : {QStringLiteral("*.mvg"), QStringLiteral("Анна.mvg"),
+                                QStringLiteral("Анна.mvg.bak"), QStringLiteral("Анна")})
+        QVERIFY(WriteBytes(folders.inGame(file), "1\r\n2\r\n3\r\n"));
+
+    QVERIFY(DeletePlayerFile(folders.game, QStringLiteral("*")).ok);
+    QCOMPARE(folders.filesUnderRoot(),
+             (QStringList{QStringLiteral("game/Анна"), QStringLiteral("game/Анна.mvg"),
+                          QStringLiteral("game/Анна.mvg.bak")}));
+
+    QVERIFY(DeletePlayerFile(folders.game, QStringLiteral("Анна")).ok);
+    QCOMPARE(folders.filesUnderRoot(),
+             (QStringList{QStringLiteral("game/Анна"), QStringLiteral("game/Анна.mvg.bak")}));
+}
+
+void PlayerFileTest::deleteOfAFileAlreadyGoneSucceeds()
+{
+    // Another copy of the game may have deleted the player first; that is not an error.
+    Folders folders;
+    const FileOutcome outcome = DeletePlayerFile(folders.game, QStringLiteral("Анна"));
+    QVERIFY2(outcome.ok, qPrintable(outcome.message));
+}
+
+QTEST_GUILESS_MAIN(PlayerFileTest)
+
+#include "test_player_file.moc"

@@ -1,0 +1,75 @@
+#include "core/player_stats.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(std::optional<double>)
+
+namespace {
+
+void StatsRow(const char* name, const std::optional<double>& won, qint32 lost,
+              const QString& commaText, const QString& periodText)
+{
+    QTest::newRow(name) << won << lost << commaText << periodText;
+}
+
+} // namespace
+
+class PlayerStatsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void statsText_data();
+    void statsText();
+};
+
+void PlayerStatsTest::statsText_data()
+{
+    QTest::addColumn<std::optional<double>>("won");
+    QTest::addColumn<qint32>("lost");
+    QTest::addColumn<QString>("commaText");
+    QTest::addColumn<QString>("periodText");
+
+    const std::optional<double> noValue;
+
+    StatsRow("1 of 3", 1, 2, "Выиграл 33,33% из всех партий. Проиграл 66,67%",
+             "Выиграл 33.33% из всех партий. Проиграл 66.67%");
+    StatsRow("1 of 32, ties to even", 1, 31, "Выиграл 3,12% из всех партий. Проиграл 96,88%",
+             "Выиграл 3.12% из всех партий. Проиграл 96.88%");
+    StatsRow("1 of 8", 1, 7, "Выиграл 12,5% из всех партий. Проиграл 87,5%",
+             "Выиграл 12.5% из всех партий. Проиграл 87.5%");
+    StatsRow("2 of 4", 2, 2, "Выиграл 50% из всех партий. Проиграл 50%",
+             "Выиграл 50% из всех партий. Проиграл 50%");
+    StatsRow("all won", 5, 0, "Выиграл 100% из всех партий. Проиграл 0%",
+             "Выиграл 100% из всех партий. Проиграл 0%");
+    StatsRow("all lost", 0, 3, "Выиграл 0% из всех партий. Проиграл 100%",
+             "Выиграл 0% из всех партий. Проиграл 100%");
+    StatsRow("no hands", 0, 0, "Выиграл 0% из всех партий. Проиграл 0%",
+             "Выиграл 0% из всех партий. Проиграл 0%");
+    StatsRow("won without value, none lost", noValue, 0, "Выиграл 0% из всех партий. Проиграл 0%",
+             "Выиграл 0% из всех партий. Проиграл 0%");
+    StatsRow("won without value counts as 0", noValue, 4,
+             "Выиграл 0% из всех партий. Проиграл 100%",
+             "Выиграл 0% из всех партий. Проиграл 100%");
+    StatsRow("counts adding up to 0", 5, -5, "Выиграл % из всех партий. Проиграл %",
+             "Выиграл % из всех партий. Проиграл %");
+    StatsRow("large counts", 1, 2147483647, "Выиграл 0% из всех партий. Проиграл 100%",
+             "Выиграл 0% из всех партий. Проиграл 100%");
+}
+
+void PlayerStatsTest::statsText()
+{
+    // The start screen's line of won and lost shares, each share rounded to four decimals
+    // (ties to even) before it becomes a percentage in the user's locale.
+    QFETCH(std::optional<double>, won);
+    QFETCH(qint32, lost);
+    QFETCH(QString, commaText);
+    QFETCH(QString, periodText);
+    QCOMPARE(PlayerStatsText(won, lost, QLocale(QLocale::Russian, QLocale::Russia)), commaText);
+    QCOMPARE(PlayerStatsText(won, lost, QLocale(QLocale::English, QLocale::UnitedStates)),
+             periodText);
+}
+
+QTEST_APPLESS_MAIN(PlayerStatsTest)
+
+#include "test_player_stats.moc"
