@@ -29,6 +29,12 @@ struct HandScript
     QStringList actions; // "hit", "stay", "double", "surrender", "timer2"
 };
 
+} // namespace
+
+Q_DECLARE_METATYPE(HandScript)
+
+namespace {
+
 void Play(TableFixture& table, const HandScript& hand)
 {
     table.cut();
@@ -592,7 +598,6 @@ void TestTablePlay::winSaturatesAtLargestMoney()
     QCOMPARE(table.shared.PlayerMoney, largest);
 }
 
-Q_DECLARE_METATYPE(HandScript)
 
 QTEST_GUILESS_MAIN(TestTablePlay)
 #include "test_table_play.moc"

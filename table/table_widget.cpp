@@ -1,0 +1,431 @@
+#include "table_widget.h"
+
+#include "cut_strip.h"
+#include "ui/fonts.h"
+#include "ui/pictures.h"
+#include "ui/twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+const QColor kTableColour(0xFF, 0x00, 0x00);
+// A button the strategy hint paints is red, with a lit top edge so that it still stands out from
+// the red table as a button; pressed it darkens, disabled it pales and its text greys.
+const QString kHintedButtonStyle = QStringLiteral(
+    "QPushButton { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #FF6A6A,"
+    " stop: 0.4 #FF0000, stop: 1 #E00000); border: 1px solid #700000; border-radius: 3px; }"
+    "QPushButton:pressed { background-color: #C00000; }"
+    "QPushButton:focus { border: 1px solid #000000; }"
+    "QPushButton:disabled { background-color: #F0A0A0; border-color: #C08080; color: #808080; }");
+const QColor kYellow(0xFF, 0xFF, 0x00);
+const QColor kOutcomeColour(0xFF, 0xC0, 0xFF);
+const QColor kLimitsColour(0x00, 0xC0, 0xC0);
+const QColor kLimitsBackColour(0x00, 0x00, 0xFF);
+const QColor kBetAreaColour(0xFF, 0xFF, 0xFF);
+constexpr int kBetAreaBorderPixels = 5;
+constexpr int kBetAreaCornerPixels = 16;
+
+constexpr int kButtonTop = 7440;
+constexpr int kButtonWidth = 1215;
+constexpr int kButtonHeight = 375;
+
+constexpr int kCardWidth = 1200;
+constexpr int kCardHeight = 1935;
+constexpr int kDealerRowTop = 120;
+constexpr int kPlayerRowTop = 5400;
+constexpr std::array<int, kCardSlots> kDealerCardLefts = {240,  1680, 3120, 4560,
+                                                          6000, 7440, 8880, 10320};
+// The player's last two places stand a little further left than the dealer's.
+constexpr std::array<int, kCardSlots> kPlayerCardLefts = {240,  1680, 3120, 4560,
+                                                          6000, 7440, 8760, 10200};
+constexpr int kCardBackLeft = 1680;
+constexpr int kCardBackTop = 120;
+constexpr int kCardBackWidth = 1215;
+
+// Timer2 settles a bust hand; it runs only while there is one to settle.
+constexpr int kTimer2IntervalMs = 1;
+// Timer4 forgets the letters typed so far.
+constexpr int kTimer4IntervalMs = 50000;
+
+struct ButtonLayout
+{
+    TableButton button;
+    int left;
+    QString caption;
+    QString toolTip;
+    QString accessibleName;
+};
+
+// Strips stand 25 twips apart, a pixel and two thirds: rounding each edge to the nearest pixel
+// stacks them without gaps.
+constexpr int NearestPixel(int twips)
+{
+    return (2 * twips + kTwipsPerPixel) / (2 * kTwipsPerPixel);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& geometry)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    // Labels and pictures keep their presses: none reaches the table's mouse-down.
+    label->setAttribute(Qt::WA_NoMousePropagation);
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QLabel* MakePicture(QWidget* parent, const QString& name, const QString& accessibleName,
+                    const QRect& geometry)
+{
+    QLabel* picture = MakeLabel(parent, name, geometry);
+    picture->setAccessibleName(accessibleName);
+    picture->setScaledContents(true);
+    return picture;
+}
+
+QLabel* MakeTextLabel(QWidget* parent, const QString& name, int left, int top, int width,
+                      int height, const QColor& colour)
+{
+    QLabel* label = MakeLabel(parent, name, TwipsRect(left, top, width, height));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+// A label that sizes itself to its caption takes the caption's width, trailing spaces
+// included, and one line's height, and keeps its left and top.
+void FitToText(QLabel* label)
+{
+    const QFontMetrics metrics = label->fontMetrics();
+    label->resize(metrics.horizontalAdvance(label->text()), metrics.height());
+}
+
+void SetCaption(QLabel* label, const QString& caption)
+{
+    if (label->text() == caption)
+        return;
+    label->setText(caption);
+    FitToText(label);
+}
+
+void SetShown(QWidget* widget, bool shown)
+{
+    if (widget->isHidden() == shown)
+        widget->setVisible(shown);
+}
+
+void ShowCard(QLabel* picture, CardCode& shown, CardCode wanted)
+{
+    if (shown == wanted)
+        return;
+    shown = wanted;
+    if (wanted == kNoCard)
+        picture->clear();
+    else
+        picture->setPixmap(LoadCardImage(wanted));
+}
+
+} // namespace
+
+template <typename Handler> void TableWidget::Forward(Handler handler)
+{
+    ++handlerDepth_;
+    handler();
+    // Timer1 and Timer6 poll every few milliseconds; a tick after each event shows the same.
+    rules_.pollTimers();
+    Sync();
+    if (--handlerDepth_ == 0 && deleteDeferred_)
+        QMetaObject::invokeMethod(
+            qApp,
+            [table = QPointer<TableWidget>(this)] {
+                // A handler begun meanwhile queues the deletion again when it ends.
+                if (table && table->handlerDepth_ == 0)
+                    delete table.data();
+            },
+            Qt::QueuedConnection);
+}
+
+TableWidget::TableWidget(TableServices services, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), rules_(services),
+      back_(CardBackPicture(services.programFolder))
+{
+    using namespace table_layout;
+    setObjectName(QStringLiteral("Стол"));
+    setWindowTitle(QStringLiteral("Остановись вовремя!!!"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/table.png")));
+    setCursor(QCursor(QPixmap(QStringLiteral(":/icons/cursor.png")), 1, 1));
+    // The geometry places the client area; the frame goes round it.
+    setGeometry(TwipsRect(kWindowLeft, kWindowTop, kClientWidth, kClientHeight));
+    setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kTableColour);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    CreateControls();
+
+    rules_.setChangedCallback([this] { Sync(); });
+    Forward([this] { rules_.load(); });
+}
+
+void TableWidget::CreateControls()
+{
+    // Made from the bottom of the pile up: each control lies over those made before it.
+    for (int i = 2; i <= kCardSlots; ++i) {
+        dealerCards_[i] = MakePicture(this, QStringLiteral("КартаДиллера%1").arg(i),
+                                      QStringLiteral("Карта дилера %1").arg(i),
+                                      TwipsRect(kDealerCardLefts[std::size_t(i - 1)], kDealerRowTop,
+                                                kCardWidth, kCardHeight));
+    }
+    const auto makePlayerCard = [this](int i) {
+        playerCards_[i] = MakePicture(this, QStringLiteral("Карта_Игрока%1").arg(i),
+                                      QStringLiteral("Карта игрока %1").arg(i),
+                                      TwipsRect(kPlayerCardLefts[std::size_t(i - 1)], kPlayerRowTop,
+                                                kCardWidth, kCardHeight));
+    };
+    makePlayerCard(1);
+    makePlayerCard(2);
+    dealerCards_[1] =
+        MakePicture(this, QStringLiteral("КартаДиллера1"), QStringLiteral("Карта дилера 1"),
+                    TwipsRect(kDealerCardLefts[0], kDealerRowTop, kCardWidth, kCardHeight));
+    for (int i = 3; i <= 6; ++i)
+        makePlayerCard(i);
+    // Shape1, the betting area, is painted on the table itself; nothing below it overlaps it.
+    Label1_ = MakeTextLabel(this, QStringLiteral("Label1"), 8880, 2160, 480, 195, kYellow);
+    Label1_->setAccessibleDescription(QStringLiteral("Имя игрока"));
+    makePlayerCard(7);
+    makePlayerCard(8);
+    Label3_ = MakeTextLabel(this, QStringLiteral("Label3"), 4800, 2880, 720, 300, kYellow);
+    Label3_->setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 12));
+    Label3_->setAccessibleDescription(QStringLiteral("Ставка"));
+    cardBack_ =
+        MakePicture(this, QStringLiteral("Рубашка"), QStringLiteral("Закрытая карта дилера"),
+                    TwipsRect(kCardBackLeft, kCardBackTop, kCardBackWidth, kCardHeight));
+    cardBack_->setPixmap(back_);
+    cardBack_->hide();
+    Label4_ = MakeTextLabel(this, QStringLiteral("Label4"), 4995, 4800, 165, 555, kOutcomeColour);
+    Label4_->setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 24, false, false, true));
+    Label4_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label4_->setAccessibleDescription(QStringLiteral("Итог раздачи"));
+    Label5_ = MakeTextLabel(this, QStringLiteral("Label5"), 120, 2160, 855, 255, kYellow);
+    Label5_->setText(QStringLiteral("СДВИНЬ"));
+    Label5_->setAccessibleDescription(QStringLiteral("Сдвиньте колоду, щёлкнув по её срезу"));
+    Label5_->hide();
+    Label6_ = MakeTextLabel(this, QStringLiteral("Label6"), 8280, 3120, 2865, 195, kLimitsColour);
+    Label6_->setText(QStringLiteral("Минимальная ставка 10 $      "));
+    Label7_ = MakeTextLabel(this, QStringLiteral("Label7"), 8280, 3360, 2865, 195, kLimitsColour);
+    Label7_->setText(QStringLiteral("Максимальная ставка 5000 $"));
+    for (QLabel* limits : {Label6_, Label7_}) {
+        QPalette palette = limits->palette();
+        palette.setColor(QPalette::Window, kLimitsBackColour);
+        limits->setPalette(palette);
+        limits->setAutoFillBackground(true);
+        FitToText(limits);
+    }
+    Label2_ = MakeTextLabel(this, QStringLiteral("Label2"), 8880, 2520, 480, 195, kYellow);
+    Label2_->setAccessibleDescription(QStringLiteral("Деньги игрока"));
+    for (QLabel* label : {Label1_, Label2_, Label3_, Label4_})
+        FitToText(label);
+
+    CreateButtons();
+    CreateStrips();
+
+    Timer2_ = new QTimer(this);
+    Timer2_->setObjectName(QStringLiteral("Timer2"));
+    Timer2_->setSingleShot(true);
+    Timer2_->setInterval(kTimer2IntervalMs);
+    connect(Timer2_, &QTimer::timeout, this, [this] { Forward([this] { rules_.tickTimer2(); }); });
+    Timer4_ = new QTimer(this);
+    Timer4_->setObjectName(QStringLiteral("Timer4"));
+    Timer4_->setInterval(kTimer4IntervalMs);
+    connect(Timer4_, &QTimer::timeout, this, [this] { Forward([this] { rules_.tickTimer4(); }); });
+
+    // Key preview: the table sees every key typed in it before the control that has the focus.
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+}
+
+void TableWidget::CreateButtons()
+{
+    const ButtonLayout layouts[] = {
+        {TableButton::Hit, 240, QStringLiteral("Hit"), QStringLiteral("Ещё одну карту."),
+         QStringLiteral("Ещё карту")},
+        {TableButton::Stay, 1680, QStringLiteral("Stay"), QStringLiteral("Хватит. Ходит дилер."),
+         QStringLiteral("Хватит")},
+        {TableButton::Double, 3120, QStringLiteral("Double"),
+         QStringLiteral("Одну карту и ходит дилер"), QStringLiteral("Удвоить ставку")},
+        {TableButton::Split, 4560, QStringLiteral("Split"), QStringLiteral("Разбиение на пару"),
+         QStringLiteral("Разбить пару")},
+        {TableButton::Surrender, 6000, QStringLiteral("Surrender"), QStringLiteral("Сдаться."),
+         QStringLiteral("Сдаться")},
+        {TableButton::GoOut, 10440, QStringLiteral("Уйти."), QString(),
+         QStringLiteral("Уйти из-за стола")},
+    };
+    for (const ButtonLayout& layout : layouts) {
+        auto* button = new QPushButton(layout.caption, this);
+        button->setObjectName(TableButtonName(layout.button));
+        button->setAccessibleName(layout.accessibleName);
+        button->setToolTip(layout.toolTip);
+        button->setGeometry(TwipsRect(layout.left, kButtonTop, kButtonWidth, kButtonHeight));
+        // A button keeps its presses, right button included (see eventFilter for a disabled
+        // one).
+        button->setAttribute(Qt::WA_NoMousePropagation);
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        button->setEnabled(false);
+        const TableButton which = layout.button;
+        connect(button, &QPushButton::clicked, this,
+                [this, which] { Forward([this, which] { rules_.clickButton(which); }); });
+        buttons_[std::size_t(layout.button)] = button;
+    }
+    buttons_[std::size_t(TableButton::Surrender)]->setFont(
+        LayoutFont(QStringLiteral("Times New Roman"), 9.75));
+}
+
+void TableWidget::CreateStrips()
+{
+    using namespace table_layout;
+    for (int i = 1; i <= kStripCount; ++i) {
+        auto* strip = new CutStrip(this);
+        strip->setObjectName(QStringLiteral("Picture1_%1").arg(i));
+        strip->setAccessibleName(QStringLiteral("Срез колоды %1").arg(i));
+        const int top = NearestPixel(kStripAnchorTop + kStripHeight * i);
+        const int bottom = NearestPixel(kStripAnchorTop + kStripHeight * (i + 1));
+        strip->setGeometry(TwipsToPixels(kStripLeft), top, TwipsToPixels(kStripWidth),
+                           bottom - top);
+        strip->hide();
+        connect(strip, &CutStrip::clicked, this,
+                [this, i] { Forward([this, i] { rules_.clickStrip(i); }); });
+        Picture1_[i] = strip;
+    }
+}
+
+bool TableWidget::event(QEvent* event)
+{
+    // The screens discard the table from inside a handler (leaving it). When that handler runs
+    // nested in one that waits, the waiting rules are still on the stack: the window goes once
+    // every handler has returned. (Posting a new deferred delete would be dropped as a repeat.)
+    if (event->type() == QEvent::DeferredDelete && handlerDepth_ > 0) {
+        deleteDeferred_ = true;
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+// A key is delivered first to the focused control and then, while ignored, to its parents:
+// only the first delivery counts.
+bool TableWidget::IsFirstReceiver(const QObject* watched) const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (watched == focus)
+        return true;
+    return watched == this && !(focus && isAncestorOf(focus));
+}
+
+bool TableWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    // A press on a disabled control goes to the table beneath it, disabled buttons included
+    // (which Qt would otherwise swallow).
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto* button = qobject_cast<const QPushButton*>(watched);
+        if (button && !button->isEnabled()) {
+            MouseDown(button->mapTo(this, static_cast<QMouseEvent*>(event)->position().toPoint()));
+            return true;
+        }
+    }
+    if (event->type() == QEvent::KeyPress && IsFirstReceiver(watched)) {
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        if (!text.isEmpty()) {
+            const QChar character = text.front();
+            Forward([this, character] { rules_.keyPress(character); });
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// The table is left only through "Уйти.", which saves the player.
+void TableWidget::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+}
+
+void TableWidget::mousePressEvent(QMouseEvent* event)
+{
+    MouseDown(event->position().toPoint());
+    event->accept();
+}
+
+void TableWidget::MouseDown(QPoint at)
+{
+    Forward([this, at] { rules_.mouseDown(PixelsToTwips(at.x()), PixelsToTwips(at.y())); });
+}
+
+// The second press of a double click is no mouse-down of its own.
+void TableWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void TableWidget::paintEvent(QPaintEvent* /*event*/)
+{
+    using namespace table_layout;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kBetAreaColour, kBetAreaBorderPixels));
+    painter.setBrush(Qt::NoBrush);
+    // The border lies inside the area, as wide as it is.
+    const qreal inset = kBetAreaBorderPixels / 2.0;
+    const QRectF area = QRectF(TwipsRect(kBetAreaLeft, kBetAreaTop, kBetAreaWidth, kBetAreaHeight))
+                            .adjusted(inset, inset, -inset, -inset);
+    painter.drawRoundedRect(area, kBetAreaCornerPixels, kBetAreaCornerPixels);
+}
+
+void TableWidget::Sync()
+{
+    const TableControls& controls = rules_.controls();
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        QPushButton* button = buttons_[i];
+        const ButtonControl& wanted = controls.buttons[i];
+        if (button->isEnabled() != wanted.enabled)
+            button->setEnabled(wanted.enabled);
+        if (shownRed_[i] != wanted.red) {
+            shownRed_[i] = wanted.red;
+            button->setStyleSheet(wanted.red ? kHintedButtonStyle : QString());
+        }
+    }
+    SetCaption(Label1_, controls.Label1);
+    SetCaption(Label2_, controls.Label2);
+    SetCaption(Label3_, controls.Label3);
+    SetCaption(Label4_, controls.Label4);
+    for (int i = 1; i <= kCardSlots; ++i) {
+        ShowCard(dealerCards_[i], shownDealerCards_[i], controls.DealerSlots[i]);
+        ShowCard(playerCards_[i], shownPlayerCards_[i], controls.PlayerSlots[i]);
+    }
+    SetShown(cardBack_, controls.HoleCovered);
+    SetShown(Label5_, controls.StripsVisible);
+    for (CutStrip* strip : Picture1_)
+        SetShown(strip, controls.StripsVisible);
+
+    if (controls.Timer4Enabled != timer4Running_) {
+        timer4Running_ = controls.Timer4Enabled;
+        if (timer4Running_)
+            Timer4_->start();
+        else
+            Timer4_->stop();
+    }
+    if (rules_.bustCheckPending() && !Timer2_->isActive())
+        Timer2_->start();
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/one_based_array.h"
+#include "table_layout.h"
+#include "table_rules.h"
+
+#include <QPixmap>
+#include <QWidget>
+#include <array>
+
+class CutStrip;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+// The window "Стол": its controls mirror the rules' record and every click, key and timer tick
+// goes to the rules. Constructing it is the table's load.
+class TableWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TableWidget(TableServices services, QWidget* parent = nullptr);
+
+    TableRules& rules() { return rules_; }
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void CreateControls();
+    void CreateButtons();
+    void CreateStrips();
+    bool IsFirstReceiver(const QObject* watched) const;
+    // A mouse-down on the table at a point of its client area.
+    void MouseDown(QPoint at);
+    // Runs one event of the window through the rules, then the polled timers, then shows the
+    // result.
+    template <typename Handler> void Forward(Handler handler);
+    void Sync();
+
+    TableRules rules_;
+    // The card back, read once.
+    QPixmap back_;
+
+    std::array<QPushButton*, kTableButtonCount> buttons_{};
+    std::array<bool, kTableButtonCount> shownRed_{};
+    OneBasedArray<QLabel*, kCardSlots> dealerCards_; // КартаДиллера
+    OneBasedArray<QLabel*, kCardSlots> playerCards_; // Карта_Игрока
+    OneBasedArray<CardCode, kCardSlots> shownDealerCards_;
+    OneBasedArray<CardCode, kCardSlots> shownPlayerCards_;
+    QLabel* cardBack_ = nullptr; // Рубашка
+    QLabel* Label1_ = nullptr;
+    QLabel* Label2_ = nullptr;
+    QLabel* Label3_ = nullptr;
+    QLabel* Label4_ = nullptr;
+    QLabel* Label5_ = nullptr;
+    QLabel* Label6_ = nullptr;
+    QLabel* Label7_ = nullptr;
+    OneBasedArray<CutStrip*, table_layout::kStripCount> Picture1_;
+    QTimer* Timer2_ = nullptr;
+    QTimer* Timer4_ = nullptr;
+    bool timer4Running_ = false;
+
+    // Handlers of this window under way, nested ones included, and whether the screens asked
+    // to discard the window meanwhile.
+    int handlerDepth_ = 0;
+    bool deleteDeferred_ = false;
+};
