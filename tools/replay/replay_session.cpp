@@ -1,0 +1,158 @@
+#include "replay_session.h"
+
+#include "core/player_file.h"
+#include "state_line.h"
+
+#include <istream>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+ReplaySession::ReplaySession(std::istream& script, std::ostream& states)
+    : script_(script), states_(states), dialogs_([this](const ScriptedDialogs::Record& dialog) {
+          running_.back().dialogs.push_back(dialog);
+      })
+{
+    shared_.CardTable = BuildCardTable();
+    // Whenever the rules wait, the script's next lines are what the player does meanwhile.
+    pump_.setSource([this] {
+        const std::optional<QByteArray> line = readLine();
+        if (!line)
+            return false;
+        pump_.then([this, number = lineCount_, text = *line] { playLine(number, text); });
+        return true;
+    });
+}
+
+QString ReplaySession::run()
+{
+    if (!folder_.isValid())
+        return QStringLiteral("no temporary program folder: ") + folder_.errorString();
+    try {
+        while (const std::optional<QByteArray> line = readLine())
+            playLine(lineCount_, *line);
+    } catch (const std::exception& error) {
+        // The innermost event still running is the one that failed.
+        const int line = running_.empty() ? lineCount_ : running_.back().line;
+        return QStringLiteral("line %1: %2").arg(line).arg(QString::fromUtf8(error.what()));
+    }
+    return QString();
+}
+
+std::optional<QByteArray> ReplaySession::readLine()
+{
+    std::string line;
+    if (!std::getline(script_, line))
+        return std::nullopt;
+    ++lineCount_;
+    return QByteArray::fromStdString(line);
+}
+
+void ReplaySession::playLine(int number, const QByteArray& line)
+{
+    running_.push_back({number, {}});
+    play(ParseScriptEvent(line));
+    writeState(running_.back());
+    running_.pop_back();
+}
+
+void ReplaySession::play(const ScriptEvent& event)
+{
+    switch (event.kind) {
+    case ScriptEvent::Kind::Random:
+        random_.add(event.random);
+        break;
+    case ScriptEvent::Kind::Player:
+        openTable(event.player);
+        break;
+    case ScriptEvent::Kind::Answer:
+        dialogs_.answer(event.answer);
+        break;
+    case ScriptEvent::Kind::Cut:
+        table().clickStrip(event.strip);
+        break;
+    case ScriptEvent::Kind::Mouse:
+        table().mouseDown(event.mouse.x(), event.mouse.y());
+        break;
+    case ScriptEvent::Kind::Click:
+        table().clickButton(event.button);
+        break;
+    case ScriptEvent::Kind::Key:
+        table().keyPress(event.key);
+        break;
+    case ScriptEvent::Kind::Tick:
+        tick(event.timer);
+        break;
+    case ScriptEvent::Kind::Idle:
+        for (TableTimer timer :
+             {TableTimer::Timer1, TableTimer::Timer6, TableTimer::Timer2, TableTimer::Timer4})
+            tick(timer);
+        break;
+    }
+}
+
+void ReplaySession::openTable(const PlayerLine& player)
+{
+    if (rules_)
+        throw std::invalid_argument("a second player line: the table is already open");
+    if (const QString problem = PlayerNameProblem(player.name); !problem.isEmpty())
+        throw std::invalid_argument("the player's name is refused: " + problem.toStdString());
+    shared_.PlayerName = player.name;
+    shared_.PlayerMoney = player.money;
+    shared_.GamesWon = player.won;
+    shared_.GamesLost = player.lost;
+    shared_.HintEnabled = player.hint;
+    // The start screen saves the player before it opens the table.
+    const FileOutcome written =
+        WritePlayerFile(folder_.path(), player.name, player.money, player.won, player.lost);
+    if (!written.ok)
+        throw std::runtime_error(written.message.toStdString());
+    rules_ = std::make_unique<TableRules>(
+        TableServices{shared_, dialogs_, pump_, screens_, random_, folder_.path(), player.locale});
+    rules_->load();
+}
+
+TableRules& ReplaySession::table()
+{
+    if (!rules_)
+        throw std::invalid_argument("a table event before the player line");
+    if (screens_.closed(Screen::Table))
+        throw std::invalid_argument("a table event after the table was left");
+    return *rules_;
+}
+
+void ReplaySession::tick(TableTimer timer)
+{
+    TableRules& rules = table();
+    switch (timer) {
+    case TableTimer::Timer1:
+        rules.tickTimer1();
+        break;
+    case TableTimer::Timer6:
+        rules.tickTimer6();
+        break;
+    case TableTimer::Timer2:
+        if (rules.controls().Timer2Enabled)
+            rules.tickTimer2();
+        break;
+    case TableTimer::Timer4:
+        if (rules.controls().Timer4Enabled)
+            rules.tickTimer4();
+        break;
+    }
+}
+
+void ReplaySession::writeState(const RunningEvent& event)
+{
+    const TableState noState;
+    const TableControls noControls;
+    const bool open = rules_ != nullptr;
+    const TableView view{event.line,
+                         open && !screens_.closed(Screen::Table),
+                         shared_,
+                         open ? rules_->state() : noState,
+                         open ? rules_->controls() : noControls,
+                         event.dialogs,
+                         folder_.path()};
+    states_ << StateLine(view).toStdString() << '\n' << std::flush;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/shared_state.h"
+#include "event_dialogs.h"
+#include "script_event.h"
+#include "table/table_rules.h"
+#include "tests/support/fixed_random_source.h"
+#include "tests/support/recording_screens.h"
+#include "tests/support/scripted_event_pump.h"
+
+#include <QTemporaryDir>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// Plays a script, one event a line, through the table's rules with the tests' scripted
+// services, and writes the table's state as one JSON line after each event.
+class ReplaySession
+{
+public:
+    ReplaySession(std::istream& script, std::ostream& states);
+
+    // Plays the whole script. Returns "" when it ran to its end, else which line failed and why.
+    QString run();
+
+private:
+    struct RunningEvent
+    {
+        int line = 0;
+        std::vector<ScriptedDialogs::Record> dialogs;
+    };
+
+    // The next line of the script, nothing at its end.
+    std::optional<QByteArray> readLine();
+    // Plays one line and writes the state it leaves.
+    void playLine(int number, const QByteArray& line);
+    void play(const ScriptEvent& event);
+    void openTable(const PlayerLine& player);
+    TableRules& table();
+    void tick(TableTimer timer);
+    void writeState(const RunningEvent& event);
+
+    std::istream& script_;
+    std::ostream& states_;
+    int lineCount_ = 0;
+    // Innermost last: an event fed into a wait runs on top of the event that waits.
+    std::vector<RunningEvent> running_;
+
+    QTemporaryDir folder_;
+    SharedState shared_;
+    EventDialogs dialogs_;
+    ScriptedEventPump pump_;
+    RecordingScreens screens_;
+    FixedRandomSource random_;
+    std::unique_ptr<TableRules> rules_;
+};

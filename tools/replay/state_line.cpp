@@ -1,0 +1,122 @@
+#include "state_line.h"
+
+#include "core/number_rules.h"
+#include "core/player_file.h"
+#include "ordered_json_object.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+
+namespace {
+
+template <typename Array> QJsonArray Codes(const Array& cards, int count)
+{
+    QJsonArray codes;
+    for (int i = 1; i <= count; ++i)
+        codes.append(int(cards[i]));
+    return codes;
+}
+
+QString KindName(ScriptedDialogs::Kind kind)
+{
+    switch (kind) {
+    case ScriptedDialogs::Kind::Message:
+        return QStringLiteral("message");
+    case ScriptedDialogs::Kind::Prompt:
+        return QStringLiteral("prompt");
+    case ScriptedDialogs::Kind::OpenFile:
+        break;
+    }
+    return QStringLiteral("file");
+}
+
+std::vector<OrderedJsonObject> DialogObjects(const std::vector<ScriptedDialogs::Record>& records)
+{
+    std::vector<OrderedJsonObject> dialogs;
+    for (const ScriptedDialogs::Record& record : records) {
+        OrderedJsonObject dialog;
+        dialog.add(QStringLiteral("kind"), KindName(record.kind))
+            .add(QStringLiteral("text"), record.text)
+            .add(QStringLiteral("title"), record.title)
+            .add(QStringLiteral("answer"), record.answer);
+        dialogs.push_back(dialog);
+    }
+    return dialogs;
+}
+
+OrderedJsonObject PlayerFiles(const QString& folder)
+{
+    OrderedJsonObject files;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({QLatin1Char('*') + kPlayerFileSuffix},
+                                             QDir::Files | QDir::Hidden, QDir::Name)) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        files.add(name, QString::fromUtf8(file.readAll()));
+    }
+    return files;
+}
+
+} // namespace
+
+QByteArray StateLine(const TableView& view)
+{
+    const SharedState& shared = view.shared;
+    const TableState& state = view.state;
+    const TableControls& controls = view.controls;
+
+    OrderedJsonObject labels;
+    labels.add(QStringLiteral("Label1"), controls.Label1)
+        .add(QStringLiteral("Label2"), controls.Label2)
+        .add(QStringLiteral("Label3"), controls.Label3)
+        .add(QStringLiteral("Label4"), controls.Label4);
+
+    OrderedJsonObject enabled;
+    QJsonArray red;
+    for (int i = 0; i < kTableButtonCount; ++i) {
+        const TableButton button = TableButton(i);
+        enabled.add(TableButtonName(button), controls.button(button).enabled);
+        if (controls.button(button).red)
+            red.append(TableButtonName(button));
+    }
+
+    OrderedJsonObject timers;
+    timers.add(QStringLiteral("Timer2"), controls.Timer2Enabled)
+        .add(QStringLiteral("Timer4"), controls.Timer4Enabled);
+
+    OrderedJsonObject line;
+    line.add(QStringLiteral("event"), view.event)
+        .add(QStringLiteral("screen"),
+             view.atTable ? QStringLiteral("table") : QStringLiteral("start"))
+        .add(QStringLiteral("name"), shared.PlayerName)
+        .add(QStringLiteral("money"), shared.PlayerMoney)
+        .add(QStringLiteral("won"), shared.GamesWon ? QJsonValue(*shared.GamesWon) : QJsonValue())
+        .add(QStringLiteral("lost"), shared.GamesLost)
+        // Whatever the player's locale, the stake is written with a period.
+        .add(QStringLiteral("bet"), AmountText(state.Bet, QLocale::c()))
+        .add(QStringLiteral("insured"), state.Insured)
+        .add(QStringLiteral("doubled"), state.Doubled)
+        .add(QStringLiteral("split"), state.SplitMode)
+        .add(QStringLiteral("proceed"), state.Proceed)
+        .add(QStringLiteral("shoe_pos"), state.ShoePos)
+        .add(QStringLiteral("deck"), Codes(state.Deck, kCardCount))
+        .add(QStringLiteral("shoe"), Codes(state.Shoe, kCardCount))
+        .add(QStringLiteral("player"), Codes(state.PlayerCards, kCardSlots))
+        .add(QStringLiteral("dealer"), Codes(state.DealerCards, kCardSlots))
+        .add(QStringLiteral("player_total"), state.PlayerTotal)
+        .add(QStringLiteral("dealer_total"), state.DealerTotal)
+        .add(QStringLiteral("player_count"), state.PlayerCardCount)
+        .add(QStringLiteral("dealer_count"), state.DealerCardCount)
+        .add(QStringLiteral("labels"), labels)
+        .add(QStringLiteral("enabled"), enabled)
+        .add(QStringLiteral("red"), red)
+        .add(QStringLiteral("hole_covered"), controls.HoleCovered)
+        .add(QStringLiteral("strips"), controls.StripsVisible)
+        .add(QStringLiteral("timers"), timers)
+        .add(QStringLiteral("typed"), state.TypedKeys)
+        .add(QStringLiteral("dialogs"), DialogObjects(view.dialogs))
+        .add(QStringLiteral("files"), PlayerFiles(view.programFolder));
+    return line.toJson();
+}

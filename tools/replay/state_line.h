@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/shared_state.h"
+#include "table/table_controls.h"
+#include "table/table_state.h"
+#include "tests/support/scripted_dialogs.h"
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+// Everything one state line shows, as it stands after an event.
+struct TableView
+{
+    int event = 0;
+    bool atTable = false; // false before the table opens and once it has been left
+    const SharedState& shared;
+    const TableState& state;
+    const TableControls& controls;
+    const std::vector<ScriptedDialogs::Record>& dialogs; // opened during the event
+    QString programFolder;
+};
+
+// The view as one compact JSON object, keys in a fixed order, without the line break.
+QByteArray StateLine(const TableView& view);
