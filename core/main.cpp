@@ -1,52 +1,6 @@
-#include "core/card.h"
-#include "core/shared_state.h"
-#include "screens/rules_screen.h"
-#include "screens/settings_screen.h"
-#include "screens/start_screen.h"
-#include "table/table_widget.h"
-#include "ui/app_setup.h"
-#include "ui/clock_random_source.h"
-#include "ui/qt_dialogs.h"
-#include "ui/qt_event_pump.h"
-#include "ui/program_folder.h"
-#include "ui/screen_manager.h"
-
-#include <QApplication>
-#include <QLocale>
+#include "core/game.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("mirtavo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Mirtavo"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.mirtavo.Mirtavo"));
-    // The program ends only through the start screen's exit button.
-    QApplication::setQuitOnLastWindowClosed(false);
-    InstallRussianTranslations(app);
-    InstallGameFonts(app);
-
-    SharedState shared;
-    shared.CardTable = BuildCardTable();
-
-    QtDialogs dialogs;
-    QtEventPump pump;
-    ClockRandomSource random;
-    ScreenManager screens;
-    const QString folder = ResolveProgramFolder(QCoreApplication::applicationDirPath());
-    const QLocale locale;
-
-    screens.setFactory(Screen::Start, [&] {
-        return new StartScreen(StartServices{shared, dialogs, screens, random, folder, locale});
-    });
-    screens.setFactory(Screen::Table, [&] {
-        return new TableWidget(
-            TableServices{shared, dialogs, pump, screens, random, folder, locale});
-    });
-    screens.setFactory(Screen::Settings, [&] {
-        return new SettingsScreen(SettingsServices{shared, dialogs, screens, folder});
-    });
-    screens.setFactory(Screen::Rules, [&] { return new RulesScreen(screens); });
-
-    screens.showScreen(Screen::Start);
-    return app.exec();
+    return RunGame(argc, argv);
 }

@@ -1,5 +1,7 @@
 #include "app_setup.h"
 
+#include "fonts.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
@@ -17,16 +19,5 @@ void InstallRussianTranslations(QApplication& app)
 
 void InstallGameFonts(QApplication& app)
 {
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("System"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(
-        QStringLiteral("Times New Roman"),
-        {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-    QFont::insertSubstitutions(QStringLiteral("Palatino Linotype"),
-                               {QStringLiteral("P052"), QStringLiteral("Liberation Serif")});
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
-    app.setFont(font);
+    app.setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 8.25));
 }

@@ -5,6 +5,5 @@ class QApplication;
 // Qt's own Russian texts for the standard buttons and dialogs.
 void InstallRussianTranslations(QApplication& app);
 
-// The faces the layout names, mapped to the free fonts with the same metrics, and the default
-// font of every control.
+// The default font of every control, in the installed face that stands in for the layout's.
 void InstallGameFonts(QApplication& app);
