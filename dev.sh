@@ -50,7 +50,7 @@ test)
     run_tests build
     packaging/check-install.sh build
     build build-sanitize -DMIRTAVO_SANITIZE=ON
-    ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-sanitize
+    UBSAN_OPTIONS=print_stacktrace=1 run_tests build-sanitize
     ;;
 *)
     echo "usage: $0 play|test" >&2
