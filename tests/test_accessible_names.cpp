@@ -1,0 +1,100 @@
+// Every control a screen reader can name carries a Russian name on every screen.
+
+#include "core/card.h"
+#include "core/shared_state.h"
+#include "screens/rules_screen.h"
+#include "screens/settings_screen.h"
+#include "screens/start_screen.h"
+#include "table/table_widget.h"
+#include "tests/support/fixed_random_source.h"
+#include "tests/support/recording_screens.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/scripted_event_pump.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+bool HasCyrillic(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.script() == QChar::Script_Cyrillic)
+            return true;
+    }
+    return false;
+}
+
+// Buttons, boxes, lists, bars and pictures; labels that only show text are read by their text.
+bool ReaderNamesIt(const QWidget* widget)
+{
+    if (qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
+        qobject_cast<const QAbstractItemView*>(widget) || qobject_cast<const QScrollBar*>(widget))
+        return true;
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    return label && label->hasScaledContents();
+}
+
+// The scroll bars inside a list belong to the list, which the reader names.
+bool PartOfAList(const QWidget* widget, const QWidget* screen)
+{
+    for (const QWidget* w = widget->parentWidget(); w && w != screen; w = w->parentWidget()) {
+        if (qobject_cast<const QAbstractItemView*>(w))
+            return true;
+    }
+    return false;
+}
+
+QStringList Unnamed(const QWidget* screen)
+{
+    QStringList unnamed;
+    for (const QWidget* widget : screen->findChildren<QWidget*>()) {
+        if (ReaderNamesIt(widget) && !PartOfAList(widget, screen) &&
+            !HasCyrillic(widget->accessibleName()))
+            unnamed << widget->objectName();
+    }
+    return unnamed;
+}
+
+} // namespace
+
+class TestAccessibleNames : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyControlHasARussianName();
+};
+
+void TestAccessibleNames::everyControlHasARussianName()
+{
+    QTemporaryDir folder;
+    SharedState shared;
+    shared.CardTable = BuildCardTable();
+    shared.PlayerName = QStringLiteral("Анна");
+    ScriptedDialogs dialogs;
+    ScriptedEventPump pump;
+    RecordingScreens screens;
+    FixedRandomSource random;
+    random.repeatWhenDry(0.0f);
+    const QLocale locale = QLocale::c();
+
+    std::vector<std::unique_ptr<QWidget>> all;
+    all.emplace_back(
+        new StartScreen(StartServices{shared, dialogs, screens, random, folder.path(), locale}));
+    all.emplace_back(new SettingsScreen(SettingsServices{shared, dialogs, screens, folder.path()}));
+    all.emplace_back(new RulesScreen(screens));
+    all.emplace_back(new TableWidget(
+        TableServices{shared, dialogs, pump, screens, random, folder.path(), locale}));
+    for (const auto& screen : all)
+        QCOMPARE(Unnamed(screen.get()), QStringList());
+}
+
+QTEST_MAIN(TestAccessibleNames)
+#include "test_accessible_names.moc"
