@@ -1,38 +1,14 @@
 #include "number_rules.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
-
-__int128 DivideHalfEven(__int128 numerator, __int128 denominator)
-{
-    if (denominator < 0) {
-        numerator = -numerator;
-        denominator = -denominator;
-    }
-    __int128 quotient = numerator / denominator;
-    __int128 remainder = numerator % denominator;
-    if (remainder < 0) {
-        remainder += denominator;
-        quotient -= 1;
-    }
-    // quotient is now the floor; compare the remainder with half the denominator.
-    const __int128 twice = remainder * 2;
-    if (twice > denominator || (twice == denominator && quotient % 2 != 0))
-        quotient += 1;
-    return quotient;
-}
 
 double RoundHalfEven(double value)
 {
-    if (!std::isfinite(value))
-        return value;
-    const double floor = std::floor(value);
-    const double fraction = value - floor;
-    if (fraction > 0.5)
-        return floor + 1;
-    if (fraction < 0.5)
-        return floor;
-    return std::fmod(floor, 2.0) == 0 ? floor : floor + 1;
+    // The default rounding mode rounds to the nearest value, a tie to the even one.
+    return std::nearbyint(value);
 }
 
 qint32 SaturateToInt32(qint64 value)
@@ -53,18 +29,36 @@ bool IsAsciiDigit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
+// The separator and the signs are a character or two: compared in place.
+bool StartsWith(QStringView text, const QString& prefix)
+{
+    return !prefix.isEmpty() && text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin());
+}
+
 } // namespace
 
-std::optional<Amount> ParseAmount(const QString& text, const QLocale& locale)
+NumberFormat::NumberFormat(const QLocale& locale)
+    : decimalPoint(locale.decimalPoint()), negativeSign(locale.negativeSign()),
+      positiveSign(locale.positiveSign())
 {
-    const QString trimmed = text.trimmed();
-    int pos = 0;
+}
+
+std::optional<Amount> ParseAmount(QStringView text, const NumberFormat& format)
+{
+    const QStringView trimmed = text.trimmed();
+    qsizetype pos = 0;
     bool negative = false;
-    if (trimmed.startsWith(locale.negativeSign()) || trimmed.startsWith(QLatin1Char('-'))) {
+    if (StartsWith(trimmed, format.negativeSign)) {
         negative = true;
-        pos = trimmed.startsWith(locale.negativeSign()) ? int(locale.negativeSign().size()) : 1;
-    } else if (trimmed.startsWith(locale.positiveSign()) || trimmed.startsWith(QLatin1Char('+'))) {
-        pos = trimmed.startsWith(locale.positiveSign()) ? int(locale.positiveSign().size()) : 1;
+        pos = format.negativeSign.size();
+    } else if (trimmed.startsWith(QLatin1Char('-'))) {
+        negative = true;
+        pos = 1;
+    } else if (StartsWith(trimmed, format.positiveSign)) {
+        pos = format.positiveSign.size();
+    } else if (trimmed.startsWith(QLatin1Char('+'))) {
+        pos = 1;
     }
 
     // The magnitude in ten-thousandths. It is checked against the range of Amount at every
@@ -81,11 +75,10 @@ std::optional<Amount> ParseAmount(const QString& text, const QLocale& locale)
     if (wholeDigits == 0)
         return std::nullopt;
 
-    const QString separator = locale.decimalPoint();
     if (pos < trimmed.size()) {
-        if (!QStringView(trimmed).mid(pos).startsWith(separator))
+        if (!StartsWith(trimmed.mid(pos), format.decimalPoint))
             return std::nullopt;
-        pos += int(separator.size());
+        pos += format.decimalPoint.size();
         qint64 scale = Amount::kTicksPerUnit;
         int decimals = 0;
         for (; pos < trimmed.size() && IsAsciiDigit(trimmed[pos]); ++pos, ++decimals) {
@@ -100,24 +93,45 @@ std::optional<Amount> ParseAmount(const QString& text, const QLocale& locale)
     return Amount::fromTicks(qint64(negative ? -magnitude : magnitude));
 }
 
-QString AmountText(Amount amount, const QLocale& locale)
+std::optional<Amount> ParseAmount(QStringView text, const QLocale& locale)
+{
+    return ParseAmount(text, NumberFormat(locale));
+}
+
+QString AmountText(Amount amount, const NumberFormat& format)
 {
     const qint64 ticks = amount.ticks();
-    const quint64 magnitude = ticks < 0 ? 0 - quint64(ticks) : quint64(ticks);
-    QString text = QString::number(magnitude / Amount::kTicksPerUnit);
+    quint64 magnitude = ticks < 0 ? 0 - quint64(ticks) : quint64(ticks);
+    quint64 whole = magnitude / Amount::kTicksPerUnit;
     quint64 fraction = magnitude % Amount::kTicksPerUnit;
+
+    // Digits are laid out from the right into a buffer, so the text is made in one go.
+    char16_t buffer[48];
+    char16_t* const end = buffer + std::size(buffer);
+    char16_t* begin = end;
     if (fraction != 0) {
         int digits = kMaxDecimals;
         while (fraction % 10 == 0) {
             fraction /= 10;
             --digits;
         }
-        text += locale.decimalPoint();
-        text += QString::number(fraction).rightJustified(digits, QLatin1Char('0'));
+        for (; digits > 0; --digits, fraction /= 10)
+            *--begin = char16_t(u'0' + fraction % 10);
+        for (qsizetype i = format.decimalPoint.size(); i > 0; --i)
+            *--begin = format.decimalPoint[i - 1].unicode();
     }
+    do {
+        *--begin = char16_t(u'0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
     if (ticks < 0)
-        text.prepend(QLatin1Char('-'));
-    return text;
+        *--begin = u'-';
+    return QString(reinterpret_cast<const QChar*>(begin), end - begin);
+}
+
+QString AmountText(Amount amount, const QLocale& locale)
+{
+    return AmountText(amount, NumberFormat(locale));
 }
 
 QString DecimalText(double value, const QLocale& locale)

@@ -11,21 +11,50 @@
 // decimal form with the locale's decimal separator.
 
 // numerator / denominator rounded to the nearest whole number, a tie going to the even one.
-// The denominator must not be 0.
-__int128 DivideHalfEven(__int128 numerator, __int128 denominator);
+// The denominator must not be 0; Integer is qint64 or, where a product may pass it, __int128.
+template <typename Integer> constexpr Integer DivideHalfEven(Integer numerator, Integer denominator)
+{
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    Integer quotient = numerator / denominator;
+    Integer remainder = numerator % denominator;
+    if (remainder < 0) {
+        remainder += denominator;
+        quotient -= 1;
+    }
+    // quotient is now the floor; compare the remainder with half the denominator.
+    const Integer twice = remainder * 2;
+    if (twice > denominator || (twice == denominator && quotient % 2 != 0))
+        quotient += 1;
+    return quotient;
+}
 
 double RoundHalfEven(double value);
 
 // Clamps to the range of a signed 32-bit number instead of wrapping.
 qint32 SaturateToInt32(qint64 value);
 
+// The locale's decimal separator and signs, looked up once for many conversions.
+struct NumberFormat
+{
+    explicit NumberFormat(const QLocale& locale);
+
+    QString decimalPoint;
+    QString negativeSign;
+    QString positiveSign;
+};
+
 // A number as the player types it: optional blanks around it, an optional sign, digits, and
 // optionally the locale's decimal separator followed by one to four digits. Nothing else: no
 // thousands separators, no exponent. Fails on anything else and outside the range of Amount.
-std::optional<Amount> ParseAmount(const QString& text, const QLocale& locale);
+std::optional<Amount> ParseAmount(QStringView text, const NumberFormat& format);
+std::optional<Amount> ParseAmount(QStringView text, const QLocale& locale);
 
 // The amount in plain decimal form: a minus sign when negative, the locale's decimal separator,
 // no trailing zeros, no thousands separators ("100", "15,5").
+QString AmountText(Amount amount, const NumberFormat& format);
 QString AmountText(Amount amount, const QLocale& locale);
 
 // A floating-point number in its shortest decimal form of at most 15 significant digits,

@@ -7,13 +7,22 @@ bool Between(int value, int low, int high)
     return value >= low && value <= high;
 }
 
-bool IsOneOf(int value, std::initializer_list<int> values)
+// The chart's lists of totals as sets of bits, worked out once when compiled.
+constexpr unsigned SetOf(std::initializer_list<int> values)
 {
+    unsigned bits = 0;
     for (int v : values)
-        if (value == v)
-            return true;
-    return false;
+        bits |= 1u << v;
+    return bits;
 }
+
+constexpr bool IsIn(int value, unsigned set)
+{
+    return value >= 0 && value < 32 && ((set >> value) & 1u) != 0;
+}
+
+constexpr unsigned kSurrenderAgainstAce = SetOf({5, 6, 13, 14, 15, 16, 17});
+constexpr unsigned kSurrenderAgainstTen = SetOf({14, 15, 16});
 
 } // namespace
 
@@ -42,9 +51,9 @@ HintAdvice AdviseHint(const HintInput& in)
     HintAdvice advice;
 
     if (in.surrenderEnabled) {
-        if (up == 11 && IsOneOf(total, {5, 6, 13, 14, 15, 16, 17}))
+        if (up == 11 && IsIn(total, kSurrenderAgainstAce))
             advice.surrender = true;
-        if (up == 10 && IsOneOf(total, {14, 15, 16}))
+        if (up == 10 && IsIn(total, kSurrenderAgainstTen))
             advice.surrender = true;
         if (up == 9 && first == 8 && second == 8)
             advice.surrender = true;

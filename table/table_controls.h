@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/amount.h"
 #include "core/card.h"
 #include "core/one_based_array.h"
 #include "table_state.h"
 
 #include <QString>
 #include <array>
+#include <optional>
 
 enum class TableButton
 {
@@ -32,8 +34,10 @@ struct TableControls
 {
     std::array<ButtonControl, kTableButtonCount> buttons;
     QString Label1; // the player's name
-    QString Label2; // the money
-    QString Label3; // the stake
+    // The money Label2 shows and the stake Label3 shows, none when the caption is empty. The
+    // captions are made from them only when shown (TableRules::Label2Caption, Label3Caption).
+    std::optional<qint32> Label2Money;
+    std::optional<Amount> Label3Stake;
     QString Label4; // the outcome of the hand
     // The card shown in each image slot, kNoCard for an empty picture.
     OneBasedArray<CardCode, kCardSlots> PlayerSlots;

@@ -58,8 +58,7 @@ void TableRules::RunHiddenCommand()
 void TableRules::PickAmount()
 {
     // Cancel, text that is no number, or an amount beyond the money's range changes nothing.
-    const std::optional<Amount> amount =
-        ParseAmount(Ask(kAmountPrompt, kCheaterTitle), services_.locale);
+    const std::optional<Amount> amount = ParseAmount(Ask(kAmountPrompt, kCheaterTitle), format_);
     if (!amount)
         return;
     const qint64 whole = amount->toWhole();

@@ -36,12 +36,12 @@ void TableRules::PlaceBet()
     controls_.Label4.clear();
     state_.Insured = false;
     const QString answer = Ask(kBetPrompt, kBetTitle);
-    const std::optional<Amount> stake = ParseAmount(answer, services_.locale);
+    const std::optional<Amount> stake = ParseAmount(answer, format_);
     if (stake && *stake >= Amount::fromWhole(kMinimumStake) &&
         *stake <= Amount::fromWhole(kMaximumStake) &&
         *stake <= Amount::fromWhole(services_.shared.PlayerMoney)) {
         SetBet(*stake);
-        controls_.Label3 = StakeCaption(*stake);
+        controls_.Label3Stake = *stake;
         StartRound();
         return;
     }
@@ -114,7 +114,7 @@ void TableRules::Double()
     controls_.HoleCovered = false;
     PlayerDraw(state_.PlayerCardCount + 1);
     SetBet(state_.Bet.scaled(2, 1));
-    controls_.Label3 = StakeCaption(state_.Bet);
+    controls_.Label3Stake = state_.Bet;
     state_.Doubled = true;
     DealerPlay();
 }

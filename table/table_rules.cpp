@@ -19,13 +19,16 @@ constexpr TableButton kActionButtons[] = {TableButton::Hit, TableButton::Stay, T
 
 } // namespace
 
-TableRules::TableRules(TableServices services) : services_(std::move(services)) {}
+TableRules::TableRules(TableServices services)
+    : services_(std::move(services)), format_(services_.locale)
+{
+}
 
 void TableRules::load()
 {
     state_ = TableState();
     controls_ = TableControls();
-    controls_.Label3.clear();
+    controls_.Label3Stake.reset();
     services_.random.seedFromClock();
     state_.ShoePos = 1;
     controls_.Label1 = services_.shared.PlayerName;
@@ -81,7 +84,7 @@ void TableRules::clickStrip(int index)
 
 void TableRules::tickTimer1()
 {
-    controls_.Label2 = QString::number(services_.shared.PlayerMoney) + kDollarSuffix;
+    controls_.Label2Money = services_.shared.PlayerMoney;
 }
 
 void TableRules::tickTimer6()
@@ -269,9 +272,16 @@ bool TableRules::IsEnabled(TableButton button) const
     return controls_.button(button).enabled;
 }
 
-QString TableRules::StakeCaption(Amount bet) const
+QString TableRules::Label2Caption() const
 {
-    return AmountText(bet, services_.locale) + kDollarSuffix;
+    const auto money = controls_.Label2Money;
+    return money ? QString::number(*money) + kDollarSuffix : QString();
+}
+
+QString TableRules::Label3Caption() const
+{
+    const auto stake = controls_.Label3Stake;
+    return stake ? AmountText(*stake, format_) + kDollarSuffix : QString();
 }
 
 void TableRules::Changed()

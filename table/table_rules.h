@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/number_rules.h"
 #include "core/shared_state.h"
 #include "table_controls.h"
 #include "table_state.h"
@@ -61,6 +62,10 @@ public:
     // only when it has something to do.
     bool bustCheckPending() const;
 
+    // The captions of the money and stake labels: "1000 $", "15,5 $".
+    QString Label2Caption() const;
+    QString Label3Caption() const;
+
     // Whether a draw is waiting for the cut.
     bool waitingForCut() const { return cutWaits_ > 0; }
     // Whether the table is waiting for a click or a key between the two hands of a split.
@@ -111,10 +116,10 @@ private:
     void SetBet(Amount bet);
     void SetEnabled(TableButton button, bool enabled);
     bool IsEnabled(TableButton button) const;
-    QString StakeCaption(Amount bet) const;
     void Changed();
 
     TableServices services_;
+    const NumberFormat format_;
     TableState state_;
     TableControls controls_;
     std::function<void()> changed_;

@@ -90,7 +90,7 @@ void TableRules::SplitBranchOfEndHand()
     }
     pollTimers();
 
-    controls_.Label3 = StakeCaption(state_.Bet);
+    controls_.Label3Stake = state_.Bet;
     state_.PlayerTotal = 0;
     state_.DealerTotal = 0;
     controls_.Label4.clear();

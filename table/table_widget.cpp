@@ -407,8 +407,8 @@ void TableWidget::Sync()
         }
     }
     SetCaption(Label1_, controls.Label1);
-    SetCaption(Label2_, controls.Label2);
-    SetCaption(Label3_, controls.Label3);
+    SetCaption(Label2_, rules_.Label2Caption());
+    SetCaption(Label3_, rules_.Label3Caption());
     SetCaption(Label4_, controls.Label4);
     for (int i = 1; i <= kCardSlots; ++i) {
         ShowCard(dealerCards_[i], shownDealerCards_[i], controls.DealerSlots[i]);

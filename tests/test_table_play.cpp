@@ -92,7 +92,7 @@ void TestTablePlay::openingTableWaitsForTheCut()
 {
     // Right after opening: no stake, actions off, leave on, name shown, strips shown.
     TableFixture table;
-    QVERIFY(table.controls().Label3.isEmpty());
+    QVERIFY(table.rules().Label3Caption().isEmpty());
     for (B button : {B::Hit, B::Stay, B::Double, B::Split, B::Surrender})
         QVERIFY(!table.enabled(button));
     QVERIFY(table.enabled(B::GoOut));
@@ -100,10 +100,10 @@ void TestTablePlay::openingTableWaitsForTheCut()
     QVERIFY(table.controls().StripsVisible);
     QCOMPARE(table.random.seeds(), 1);
     table.rules().tickTimer1();
-    QCOMPARE(table.controls().Label2, QStringLiteral("1000 $"));
+    QCOMPARE(table.rules().Label2Caption(), QStringLiteral("1000 $"));
     table.shared.PlayerMoney = -40;
     table.rules().tickTimer1();
-    QCOMPARE(table.controls().Label2, QStringLiteral("-40 $"));
+    QCOMPARE(table.rules().Label2Caption(), QStringLiteral("-40 $"));
 }
 
 void TestTablePlay::everyStripCutsAlike_data()
@@ -208,7 +208,7 @@ void TestTablePlay::betIsCheckedAgainstLimitsAndMoney()
         QVERIFY(!table.enabled(B::Hit));
     } else {
         QCOMPARE(log.size(), std::size_t(1));
-        QCOMPARE(table.controls().Label3, stakeShown);
+        QCOMPARE(table.rules().Label3Caption(), stakeShown);
         QCOMPARE(table.shared.PlayerMoney, money);
         QCOMPARE(table.state().PlayerCardCount, 2);
     }
@@ -261,7 +261,7 @@ void TestTablePlay::dealGivesPlayerPlayerDealerDealer()
     QCOMPARE(s.DealerTotal, 16);
     QCOMPARE(s.ShoePos, 5);
     QVERIFY(table.controls().HoleCovered);
-    QCOMPARE(table.controls().Label3, QStringLiteral("100 $"));
+    QCOMPARE(table.rules().Label3Caption(), QStringLiteral("100 $"));
     QVERIFY(table.controls().Label4.isEmpty());
     QVERIFY(table.controls().Timer2Enabled);
     QVERIFY(table.enabled(B::Hit));
@@ -412,7 +412,7 @@ void TestTablePlay::doubleLossBelowZeroLeavesTableAndDeletesFile()
     table.bet(QStringLiteral("100"));
     table.rules().tickTimer6();
     table.click(B::Double);
-    QCOMPARE(table.controls().Label3, QStringLiteral("200 $"));
+    QCOMPARE(table.rules().Label3Caption(), QStringLiteral("200 $"));
     QCOMPARE(table.shared.PlayerMoney, -50);
     QVERIFY(!table.playerFileExists());
     QVERIFY(table.screens.closed(Screen::Table));

@@ -149,7 +149,7 @@ void TestTableSplit::eachHandPlaysAgainstItsOwnDealerHand()
     QCOMPARE(table.state().PlayerTotal, 10); // hand 2: 8 and 2
     QCOMPARE(table.state().DealerTotal, 17); // 7 and king
     QVERIFY(table.controls().Label4.isEmpty());
-    QCOMPARE(table.controls().Label3, QStringLiteral("100 $"));
+    QCOMPARE(table.rules().Label3Caption(), QStringLiteral("100 $"));
     QVERIFY(table.enabled(B::Hit));
     QVERIFY(table.enabled(B::Stay));
     QVERIFY(table.enabled(B::Surrender));
@@ -228,7 +228,7 @@ void TestTableSplit::secondHandIsPlayedForTheFullStake()
     table.click(B::Split);
     table.rules().pollTimers();
     table.pump.then([&] {
-        QCOMPARE(table.controls().Label3, shownAfterFirst);
+        QCOMPARE(table.rules().Label3Caption(), shownAfterFirst);
         QCOMPARE(table.shared.PlayerMoney, moneyAfterFirst);
         table.rules().keyPress(QLatin1Char(' '));
     });
@@ -239,7 +239,7 @@ void TestTableSplit::secondHandIsPlayedForTheFullStake()
     else
         table.click(B::Stay);
     QVERIFY(table.pump.exhausted());
-    QCOMPARE(table.controls().Label3, shownForSecond);
+    QCOMPARE(table.rules().Label3Caption(), shownForSecond);
     QCOMPARE(table.state().Bet.ticks(), secondStakeTicks);
     QVERIFY(!table.state().SplitMode);
 }

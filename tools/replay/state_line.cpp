@@ -69,8 +69,8 @@ QByteArray StateLine(const TableView& view)
 
     OrderedJsonObject labels;
     labels.add(QStringLiteral("Label1"), controls.Label1)
-        .add(QStringLiteral("Label2"), controls.Label2)
-        .add(QStringLiteral("Label3"), controls.Label3)
+        .add(QStringLiteral("Label2"), view.label2)
+        .add(QStringLiteral("Label3"), view.label3)
         .add(QStringLiteral("Label4"), controls.Label4);
 
     OrderedJsonObject enabled;
