@@ -51,6 +51,7 @@ test)
     packaging/check-install.sh build
     build build-sanitize -DMIRTAVO_SANITIZE=ON
     UBSAN_OPTIONS=print_stacktrace=1 run_tests build-sanitize
+    fuzz/run.sh
     ;;
 *)
     echo "usage: $0 play|test" >&2

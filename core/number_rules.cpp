@@ -134,14 +134,15 @@ QString AmountText(Amount amount, const QLocale& locale)
     return AmountText(amount, NumberFormat(locale));
 }
 
-QString DecimalText(double value, const QLocale& locale)
+QString DecimalText(double value, const QLocale& locale, int significantDigits)
 {
     if (!std::isfinite(value))
         return QString();
-    // Rounded to 15 significant digits in exponent form first, then the digits are laid out
-    // around the decimal point so that no exponent is shown.
-    constexpr int kSignificantDigits = 15;
-    const QString scientific = QString::number(value, 'e', kSignificantDigits - 1);
+    // Rounded in exponent form first, then the digits are laid out around the decimal point so
+    // that no exponent is shown.
+    const int precision = significantDigits == kShortestRoundTrip ? QLocale::FloatingPointShortest
+                                                                  : significantDigits - 1;
+    const QString scientific = QString::number(value, 'e', precision);
     const qsizetype exponentAt = scientific.indexOf(QLatin1Char('e'));
     QString digits = scientific.left(exponentAt);
     const bool negative = digits.startsWith(QLatin1Char('-'));

@@ -57,6 +57,8 @@ std::optional<Amount> ParseAmount(QStringView text, const QLocale& locale);
 QString AmountText(Amount amount, const NumberFormat& format);
 QString AmountText(Amount amount, const QLocale& locale);
 
-// A floating-point number in its shortest decimal form of at most 15 significant digits,
-// without exponent or trailing zeros, with the locale's decimal separator.
-QString DecimalText(double value, const QLocale& locale);
+// A floating-point number in plain decimal form, rounded to at most `significantDigits`
+// significant digits, without exponent or trailing zeros, with the locale's decimal separator.
+// With kShortestRoundTrip, the fewest digits that read back as exactly the same number.
+constexpr int kShortestRoundTrip = 0;
+QString DecimalText(double value, const QLocale& locale, int significantDigits = 15);

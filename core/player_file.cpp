@@ -88,7 +88,8 @@ void ReadWholeLine(const QByteArray& line, qint32& target)
 
 QString WonText(const std::optional<double>& won)
 {
-    return won ? DecimalText(*won, QLocale::c()) : QString();
+    // Exactly the number read, so that saving never changes the count.
+    return won ? DecimalText(*won, QLocale::c(), kShortestRoundTrip) : QString();
 }
 
 } // namespace

@@ -142,8 +142,10 @@ void PlayerFileTest::writtenLines_data()
     WriteRow("fractional won", 0, 2.5, 0, "0\r\n2.5\r\n0\r\n");
     WriteRow("32-bit edges", 2147483647, 1e15, -2147483647 - 1,
              "2147483647\r\n1000000000000000\r\n-2147483648\r\n");
-    WriteRow("won in 15 digits, no exponent", 1, 123456789012345678.0, 0,
-             "1\r\n123456789012346000\r\n0\r\n");
+    WriteRow("won exactly as held, no exponent", 1, 123456789012345678.0, 0,
+             "1\r\n123456789012345680\r\n0\r\n");
+    WriteRow("the largest won count reads back", 1, std::numeric_limits<double>::max(), 0,
+             "1\r\n" + QByteArray("17976931348623157") + QByteArray(292, '0') + "\r\n0\r\n");
 }
 
 void PlayerFileTest::writtenLines()

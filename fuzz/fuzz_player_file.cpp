@@ -1,0 +1,104 @@
+// A player file of any bytes: reading it never fails, and whatever it gave is written and read
+// back as the same values.
+
+#include "core/player_file.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+const QString kFuzzedName = QStringLiteral("fuzzed");
+const QString kSavedName = QStringLiteral("saved");
+
+// One folder for the whole run: a new folder for every input would cost more than the reading.
+const QString& Folder()
+{
+    static const QTemporaryDir folder;
+    static const QString path = folder.path();
+    return path;
+}
+
+[[noreturn]] void Fail(const char* what)
+{
+    std::fprintf(stderr, "fuzz_player_file: %s\n", what);
+    std::abort();
+}
+
+SharedState StateWith(qint32 money, std::optional<double> won, qint32 lost)
+{
+    SharedState state;
+    state.PlayerMoney = money;
+    state.GamesWon = won;
+    state.GamesLost = lost;
+    return state;
+}
+
+// The won count is written with 15 significant digits, so the first trip may round it.
+bool CloseEnough(double read, double written)
+{
+    const double tolerance = 1e-14 * std::fabs(written) + std::numeric_limits<double>::denorm_min();
+    return std::fabs(read - written) <= tolerance;
+}
+
+// Writes the values and reads them back, each time over a state holding other values, so that
+// a value the file failed to set shows as the old one. Returns the won count as read.
+std::optional<double> RoundTrip(const SharedState& values)
+{
+    const FileOutcome written = WritePlayerFile(Folder(), kSavedName, values.PlayerMoney,
+                                                values.GamesWon, values.GamesLost);
+    if (!written.ok)
+        Fail("a player file could not be written");
+    const QString path = PlayerFilePath(Folder(), kSavedName);
+    SharedState a = StateWith(-7, std::nullopt, -7);
+    SharedState b = StateWith(7, 0.5, 7);
+    ReadPlayerFile(path, a);
+    ReadPlayerFile(path, b);
+    for (const SharedState* read : {&a, &b}) {
+        if (read->PlayerMoney != values.PlayerMoney)
+            Fail("the money did not survive writing and reading");
+        if (read->GamesLost != values.GamesLost)
+            Fail("the lost count did not survive writing and reading");
+        if (read->GamesWon.has_value() != values.GamesWon.has_value())
+            Fail("the won count lost or gained a value in writing and reading");
+    }
+    if (!values.GamesWon)
+        return std::nullopt;
+    if (*a.GamesWon != *b.GamesWon)
+        Fail("the won count read back depends on the state read into");
+    if (!CloseEnough(*a.GamesWon, *values.GamesWon))
+        Fail("the won count changed beyond its 15 digits in writing and reading");
+    return a.GamesWon;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QString path = PlayerFilePath(Folder(), kFuzzedName);
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
+            Fail("the input could not be written to the player file");
+    }
+
+    SharedState state = StateWith(1000, 3.0, 2);
+    ReadPlayerFile(path, state);
+    // A count that is no number would be written as an empty line and come back as none.
+    if (state.GamesWon && !std::isfinite(*state.GamesWon))
+        Fail("the won count read is not a finite number");
+
+    // The first trip may round the won count to 15 digits; from then on it stays as it is.
+    const std::optional<double> won = RoundTrip(state);
+    SharedState again = state;
+    again.GamesWon = won;
+    if (RoundTrip(again) != won)
+        Fail("the won count changed on a second trip through the file");
+    return 0;
+}

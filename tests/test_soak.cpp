@@ -1,0 +1,723 @@
+// A million hands played at random through the table's rules, sensible moves and senseless
+// ones alike: after every hand the deck and the shoe hold the 52 cards, the shoe place stays on
+// the shoe, and the money has moved by exactly what the hand's outcome says.
+//
+//   MIRTAVO_SOAK_HANDS=<n> tests/test_soak    n hands instead, half in each locale
+//   MIRTAVO_SOAK_SEED=<n> tests/test_soak     another game; a failure prints its seed and hand,
+//                                             and the same seed replays it
+
+#include "core/number_rules.h"
+#include "core/player_file.h"
+#include "table/hidden_words.h"
+#include "table/settlement.h"
+#include "table/table_layout.h"
+#include "table/table_rules.h"
+#include "table/table_texts.h"
+#include "tests/support/fixed_random_source.h"
+#include "tests/support/recording_screens.h"
+#include "tests/support/scripted_event_pump.h"
+#include "ui/dialogs.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+#include <algorithm>
+#include <csignal>
+#include <memory>
+#include <random>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+using namespace table_texts;
+
+namespace {
+
+constexpr quint64 kDefaultSeed = 20240611;
+// About 10 s on one core; fewer hands under the sanitizers, which run every test again.
+constexpr int kDefaultHands = kSanitized ? 100000 : 1000000;
+constexpr qint32 kNewPlayerMoney = 1000;
+constexpr qint64 kMinimumStake = 10;
+constexpr qint64 kMaximumStake = 5000;
+constexpr qint64 kFine = 10;
+const QString kPlayerName = QStringLiteral("Анна");
+
+qint64 NumberFromEnvironment(const char* name, qint64 fallback)
+{
+    bool ok = false;
+    const qint64 value = qEnvironmentVariable(name).toLongLong(&ok);
+    return ok && value > 0 ? value : fallback;
+}
+
+// Where the run stands, for a crash: an abort on a bad index or a sanitizer's report ends the
+// program before any check can say which hand it was.
+volatile quint64 g_seed = 0;
+volatile qint64 g_hand = 0;
+struct sigaction g_previousAbort;
+
+void AppendText(char*& at, const char* text)
+{
+    while (*text)
+        *at++ = *text++;
+}
+
+void AppendNumber(char*& at, quint64 number)
+{
+    char digits[24];
+    int count = 0;
+    do {
+        digits[count++] = char('0' + number % 10);
+        number /= 10;
+    } while (number != 0);
+    while (count > 0)
+        *at++ = digits[--count];
+}
+
+void ReportWhereTheRunStands()
+{
+    char line[96];
+    char* at = line;
+    AppendText(at, "soak: stopped at seed ");
+    AppendNumber(at, g_seed);
+    AppendText(at, ", hand ");
+    AppendNumber(at, quint64(g_hand));
+    AppendText(at, "\n");
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line, std::size_t(at - line));
+}
+
+void OnAbort(int signal)
+{
+    ReportWhereTheRunStands();
+    sigaction(SIGABRT, &g_previousAbort, nullptr);
+    raise(signal);
+}
+
+template <typename T> bool HoldsEveryCard(const OneBasedArray<T, kCardCount>& cards)
+{
+    static const std::array<int, kCardCount> sorted = [] {
+        std::array<int, kCardCount> codes{};
+        const CardTableArray table = BuildCardTable();
+        std::copy(table.begin(), table.end(), codes.begin());
+        std::sort(codes.begin(), codes.end());
+        return codes;
+    }();
+    std::array<int, kCardCount> codes{};
+    std::copy(cards.begin(), cards.end(), codes.begin());
+    std::sort(codes.begin(), codes.end());
+    return codes == sorted;
+}
+
+bool InBettingArea(int x, int y)
+{
+    using namespace table_layout;
+    return x >= kBetAreaLeft && x <= kBetAreaLeft + kBetAreaWidth && y >= kBetAreaTop &&
+           y <= kBetAreaTop + kBetAreaHeight;
+}
+
+// The hand under way as the soak saw it start.
+struct HandBook
+{
+    bool open = false;
+    Amount stake;
+    // The money when the hand began, moved on by whatever the keys did since: what Settle
+    // starts from.
+    qint64 money = 0;
+    bool doubled = false;
+    bool secondOfSplit = false;
+    std::optional<double> won;
+    qint32 lost = 0;
+};
+
+// A player at the table who answers every dialog and plays at random, checking the table after
+// every hand. Being the table's dialogs, it knows what it answered.
+class Soak : public Dialogs
+{
+public:
+    Soak(quint64 seed, const QLocale& locale) : random_(seed), locale_(locale)
+    {
+        shared_.CardTable = BuildCardTable();
+        shared_.PlayerName = kPlayerName;
+        NewPlayer();
+        pump_.setSource([this] {
+            pump_.then([this] { WhileWaiting(); });
+            return true;
+        });
+        OpenTable();
+    }
+
+    // Plays until that many hands are booked or a check fails; the failure, or an empty text.
+    QString play(qint64 hands)
+    {
+        while (booked_ < hands && failure_.isEmpty()) {
+            g_hand = booked_ + 1;
+            Event();
+        }
+        return failure_;
+    }
+
+    MessageAnswer message(const QString& text, MessageButtons buttons, MessageIcon,
+                          const QString&) override
+    {
+        if (text == kFineMessage)
+            ++fines_;
+        if (buttons == MessageButtons::YesNo)
+            return Chance(50) ? MessageAnswer::Yes : MessageAnswer::No;
+        return MessageAnswer::Ok;
+    }
+
+    QString prompt(const QString& text, const QString&) override
+    {
+        if (text == kBetPrompt)
+            return lastBet_ = BetAnswer();
+        if (text == kAmountPrompt) {
+            ++amountsAsked_;
+            return lastAmount_ = AmountAnswer();
+        }
+        if (text == kNewNamePrompt)
+            return NameAnswer();
+        Fail(QStringLiteral("an unexpected prompt: ") + text);
+        return QString();
+    }
+
+    QString openFile(const QString& title, const QString&) override
+    {
+        Fail(QStringLiteral("an unexpected file dialog: ") + title);
+        return QString();
+    }
+
+private:
+    // --- Randomness -----------------------------------------------------------------------
+    // Plain modulo on the engine's output, so that a seed plays the same on every library.
+    int Pick(int count) { return int(random_() % quint64(count)); }
+    bool Chance(int percent) { return Pick(100) < percent; }
+    int Between(int low, int high) { return low + Pick(high - low + 1); }
+
+    // The shuffle draws up to 421 values; two shuffles' worth is always at hand.
+    void FeedShuffles()
+    {
+        if (shuffleValues_.pending() >= 1024)
+            return;
+        std::vector<float> values(1024);
+        for (float& value : values)
+            value = float(random_() >> 40) * (1.0f / 16777216.0f);
+        shuffleValues_.add(values);
+    }
+
+    // --- What the player types into the dialogs -------------------------------------------
+    QString Decimals(int count)
+    {
+        QString digits;
+        for (int i = 0; i < count; ++i)
+            digits += QChar('0' + Pick(10));
+        return digits;
+    }
+
+    QString BetAnswer()
+    {
+        const QString point = locale_.decimalPoint();
+        const QString otherPoint =
+            point == QLatin1String(",") ? QStringLiteral(".") : QStringLiteral(",");
+        const int roll = Pick(100);
+        if (roll < 45)
+            return QString::number(Between(10, 200));
+        if (roll < 58)
+            return QString::number(Between(10, 5000));
+        if (roll < 68)
+            return QString::number(Between(10, 999)) + point + Decimals(Between(1, 4));
+        if (roll < 71)
+            return QString::number(Between(10, 999)) + point + Decimals(5);
+        if (roll < 74)
+            return QString::number(Between(10, 999)) + otherPoint + QString::number(Pick(100));
+        if (roll < 77)
+            return QString::number(Pick(10)) +
+                   (Chance(50) ? point + QStringLiteral("9999") : QString());
+        if (roll < 80) {
+            const QString big[] = {QStringLiteral("5001"), QStringLiteral("5000") + point + "0001",
+                                   QStringLiteral("99999999999999999999999"),
+                                   QStringLiteral("2147483648")};
+            return big[Pick(4)];
+        }
+        if (roll < 83)
+            return QStringLiteral("-") + QString::number(Between(0, 5000));
+        if (roll < 87) {
+            const QString words[] = {QStringLiteral("abc"),   QStringLiteral("десять"),
+                                     QStringLiteral("1e3"),   QStringLiteral("0x10"),
+                                     QStringLiteral("1 000"), QStringLiteral("1,000"),
+                                     QStringLiteral("10$")};
+            return words[Pick(7)];
+        }
+        if (roll < 91)
+            return QString();
+        if (roll < 95)
+            return (Chance(50) ? QStringLiteral("  ") : QStringLiteral("+")) +
+                   QString::number(Between(10, 100)) + QStringLiteral(" ");
+        return Chance(50) ? QStringLiteral("10") : QStringLiteral("5000");
+    }
+
+    QString AmountAnswer()
+    {
+        const QString answers[] = {QString(),
+                                   QStringLiteral("1000"),
+                                   QStringLiteral("50"),
+                                   QStringLiteral("0"),
+                                   QStringLiteral("-5"),
+                                   QStringLiteral("2147483647"),
+                                   QStringLiteral("2147483648"),
+                                   QStringLiteral("-2147483648"),
+                                   QStringLiteral("1500") + locale_.decimalPoint() + "5",
+                                   QStringLiteral("99999999999999999999"),
+                                   QStringLiteral("много")};
+        return answers[Pick(11)];
+    }
+
+    QString NameAnswer()
+    {
+        if (Chance(70))
+            return QString();
+        const QString names[] = {
+            kPlayerName,           QStringLiteral("Борис"), QStringLiteral("Вера"),
+            QStringLiteral("a/b"), QStringLiteral(".."),    QStringLiteral("x\ty")};
+        return names[Pick(6)];
+    }
+
+    QChar KeyAnswer()
+    {
+        static const QString kept = kSmallChipsWord + kHeapsOfChipsWord + kPickYourAmountWord +
+                                    kSwapIdentityWord + kPeekAtDealerWord + kPeekUpcomingWord;
+        static const QString others = QStringLiteral("BJQXZbjqxz0179 .,-+\r\b\x1bЖжяЁ");
+        const int roll = Pick(100);
+        if (roll < 60) {
+            const QChar letter = kept[Pick(int(kept.size()))];
+            return Chance(50) ? letter : letter.toLower();
+        }
+        return others[Pick(int(others.size()))];
+    }
+
+    // --- The table and the player's file -----------------------------------------------
+    void NewPlayer()
+    {
+        WritePlayerFile(folder_.path(), shared_.PlayerName, kNewPlayerMoney, 0.0, 0);
+        shared_.PlayerMoney = kNewPlayerMoney;
+        shared_.GamesWon = 0.0;
+        shared_.GamesLost = 0;
+    }
+
+    // As the start screen does: the player's file read, or a new player where it is gone.
+    void OpenTable()
+    {
+        if (QFile::exists(PlayerFilePath(folder_.path(), shared_.PlayerName)))
+            ReadPlayerFile(PlayerFilePath(folder_.path(), shared_.PlayerName), shared_);
+        else
+            NewPlayer();
+        rules_ = std::make_unique<TableRules>(TableServices{
+            shared_, *this, pump_, screens_, shuffleValues_, folder_.path(), locale_});
+        FeedShuffles();
+        rules_->load();
+        screensSeen_ = screens_.log().size();
+        cutSeen_ = false;
+    }
+
+    bool TableClosed() const
+    {
+        const auto& log = screens_.log();
+        return std::any_of(log.begin() + qsizetype(screensSeen_), log.end(),
+                           [](const RecordingScreens::Record& r) {
+                               return r.call == RecordingScreens::Call::Close &&
+                                      r.screen == Screen::Table;
+                           });
+    }
+
+    // The table was left: what stays of the player is in the file, or the file is gone when
+    // the money is.
+    void AfterLeaving()
+    {
+        const QString path = PlayerFilePath(folder_.path(), shared_.PlayerName);
+        if (shared_.PlayerMoney <= 0) {
+            Expect(!QFile::exists(path), "the file of a player without money stayed");
+        } else {
+            SharedState saved;
+            ReadPlayerFile(path, saved);
+            Expect(saved.PlayerMoney == shared_.PlayerMoney && saved.GamesLost == shared_.GamesLost,
+                   "the table was left without saving the player");
+        }
+        OpenTable();
+    }
+
+    // --- Events ---------------------------------------------------------------------------
+    bool HandUnderWay() const { return !rules_->state().Bet.isZero() || rules_->state().SplitMode; }
+
+    void Event()
+    {
+        FeedShuffles();
+        if (!HandUnderWay()) {
+            KeepMoneyComing();
+            const int roll = Pick(100);
+            if (roll < 72)
+                MouseDown(Between(table_layout::kBetAreaLeft,
+                                  table_layout::kBetAreaLeft + table_layout::kBetAreaWidth),
+                          Between(table_layout::kBetAreaTop,
+                                  table_layout::kBetAreaTop + table_layout::kBetAreaHeight));
+            else
+                AnyEvent();
+        } else if (Chance(70)) {
+            PlayerAction();
+        } else {
+            AnyEvent();
+        }
+        if (hand_.open && !HandUnderWay())
+            BookHand(true);
+        if (failure_.isEmpty() && TableClosed())
+            AfterLeaving();
+    }
+
+    // Most of the time the money is topped up before it runs out; now and then it runs out and
+    // the table sends the player away.
+    void KeepMoneyComing()
+    {
+        if (shared_.PlayerMoney >= 100 || Chance(10))
+            return;
+        if (Chance(50))
+            TypeWord(kSmallChipsWord);
+        else
+            shared_.PlayerMoney = kNewPlayerMoney;
+    }
+
+    void PlayerAction()
+    {
+        const int roll = Pick(100);
+        const TableButton button = roll < 32   ? TableButton::Hit
+                                   : roll < 64 ? TableButton::Stay
+                                   : roll < 76 ? TableButton::Double
+                                   : roll < 88 ? TableButton::Split
+                                   : roll < 98 ? TableButton::Surrender
+                                               : TableButton::GoOut;
+        Click(button);
+    }
+
+    void AnyEvent()
+    {
+        const int roll = Pick(100);
+        if (roll < 20) {
+            // The leave button only seldom: every visit ends in writing the player's file.
+            Click(Chance(2) ? TableButton::GoOut : TableButton(Pick(kTableButtonCount - 1)));
+        } else if (roll < 40) {
+            Key(KeyAnswer());
+        } else if (roll < 47) {
+            const QString words[] = {kSmallChipsWord,   kHeapsOfChipsWord, kPickYourAmountWord,
+                                     kSwapIdentityWord, kPeekAtDealerWord, kPeekUpcomingWord};
+            TypeWord(Chance(50) ? words[Pick(6)] : words[Pick(6)].toLower());
+        } else if (roll < 67) {
+            Tick();
+        } else if (roll < 87) {
+            MouseDown(Between(-100, table_layout::kClientWidth + 100),
+                      Between(-100, table_layout::kClientHeight + 100));
+        } else {
+            Cut(Pick(table_layout::kStripCount + 1));
+        }
+    }
+
+    // Each time play waits, one event; a cut the table waits for comes soon.
+    void WhileWaiting()
+    {
+        if (rules_->waitingBetweenSplitHands() && hand_.open && !hand_.secondOfSplit)
+            BookHand(false);
+        FeedShuffles();
+        if (!failure_.isEmpty()) {
+            // Play is unwound as fast as it goes.
+            if (rules_->waitingForCut())
+                rules_->clickStrip(1);
+            else
+                rules_->mouseDown(0, 0);
+            return;
+        }
+        if (rules_->waitingForCut() && Chance(50))
+            Cut(Pick(table_layout::kStripCount + 1));
+        else
+            AnyEvent();
+    }
+
+    void Tick()
+    {
+        switch (Pick(6)) {
+        case 0:
+            rules_->tickTimer1();
+            break;
+        case 1:
+            rules_->tickTimer6();
+            break;
+        case 2:
+            rules_->tickTimer4();
+            break;
+        case 3:
+            rules_->pollTimers();
+            break;
+        default:
+            rules_->tickTimer2();
+            break;
+        }
+    }
+
+    void Cut(int strip)
+    {
+        if (rules_->controls().StripsVisible)
+            cutSeen_ = true;
+        rules_->clickStrip(strip);
+    }
+
+    void Click(TableButton button)
+    {
+        const bool acts = rules_->controls().button(button).enabled &&
+                          (button == TableButton::GoOut || !rules_->waitingForCut());
+        if (acts && button == TableButton::Double)
+            hand_.doubled = true;
+        rules_->clickButton(button);
+    }
+
+    void TypeWord(const QString& word)
+    {
+        for (const QChar letter : word)
+            Key(letter);
+    }
+
+    // A key: the words add money, or set it to what the player names; nothing else moves it.
+    void Key(QChar key)
+    {
+        const TableState& state = rules_->state();
+        const qint32 before = shared_.PlayerMoney;
+        const QString typedBefore = state.TypedKeys;
+        const int asked = amountsAsked_;
+        const QString nameBefore = shared_.PlayerName;
+        const std::optional<double> wonBefore = shared_.GamesWon;
+        const qint32 lostBefore = shared_.GamesLost;
+
+        rules_->keyPress(key);
+
+        Expect(state.TypedKeys.size() <= kLongestHiddenWord, "more letters kept than a word has");
+        const QChar upper = key.toUpper();
+        const QString typed = IsKeptLetter(upper) ? typedBefore + upper : QString();
+        qint64 expected = before;
+        if (typed == kSmallChipsWord)
+            expected = SaturateToInt32(qint64(before) + 2000);
+        else if (typed == kHeapsOfChipsWord)
+            expected = SaturateToInt32(qint64(before) + 10000);
+        Expect((typed == kPickYourAmountWord) == (amountsAsked_ != asked),
+               "the amount was asked for without its word, or not asked for");
+        if (amountsAsked_ != asked) {
+            const std::optional<Amount> named = ParseAmount(lastAmount_, locale_);
+            if (named && named->toWhole() == SaturateToInt32(named->toWhole()))
+                expected = named->toWhole();
+        }
+        Expect(shared_.PlayerMoney == expected, "a key moved the money wrongly");
+        if (hand_.open)
+            hand_.money += qint64(shared_.PlayerMoney) - before;
+        if (typed == kSwapIdentityWord) {
+            // A new name starts its counts afresh, the same name too.
+            hand_.won = shared_.GamesWon;
+            hand_.lost = shared_.GamesLost;
+        } else {
+            Expect(shared_.PlayerName == nameBefore && shared_.GamesWon == wonBefore &&
+                       shared_.GamesLost == lostBefore,
+                   "a key renamed the player or changed the counts");
+        }
+    }
+
+    void MouseDown(int x, int y)
+    {
+        const bool placesBet = InBettingArea(x, y) && !HandUnderWay();
+        if (!placesBet) {
+            rules_->mouseDown(x, y);
+            return;
+        }
+        Expect(!hand_.open, "a bet was asked for during a hand");
+        const qint32 before = shared_.PlayerMoney;
+        const int finesBefore = fines_;
+        hand_ = HandBook();
+        hand_.open = true;
+        hand_.money = before;
+        hand_.won = shared_.GamesWon;
+        hand_.lost = shared_.GamesLost;
+
+        rules_->mouseDown(x, y);
+
+        const std::optional<Amount> stake = ParseAmount(lastBet_, locale_);
+        const bool good = stake && *stake >= Amount::fromWhole(kMinimumStake) &&
+                          *stake <= Amount::fromWhole(kMaximumStake) &&
+                          *stake <= Amount::fromWhole(before);
+        if (good) {
+            Expect(fines_ == finesBefore, "a good stake was fined");
+            Expect(rules_->state().Bet == *stake, "the hand is not played for the stake given");
+            Expect(rules_->Label3Caption() == AmountText(*stake, locale_) + kDollarSuffix,
+                   "the stake label shows another stake");
+            hand_.stake = *stake;
+            return;
+        }
+        hand_.open = false;
+        Expect(fines_ == finesBefore + 1, "a refused stake was not fined once");
+        Expect(shared_.PlayerMoney == SaturateToInt32(before - kFine), "the fine is not 10 $");
+        Expect(rules_->state().Bet.isZero(), "a refused stake was kept");
+        Expect(shared_.PlayerMoney > 0 || TableClosed(), "the table kept a player without money");
+        CheckShoe();
+    }
+
+    // --- Checks ---------------------------------------------------------------------------
+    void Fail(const QString& what)
+    {
+        if (failure_.isEmpty())
+            failure_ = QStringLiteral("seed %1, hand %2: %3").arg(g_seed).arg(g_hand).arg(what);
+    }
+
+    void Expect(bool holds, const char* what)
+    {
+        if (!holds)
+            Fail(QString::fromUtf8(what));
+    }
+
+    void CheckShoe()
+    {
+        const TableState& state = rules_->state();
+        Expect(HoldsEveryCard(state.Deck), "the deck no longer holds the 52 cards");
+        Expect(!cutSeen_ || HoldsEveryCard(state.Shoe), "the shoe no longer holds the 52 cards");
+        Expect(state.ShoePos >= 1 && state.ShoePos <= kLastShoePos, "the shoe place left 1..52");
+    }
+
+    // The money the outcome shown calls for, from the money before the hand's settlement.
+    qint64 MoneyAfterOutcome(const QString& outcome) const
+    {
+        const TableState& state = rules_->state();
+        const qint64 before = hand_.money;
+        if (outcome == kSurrendered)
+            return SaturateToInt32(before - hand_.stake.toWholeDividedBy(2));
+        Amount bet = hand_.doubled ? hand_.stake.scaled(2, 1) : hand_.stake;
+        if (state.PlayerCardCount == 2 && state.PlayerTotal == 21)
+            bet = bet.scaled(3, 2);
+        const qint32 charged = state.Insured && state.DealerTotal != 21
+                                   ? SaturateToInt32(before - bet.toWhole() / 2)
+                                   : qint32(before);
+        if (outcome == kWin)
+            return SaturateToInt32((Amount::fromWhole(charged) + bet).toWhole());
+        if (outcome == kLoss)
+            return SaturateToInt32((Amount::fromWhole(charged) - bet).toWhole());
+        return charged;
+    }
+
+    // The outcome the totals call for, as the table should show it.
+    QString OutcomeOfTotals() const
+    {
+        const TableState& state = rules_->state();
+        switch (DecideOutcome(state.PlayerTotal, state.PlayerCardCount, state.DealerTotal,
+                              state.DealerCardCount)) {
+        case Outcome::Win:
+            return kWin;
+        case Outcome::Push:
+            return kPush;
+        case Outcome::Loss:
+            break;
+        }
+        return state.Insured && state.DealerTotal == 21 ? kInsured : kLoss;
+    }
+
+    // A hand has ended: at the table's rest, or in the pause before a split's second hand.
+    void BookHand(bool last)
+    {
+        const TableState& state = rules_->state();
+        const QString outcome = rules_->controls().Label4;
+        if (outcome != kSurrendered)
+            Expect(outcome == OutcomeOfTotals(), "the outcome shown is not what the totals say");
+        Expect(shared_.PlayerMoney == MoneyAfterOutcome(outcome),
+               "the money did not move as the outcome says");
+        const bool won = outcome == kWin, lost = outcome == kLoss;
+        Expect(WonCount(shared_.GamesWon) == WonCount(hand_.won) + (won ? 1 : 0) &&
+                   shared_.GamesLost == SaturateToInt32(qint64(hand_.lost) + (lost ? 1 : 0)),
+               "the won and lost counts did not follow the outcome");
+        if (!hand_.secondOfSplit)
+            Expect(state.Doubled == hand_.doubled, "the table's double is not the player's");
+        CheckShoe();
+        ++booked_;
+
+        if (last) {
+            hand_.open = false;
+            Expect(shared_.PlayerMoney > 0 || TableClosed(),
+                   "the table kept a player without money");
+            return;
+        }
+        // The second hand of the split is played for the whole first stake.
+        const Amount stake = hand_.stake;
+        hand_ = HandBook();
+        hand_.open = true;
+        hand_.stake = stake;
+        hand_.money = shared_.PlayerMoney;
+        hand_.won = shared_.GamesWon;
+        hand_.lost = shared_.GamesLost;
+        hand_.secondOfSplit = true;
+        Expect(state.Bet == stake, "the second hand of the split is played for another stake");
+    }
+
+    std::mt19937_64 random_;
+    QLocale locale_;
+    QTemporaryDir folder_;
+    SharedState shared_;
+    ScriptedEventPump pump_;
+    RecordingScreens screens_;
+    FixedRandomSource shuffleValues_;
+    std::unique_ptr<TableRules> rules_;
+    std::size_t screensSeen_ = 0;
+    bool cutSeen_ = false;
+
+    HandBook hand_;
+    qint64 booked_ = 0;
+    QString failure_;
+    QString lastBet_;
+    QString lastAmount_;
+    int amountsAsked_ = 0;
+    int fines_ = 0;
+};
+
+} // namespace
+
+class TestSoak : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void randomPlayKeepsTheTableSound_data();
+    void randomPlayKeepsTheTableSound();
+};
+
+void TestSoak::initTestCase()
+{
+    struct sigaction report = {};
+    report.sa_handler = OnAbort;
+    sigaction(SIGABRT, &report, &g_previousAbort);
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_set_death_callback(ReportWhereTheRunStands);
+#endif
+}
+
+void TestSoak::randomPlayKeepsTheTableSound_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("ru_RU") << QLocale(QLocale::Russian, QLocale::Russia);
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+void TestSoak::randomPlayKeepsTheTableSound()
+{
+    // Any run of legal and illegal moves leaves the shoe whole and books each hand exactly.
+    QFETCH(QLocale, locale);
+    const qint64 hands = (NumberFromEnvironment("MIRTAVO_SOAK_HANDS", kDefaultHands) + 1) / 2;
+    g_seed = quint64(NumberFromEnvironment("MIRTAVO_SOAK_SEED", qint64(kDefaultSeed)));
+    qInfo("soak: seed %llu, %lld hands", static_cast<unsigned long long>(g_seed),
+          static_cast<long long>(hands));
+    Soak soak(g_seed, locale);
+    const QString failure = soak.play(hands);
+    if (!failure.isEmpty())
+        QFAIL(qPrintable(failure));
+}
+
+QTEST_GUILESS_MAIN(TestSoak)
+#include "test_soak.moc"
