@@ -120,14 +120,27 @@ void TableRules::tickTimer4()
 
 // --- The shoe -------------------------------------------------------------------------------
 
+namespace {
+
+// A value of the shuffle (1 or more) rounded to the nearest whole number, a tie to the even one,
+// without a branch the processor would have to guess. Adding 0.5 is exact from 1 on.
+int RoundShuffleValue(float value)
+{
+    int whole = int(value + 0.5f);
+    whole -= int(float(whole) - value == 0.5f) & whole & 1;
+    return whole;
+}
+
+} // namespace
+
 void TableRules::Shuffle()
 {
     RandomSource& random = services_.random;
-    const int swaps = int(RoundHalfEven(200.0f * random.next() + 10.0f));
+    const int swaps = RoundShuffleValue(200.0f * random.next() + 10.0f);
     for (int n = 0; n < swaps; ++n) {
         const float a = 51.0f * random.next() + 1.0f;
         const float b = 51.0f * random.next() + 1.0f;
-        std::swap(state_.Deck[int(RoundHalfEven(a))], state_.Deck[int(RoundHalfEven(b))]);
+        std::swap(state_.Deck[RoundShuffleValue(a)], state_.Deck[RoundShuffleValue(b)]);
     }
     controls_.StripsVisible = true;
 }
@@ -260,16 +273,6 @@ void TableRules::SetBet(Amount bet)
 {
     state_.Bet = bet;
     SetEnabled(TableButton::GoOut, bet.isZero());
-}
-
-void TableRules::SetEnabled(TableButton button, bool enabled)
-{
-    controls_.button(button).enabled = enabled;
-}
-
-bool TableRules::IsEnabled(TableButton button) const
-{
-    return controls_.button(button).enabled;
 }
 
 QString TableRules::Label2Caption() const

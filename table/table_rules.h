@@ -114,8 +114,11 @@ private:
     QString Ask(const QString& text, const QString& title);
     void ChangeMoneyBy(qint64 dollars);
     void SetBet(Amount bet);
-    void SetEnabled(TableButton button, bool enabled);
-    bool IsEnabled(TableButton button) const;
+    void SetEnabled(TableButton button, bool enabled)
+    {
+        controls_.button(button).enabled = enabled;
+    }
+    bool IsEnabled(TableButton button) const { return controls_.button(button).enabled; }
     void Changed();
 
     TableServices services_;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/event_pump.h"
+
+#include <QtGlobal>
+
+class TableRules;
+
+// The simulated player never keeps the table waiting: a cut is made at once, and the pause
+// between the hands of a split is ended by a click beside the betting area.
+class BenchEventPump : public EventPump
+{
+public:
+    // The table these events go to; set once the table exists.
+    void attach(TableRules& rules) { rules_ = &rules; }
+
+    qint64 splitPauses() const { return splitPauses_; }
+
+    void processPendingEvents() override {}
+    void waitUntil(const std::function<bool()>& done) override;
+
+private:
+    TableRules* rules_ = nullptr;
+    qint64 splitPauses_ = 0;
+};

@@ -1,0 +1,34 @@
+#include "hand_stats.h"
+
+#include <cmath>
+
+void HandStats::add(const HandResult& hand)
+{
+    ++hands_;
+    sum_ += hand.result;
+    sumOfSquares_ += hand.result * hand.result;
+    ++outcomes_[std::size_t(hand.outcome)];
+    splits_ += hand.split;
+    doubles_ += hand.doubled;
+    insuranceOffers_ += hand.insuranceOffered;
+    ignoredHits_ += hand.ignoredHits;
+}
+
+double HandStats::mean() const
+{
+    return hands_ == 0 ? 0.0 : sum_ / double(hands_);
+}
+
+double HandStats::halfWidth95() const
+{
+    if (hands_ < 2)
+        return 0.0;
+    const double n = double(hands_);
+    const double variance = std::max(0.0, (sumOfSquares_ - sum_ * sum_ / n) / (n - 1));
+    return 1.96 * std::sqrt(variance / n);
+}
+
+double HandStats::ShareOf(qint64 count) const
+{
+    return hands_ == 0 ? 0.0 : double(count) / double(hands_);
+}

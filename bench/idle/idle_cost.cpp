@@ -1,0 +1,138 @@
+// The processor time the game uses while it sits and waits for the player, in five states:
+// the start screen after its gallery is complete, the table between hands, a hand waiting for
+// the player's decision, a deal waiting for the cut, and the pause between two split hands.
+// The real windows run on the offscreen platform with the real event pump; only the dialogs
+// are answered by script. Usage: mirtavo-idle-cost [seconds per state, default 10]
+
+#include "core/card.h"
+#include "core/shared_state.h"
+#include "screens/start_screen.h"
+#include "table/table_widget.h"
+#include "tests/support/fixed_random_source.h"
+#include "tests/support/recording_screens.h"
+#include "tests/support/rigged_shuffle.h"
+#include "tests/support/scripted_dialogs.h"
+#include "ui/qt_event_pump.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+#include <sys/resource.h>
+
+namespace {
+
+double CpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Runs the event loop for the given time.
+void Idle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void Report(const char* state, double cpu, double seconds)
+{
+    std::printf("%-44s %7.3f s of processor in %4.1f s: %6.3f %% of one core\n", state, cpu,
+                seconds, 100.0 * cpu / seconds);
+}
+
+// Measures an idle stretch of the event loop.
+void MeasureIdle(const char* state, int ms)
+{
+    const double before = CpuSeconds();
+    Idle(ms);
+    Report(state, CpuSeconds() - before, ms / 1000.0);
+}
+
+// Measures a wait that a click starts and that ends only when `end` runs, `ms` later.
+void MeasureWait(const char* state, int ms, const std::function<void()>& start,
+                 const std::function<void()>& end)
+{
+    double cpu = 0;
+    const double before = CpuSeconds();
+    QTimer::singleShot(ms, [&] {
+        cpu = CpuSeconds() - before;
+        end();
+    });
+    start();
+    Report(state, cpu, ms / 1000.0);
+}
+
+QWidget* Child(QWidget* window, const char* name)
+{
+    return window->findChild<QWidget*>(QString::fromUtf8(name));
+}
+
+void Click(QWidget* widget, QPoint at = QPoint())
+{
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
+                      at.isNull() ? widget->rect().center() : at);
+}
+
+const QPoint kBettingArea(330, 200);
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int ms = (argc > 1 ? std::atoi(argv[1]) : 10) * 1000;
+
+    QTemporaryDir folder;
+    SharedState shared;
+    shared.CardTable = BuildCardTable();
+    shared.PlayerName = QStringLiteral("Idle");
+    shared.PlayerMoney = 1000000;
+    ScriptedDialogs dialogs;
+    RecordingScreens screens;
+    QtEventPump pump;
+    const QLocale locale = QLocale::c();
+
+    {
+        FixedRandomSource random;
+        StartScreen start(StartServices{shared, dialogs, screens, random, folder.path(), locale});
+        start.show();
+        Idle(52 * 150 + 500);
+        MeasureIdle("start screen, gallery complete", ms);
+    }
+
+    // A pair of eights against a 10 and a 7 first, so that the split can be measured too.
+    const std::vector<CardCode> opening = {MakeCardCode(8, 1), MakeCardCode(8, 2),
+                                           MakeCardCode(10, 1), MakeCardCode(7, 1)};
+    FixedRandomSource random(
+        RiggedShuffle(shared.CardTable, DeckStartingWith(shared.CardTable, opening)));
+    random.repeatWhenDry(0.0f);
+    auto* table = new TableWidget(
+        TableServices{shared, dialogs, pump, screens, random, folder.path(), locale});
+    table->show();
+
+    // The first deal waits for the cut.
+    dialogs.answer(QStringLiteral("10"));
+    MeasureWait(
+        "deal waiting for the cut", ms, [&] { Click(table, kBettingArea); },
+        [&] { Click(Child(table, "Picture1_1")); });
+    MeasureIdle("hand waiting for the player's decision", ms);
+
+    Click(Child(table, "cmdSplit"));
+    MeasureWait(
+        "between two split hands", ms, [&] { Click(Child(table, "cmdStay")); },
+        [&] { Click(table, QPoint(100, 100)); });
+    Click(Child(table, "cmdStay"));
+    MeasureIdle("table between hands", ms);
+
+    delete table;
+    return 0;
+}

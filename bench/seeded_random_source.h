@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/random_source.h"
+
+#include <QtGlobal>
+
+// A fast random source that never looks at the clock: the same seed plays the same hands.
+class SeededRandomSource : public RandomSource
+{
+public:
+    explicit SeededRandomSource(quint64 seed) : state_(seed) {}
+
+    // The table reseeds each time it opens; a run stays reproducible only if that changes nothing.
+    void seedFromClock() override {}
+    float next() override;
+
+private:
+    quint64 state_;
+};

@@ -1,0 +1,127 @@
+// Plays many hands through the table's rules with a simulated player and prints how fast the
+// rules run and what the player's strategy earns.
+//   mirtavo-simulate [--hands N] [--strategy stay|hint] [--seed S] [--stake 10]
+
+#include "hand_stats.h"
+#include "simulation.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+constexpr qint64 kDefaultHands = 5000000;
+constexpr int kMinimumStake = 10;
+constexpr int kMaximumStake = 5000;
+
+struct Options
+{
+    qint64 hands = kDefaultHands;
+    Strategy strategy = Strategy::Hint;
+    quint64 seed = 1;
+    int stake = kMinimumStake;
+};
+
+[[noreturn]] void Usage(const QCommandLineParser& parser, const QString& problem)
+{
+    std::fprintf(stderr, "%s\n\n%s", qPrintable(problem), qPrintable(parser.helpText()));
+    std::exit(2);
+}
+
+Options ParseOptions(const QCoreApplication& app)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Plays hands through the table's rules and prints speed and results."));
+    parser.addHelpOption();
+    const QCommandLineOption hands(QStringLiteral("hands"), QStringLiteral("Hands to play."),
+                                   QStringLiteral("N"), QString::number(kDefaultHands));
+    const QCommandLineOption strategy(QStringLiteral("strategy"),
+                                      QStringLiteral("stay: always stay; hint: follow the "
+                                                     "table's red buttons."),
+                                      QStringLiteral("stay|hint"), QStringLiteral("hint"));
+    const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the shuffles."),
+                                  QStringLiteral("S"), QStringLiteral("1"));
+    const QCommandLineOption stake(QStringLiteral("stake"),
+                                   QStringLiteral("Stake of every hand, whole dollars 10..5000."),
+                                   QStringLiteral("dollars"), QString::number(kMinimumStake));
+    parser.addOptions({hands, strategy, seed, stake});
+    parser.process(app);
+    if (!parser.positionalArguments().isEmpty())
+        Usage(parser, QStringLiteral("Unexpected argument: ") + parser.positionalArguments()[0]);
+
+    Options options;
+    bool ok = false;
+    options.hands = parser.value(hands).toLongLong(&ok);
+    if (!ok || options.hands < 1)
+        Usage(parser, QStringLiteral("--hands needs a whole number of at least 1."));
+    const QString strategyName = parser.value(strategy);
+    if (strategyName == QLatin1String("stay"))
+        options.strategy = Strategy::Stay;
+    else if (strategyName == QLatin1String("hint"))
+        options.strategy = Strategy::Hint;
+    else
+        Usage(parser, QStringLiteral("--strategy is stay or hint."));
+    options.seed = parser.value(seed).toULongLong(&ok);
+    if (!ok)
+        Usage(parser, QStringLiteral("--seed needs a whole number of at least 0."));
+    options.stake = parser.value(stake).toInt(&ok);
+    if (!ok || options.stake < kMinimumStake || options.stake > kMaximumStake)
+        Usage(parser, QStringLiteral("--stake needs whole dollars from 10 to 5000."));
+    return options;
+}
+
+void PrintShare(const char* name, double share)
+{
+    std::printf("%-20s %8.4f %%\n", name, 100.0 * share);
+}
+
+void PrintReport(const Options& options, const HandStats& stats, double seconds)
+{
+    std::printf("strategy             %s\n", options.strategy == Strategy::Hint ? "hint" : "stay");
+    std::printf("stake                %d $\n", options.stake);
+    std::printf("seed                 %llu\n", static_cast<unsigned long long>(options.seed));
+    std::printf("hands                %lld\n", static_cast<long long>(stats.hands()));
+    std::printf("seconds              %.3f\n", seconds);
+    std::printf("hands/s              %.0f\n", double(stats.hands()) / seconds);
+    const double mean = 100.0 * stats.mean();
+    const double half = 100.0 * stats.halfWidth95();
+    std::printf("mean result          %+.4f %% of the stake +- %.4f %% (95%% CI %+.4f .. %+.4f)\n",
+                mean, half, mean - half, mean + half);
+    PrintShare("won", stats.share(HandOutcome::Won));
+    PrintShare("lost", stats.share(HandOutcome::Lost));
+    PrintShare("pushed", stats.share(HandOutcome::Pushed));
+    PrintShare("surrendered", stats.share(HandOutcome::Surrendered));
+    PrintShare("insured", stats.share(HandOutcome::Insured));
+    PrintShare("split", stats.splitShare());
+    PrintShare("doubled", stats.doubledShare());
+    PrintShare("insurance offered", stats.insuranceOfferedShare());
+    std::printf("ignored hits         %lld\n", static_cast<long long>(stats.ignoredHits()));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("mirtavo-simulate"));
+    const Options options = ParseOptions(app);
+
+    HandStats stats;
+    try {
+        Simulation simulation(options.strategy, options.stake, options.seed);
+        const auto start = std::chrono::steady_clock::now();
+        for (qint64 n = 0; n < options.hands; ++n)
+            stats.add(simulation.playHand());
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        PrintReport(options, stats, elapsed.count());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "mirtavo-simulate: hand %lld: %s\n",
+                     static_cast<long long>(stats.hands() + 1), error.what());
+        return 1;
+    }
+    return 0;
+}

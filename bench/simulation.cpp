@@ -1,0 +1,191 @@
+#include "simulation.h"
+
+#include "table/table_layout.h"
+#include "table/table_texts.h"
+
+#include <QLocale>
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+// The money is set back to the start whenever it leaves this band, so that it never runs out nor
+// reaches the 32-bit limit; within the band it moves only by what the hands win and lose, as at
+// a real table.
+constexpr qint32 kStartMoney = 1000000;
+constexpr qint32 kLowestMoney = 100000;
+constexpr qint32 kHighestMoney = 2000000000;
+// A split with both halves doubled moves four stakes; no hand moves more.
+constexpr double kLargestResult = 4.0;
+// Far more clicks than any hand needs; more means play is stuck.
+constexpr int kMostClicksPerHand = 64;
+
+// The middle of the betting area, where the player clicks to bet.
+constexpr int kBetX = table_layout::kBetAreaLeft + table_layout::kBetAreaWidth / 2;
+constexpr int kBetY = table_layout::kBetAreaTop + table_layout::kBetAreaHeight / 2;
+
+// Among red buttons the player takes the first of these that can be clicked.
+constexpr TableButton kHintOrder[] = {TableButton::Surrender, TableButton::Split,
+                                      TableButton::Double, TableButton::Hit};
+
+[[noreturn]] void Fail(const std::string& what)
+{
+    throw std::runtime_error(what);
+}
+
+// Each card code's own bit, 0 for a code that is no card.
+std::array<quint64, 256> CardBits()
+{
+    std::array<quint64, 256> bits{};
+    int n = 0;
+    for (const CardCode code : BuildCardTable())
+        bits[code] = quint64(1) << n++;
+    return bits;
+}
+
+// Whether the 52 places hold each of the 52 cards once.
+template <typename Places> bool HoldsEveryCardOnce(const Places& places)
+{
+    static const std::array<quint64, 256> bits = CardBits();
+    quint64 seen = 0;
+    for (const int code : places) {
+        if (code < 0 || code >= int(bits.size()))
+            return false;
+        const quint64 bit = bits[std::size_t(code)];
+        if (bit == 0 || (seen & bit) != 0)
+            return false;
+        seen |= bit;
+    }
+    return seen == (quint64(1) << kCardCount) - 1;
+}
+
+} // namespace
+
+Simulation::Simulation(Strategy strategy, int stake, quint64 seed)
+    : strategy_(strategy), stake_(stake), dialogs_(QString::number(stake)), random_(seed),
+      rules_(TableServices{shared_, dialogs_, pump_, screens_, random_, QString(),
+                           QLocale(QLocale::Russian, QLocale::Russia)})
+{
+    shared_.CardTable = BuildCardTable();
+    shared_.PlayerName = QStringLiteral("Симулятор");
+    shared_.PlayerMoney = kStartMoney;
+    shared_.HintEnabled = strategy == Strategy::Hint;
+    pump_.attach(rules_);
+    rules_.load();
+    AfterEvent();
+    // The table opens with the strips shown: the player cuts before the first bet.
+    rules_.clickStrip(1);
+    AfterEvent();
+}
+
+HandResult Simulation::playHand()
+{
+    if (shared_.PlayerMoney < kLowestMoney || shared_.PlayerMoney > kHighestMoney)
+        shared_.PlayerMoney = kStartMoney;
+    const qint32 moneyBefore = shared_.PlayerMoney;
+    const qint64 insuranceQuestions = dialogs_.insuranceQuestions();
+    const qint64 splitPauses = pump_.splitPauses();
+    HandResult hand;
+
+    rules_.mouseDown(kBetX, kBetY);
+    AfterEvent();
+    if (HandOver())
+        Fail("the table refused the stake");
+    for (int clicks = 0; !HandOver(); ++clicks) {
+        if (clicks == kMostClicksPerHand)
+            Fail("a hand did not end after " + std::to_string(clicks) + " clicks");
+        const TableButton button = Choose();
+        const int shoePos = rules_.state().ShoePos;
+        Press(button);
+        hand.doubled = hand.doubled || button == TableButton::Double;
+        // With eight cards the row is full and a hit deals nothing; the player then stays.
+        if (button == TableButton::Hit && !HandOver() && rules_.state().ShoePos == shoePos) {
+            ++hand.ignoredHits;
+            Press(TableButton::Stay);
+        }
+    }
+
+    hand.result = double(shared_.PlayerMoney - moneyBefore) / double(stake_);
+    hand.split = pump_.splitPauses() != splitPauses;
+    hand.insuranceOffered = dialogs_.insuranceQuestions() != insuranceQuestions;
+    hand.outcome = OutcomeOf(hand);
+    CheckTable(hand);
+    return hand;
+}
+
+TableButton Simulation::Choose() const
+{
+    if (strategy_ == Strategy::Stay)
+        return TableButton::Stay;
+    // Only what the table shows counts: the colours stay as the last hint painted them.
+    const TableControls& controls = rules_.controls();
+    for (const TableButton button : kHintOrder) {
+        if (controls.button(button).red && controls.button(button).enabled)
+            return button;
+    }
+    return TableButton::Stay;
+}
+
+void Simulation::Press(TableButton button)
+{
+    rules_.clickButton(button);
+    AfterEvent();
+}
+
+// What the window does after every event: its polling timers tick, and Timer2 settles a bust
+// a millisecond later.
+void Simulation::AfterEvent()
+{
+    rules_.pollTimers();
+    if (rules_.bustCheckPending()) {
+        rules_.tickTimer2();
+        rules_.pollTimers();
+    }
+}
+
+bool Simulation::HandOver() const
+{
+    return rules_.state().Bet.isZero() && !rules_.state().SplitMode;
+}
+
+HandOutcome Simulation::OutcomeOf(const HandResult& hand) const
+{
+    if (hand.split) {
+        if (hand.result > 0)
+            return HandOutcome::Won;
+        return hand.result < 0 ? HandOutcome::Lost : HandOutcome::Pushed;
+    }
+    using namespace table_texts;
+    const QString& label = rules_.controls().Label4;
+    if (label == kWin)
+        return HandOutcome::Won;
+    if (label == kLoss)
+        return HandOutcome::Lost;
+    if (label == kPush)
+        return HandOutcome::Pushed;
+    if (label == kSurrendered)
+        return HandOutcome::Surrendered;
+    if (label == kInsured)
+        return HandOutcome::Insured;
+    Fail("a hand ended with the outcome \"" + label.toStdString() + "\"");
+}
+
+void Simulation::CheckTable(const HandResult& hand)
+{
+    const TableState& state = rules_.state();
+    if (state.Deck != checkedDeck_) {
+        if (!HoldsEveryCardOnce(state.Deck))
+            Fail("the deck is no longer the 52 cards");
+        checkedDeck_ = state.Deck;
+    }
+    if (state.Shoe != checkedShoe_) {
+        if (!HoldsEveryCardOnce(state.Shoe))
+            Fail("the shoe is no longer the 52 cards");
+        checkedShoe_ = state.Shoe;
+    }
+    if (state.ShoePos < 1 || state.ShoePos > kLastShoePos)
+        Fail("the shoe position " + std::to_string(state.ShoePos) + " is outside 1..52");
+    if (std::abs(hand.result) > kLargestResult)
+        Fail("a hand moved " + std::to_string(hand.result) + " stakes");
+}

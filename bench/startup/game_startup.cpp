@@ -1,0 +1,9 @@
+// The game itself, up to the first paint of its start screen.
+
+#include "core/game.h"
+#include "first_paint_probe.h"
+
+int main(int argc, char* argv[])
+{
+    return RunGame(argc, argv, ReportFirstPaint);
+}
