@@ -34,32 +34,6 @@ constexpr TableButton kHintOrder[] = {TableButton::Surrender, TableButton::Split
     throw std::runtime_error(what);
 }
 
-// Each card code's own bit, 0 for a code that is no card.
-std::array<quint64, 256> CardBits()
-{
-    std::array<quint64, 256> bits{};
-    int n = 0;
-    for (const CardCode code : BuildCardTable())
-        bits[code] = quint64(1) << n++;
-    return bits;
-}
-
-// Whether the 52 places hold each of the 52 cards once.
-template <typename Places> bool HoldsEveryCardOnce(const Places& places)
-{
-    static const std::array<quint64, 256> bits = CardBits();
-    quint64 seen = 0;
-    for (const int code : places) {
-        if (code < 0 || code >= int(bits.size()))
-            return false;
-        const quint64 bit = bits[std::size_t(code)];
-        if (bit == 0 || (seen & bit) != 0)
-            return false;
-        seen |= bit;
-    }
-    return seen == (quint64(1) << kCardCount) - 1;
-}
-
 } // namespace
 
 Simulation::Simulation(Strategy strategy, int stake, quint64 seed)

@@ -58,3 +58,20 @@ QString RankText(int code);
 
 // Every valid card code is one of these 52.
 bool IsValidCardCode(int code);
+
+// Whether the 52 places (a deck, a shoe) hold each of the 52 cards exactly once.
+template <typename Places> bool HoldsEveryCardOnce(const Places& places)
+{
+    quint64 seen = 0;
+    int count = 0;
+    for (const int code : places) {
+        if (!IsValidCardCode(code))
+            return false;
+        const quint64 bit = quint64(1) << (13 * (CardSuit(code) - 1) + CardRank(code) - 2);
+        if ((seen & bit) != 0)
+            return false;
+        seen |= bit;
+        ++count;
+    }
+    return count == kCardCount;
+}

@@ -27,21 +27,6 @@ constexpr qint64 kLargestMoneyStep = qint64(1) << 30;
     std::abort();
 }
 
-template <typename T> bool HoldsEveryCard(const OneBasedArray<T, kCardCount>& cards)
-{
-    static const std::array<int, kCardCount> sorted = [] {
-        std::array<int, kCardCount> codes{};
-        const CardTableArray table = BuildCardTable();
-        std::copy(table.begin(), table.end(), codes.begin());
-        std::sort(codes.begin(), codes.end());
-        return codes;
-    }();
-    std::array<int, kCardCount> codes{};
-    std::copy(cards.begin(), cards.end(), codes.begin());
-    std::sort(codes.begin(), codes.end());
-    return codes == sorted;
-}
-
 struct Input
 {
     const std::uint8_t* data;
@@ -213,9 +198,9 @@ private:
         const TableState& state = table_.state();
         if (state.TypedKeys.size() > kLongestHiddenWord)
             Fail("more letters kept than the longest word has");
-        if (!HoldsEveryCard(state.Deck))
+        if (!HoldsEveryCardOnce(state.Deck))
             Fail("the deck no longer holds the 52 cards");
-        if (cutSeen_ && !HoldsEveryCard(state.Shoe))
+        if (cutSeen_ && !HoldsEveryCardOnce(state.Shoe))
             Fail("the shoe no longer holds the 52 cards");
         if (state.ShoePos < 1 || state.ShoePos > kLastShoePos)
             Fail("the shoe position left 1..52");

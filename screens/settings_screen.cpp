@@ -1,5 +1,6 @@
 #include "settings_screen.h"
 
+#include "ui/control_factory.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
 
@@ -17,30 +18,6 @@ constexpr int kClientLeft = 7215;
 constexpr int kClientTop = 3105;
 constexpr int kClientWidth = 4680;
 constexpr int kClientHeight = 4215;
-
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
-                        const QString& accessibleName, const QRect& geometry)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAccessibleName(accessibleName);
-    button->setGeometry(geometry);
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
-}
-
-// A label that sizes itself to its one-line caption and keeps its clicks to itself.
-QLabel* MakeAutoLabel(QWidget* parent, const QString& name, const QString& caption, int left,
-                      int top)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setAttribute(Qt::WA_NoMousePropagation);
-    label->move(TwipsPoint(left, top));
-    label->adjustSize();
-    return label;
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "start_screen.h"
 
+#include "ui/control_factory.h"
 #include "ui/fonts.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
@@ -29,31 +30,6 @@ constexpr int kGalleryColumnStep = 600;
 constexpr int kGalleryRowStep = 1080;
 constexpr int kGalleryCardWidth = 495;
 constexpr int kGalleryCardHeight = 735;
-
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
-                        const QString& accessibleName, const QRect& geometry, const QFont& font)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAccessibleName(accessibleName);
-    button->setGeometry(geometry);
-    button->setFont(font);
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
-}
-
-// A label that sizes itself to its one-line caption and keeps its clicks to itself.
-QLabel* MakeAutoLabel(QWidget* parent, const QString& name, const QString& caption, int left,
-                      int top)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setAttribute(Qt::WA_NoMousePropagation);
-    label->move(TwipsPoint(left, top));
-    label->adjustSize();
-    return label;
-}
 
 void SetCaption(QLabel* label, const QString& caption)
 {

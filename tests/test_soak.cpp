@@ -96,21 +96,6 @@ void OnAbort(int signal)
     raise(signal);
 }
 
-template <typename T> bool HoldsEveryCard(const OneBasedArray<T, kCardCount>& cards)
-{
-    static const std::array<int, kCardCount> sorted = [] {
-        std::array<int, kCardCount> codes{};
-        const CardTableArray table = BuildCardTable();
-        std::copy(table.begin(), table.end(), codes.begin());
-        std::sort(codes.begin(), codes.end());
-        return codes;
-    }();
-    std::array<int, kCardCount> codes{};
-    std::copy(cards.begin(), cards.end(), codes.begin());
-    std::sort(codes.begin(), codes.end());
-    return codes == sorted;
-}
-
 bool InBettingArea(int x, int y)
 {
     using namespace table_layout;
@@ -579,8 +564,9 @@ private:
     void CheckShoe()
     {
         const TableState& state = rules_->state();
-        Expect(HoldsEveryCard(state.Deck), "the deck no longer holds the 52 cards");
-        Expect(!cutSeen_ || HoldsEveryCard(state.Shoe), "the shoe no longer holds the 52 cards");
+        Expect(HoldsEveryCardOnce(state.Deck), "the deck no longer holds the 52 cards");
+        Expect(!cutSeen_ || HoldsEveryCardOnce(state.Shoe),
+               "the shoe no longer holds the 52 cards");
         Expect(state.ShoePos >= 1 && state.ShoePos <= kLastShoePos, "the shoe place left 1..52");
     }
 

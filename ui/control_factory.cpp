@@ -1,0 +1,37 @@
+#include "control_factory.h"
+
+#include "twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
+                        const QString& accessibleName, const QRect& geometry)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAccessibleName(accessibleName);
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
+                        const QString& accessibleName, const QRect& geometry, const QFont& font)
+{
+    QPushButton* button = MakeButton(parent, name, caption, accessibleName, geometry);
+    button->setFont(font);
+    return button;
+}
+
+QLabel* MakeAutoLabel(QWidget* parent, const QString& name, const QString& caption, int left,
+                      int top)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setAttribute(Qt::WA_NoMousePropagation);
+    label->move(TwipsPoint(left, top));
+    label->adjustSize();
+    return label;
+}
