@@ -33,10 +33,3 @@ QString RankText(int code)
 {
     return RankLetter(CardRank(code)).leftJustified(2, QLatin1Char(' '), true);
 }
-
-bool IsValidCardCode(int code)
-{
-    const int rank = CardRank(code);
-    const int suit = CardSuit(code);
-    return rank >= 2 && rank <= kAceRank && suit >= 1 && suit <= 4;
-}

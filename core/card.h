@@ -57,7 +57,12 @@ QString RankLetter(int rank);
 QString RankText(int code);
 
 // Every valid card code is one of these 52.
-bool IsValidCardCode(int code);
+constexpr bool IsValidCardCode(int code)
+{
+    const int rank = CardRank(code);
+    const int suit = CardSuit(code);
+    return rank >= 2 && rank <= kAceRank && suit >= 1 && suit <= 4;
+}
 
 // Whether the 52 places (a deck, a shoe) hold each of the 52 cards exactly once.
 template <typename Places> bool HoldsEveryCardOnce(const Places& places)
