@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <array>
 
 // A card is rank * 10 + suit: rank 2..10 pips, 11 jack, 12 queen, 13 king, 14 ace;
 // suit 1 hearts, 2 spades, 3 clubs, 4 diamonds. 0 marks an empty place and is never a card.
@@ -64,16 +65,32 @@ constexpr bool IsValidCardCode(int code)
     return rank >= 2 && rank <= kAceRank && suit >= 1 && suit <= 4;
 }
 
+namespace card_bits {
+
+// Each card's own bit among 52, 0 for a code that is no card: a deck is checked a word at a time.
+constexpr std::array<quint64, 256> Make()
+{
+    std::array<quint64, 256> bits{};
+    for (int code = 0; code < 256; ++code) {
+        if (IsValidCardCode(code))
+            bits[std::size_t(code)] = quint64(1)
+                                      << (13 * (CardSuit(code) - 1) + CardRank(code) - 2);
+    }
+    return bits;
+}
+
+inline constexpr std::array<quint64, 256> kBits = Make();
+
+} // namespace card_bits
+
 // Whether the 52 places (a deck, a shoe) hold each of the 52 cards exactly once.
 template <typename Places> bool HoldsEveryCardOnce(const Places& places)
 {
     quint64 seen = 0;
     int count = 0;
     for (const int code : places) {
-        if (!IsValidCardCode(code))
-            return false;
-        const quint64 bit = quint64(1) << (13 * (CardSuit(code) - 1) + CardRank(code) - 2);
-        if ((seen & bit) != 0)
+        const quint64 bit = code >= 0 && code < 256 ? card_bits::kBits[std::size_t(code)] : 0;
+        if (bit == 0 || (seen & bit) != 0)
             return false;
         seen |= bit;
         ++count;
