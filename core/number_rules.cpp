@@ -46,7 +46,9 @@ NumberFormat::NumberFormat(const QLocale& locale)
 
 std::optional<Amount> ParseAmount(QStringView text, const NumberFormat& format)
 {
-    const QStringView trimmed = text.trimmed();
+    // Most answers have no blanks around them; trimming is needed only when they do.
+    const bool padded = !text.isEmpty() && (text.front().isSpace() || text.back().isSpace());
+    const QStringView trimmed = padded ? text.trimmed() : text;
     qsizetype pos = 0;
     bool negative = false;
     if (StartsWith(trimmed, format.negativeSign)) {

@@ -38,17 +38,20 @@ int UpCardValue(CardCode code)
 
 HintAdvice AdviseHint(const HintInput& in)
 {
+    HintAdvice advice;
+    const int up = UpCardValue(in.dealerUpCard);
+    // Every rule needs an up card of 2 or more, so the deal's first draws are advised nothing.
+    if (up == 0)
+        return advice;
+
     const int total = in.playerTotal;
     const bool lowTotal = total + 11 < 22;
-    const int up = UpCardValue(in.dealerUpCard);
     const int first = CardPoints(in.firstCard);
     const int second = CardPoints(in.secondCard);
     const bool aceInHand = first == 11 || second == 11;
     const auto eitherCardIs = [&](int a, int b) {
         return first == a || first == b || second == a || second == b;
     };
-
-    HintAdvice advice;
 
     if (in.surrenderEnabled) {
         if (up == 11 && IsIn(total, kSurrenderAgainstAce))
