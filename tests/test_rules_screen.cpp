@@ -1,4 +1,5 @@
 #include "screens/rules_screen.h"
+#include "tests/support/focus_chain.h"
 #include "tests/support/recording_screens.h"
 #include "ui/app_setup.h"
 #include "ui/twips.h"
@@ -182,14 +183,8 @@ void TestRulesScreen::tabOrder()
     f.open();
     QVERIFY(QTest::qWaitForWindowActive(f.screen.get()));
 
-    QStringList visited;
-    for (int i = 0; i < 4; ++i) {
-        visited << QApplication::focusWidget()->objectName();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
-
-    QCOMPARE(visited, QStringList({QStringLiteral("Picture2"), QStringLiteral("VScroll1"),
-                                   QStringLiteral("Picture1"), QStringLiteral("Picture2")}));
+    QCOMPARE(FocusChain(4), QStringList({QStringLiteral("Picture2"), QStringLiteral("VScroll1"),
+                                         QStringLiteral("Picture1"), QStringLiteral("Picture2")}));
 }
 
 QTEST_MAIN(TestRulesScreen)

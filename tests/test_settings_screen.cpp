@@ -1,5 +1,6 @@
 #include "core/shared_state.h"
 #include "screens/settings_screen.h"
+#include "tests/support/focus_chain.h"
 #include "tests/support/recording_screens.h"
 #include "tests/support/scripted_dialogs.h"
 #include "ui/app_setup.h"
@@ -458,15 +459,9 @@ void TestSettingsScreen::tabOrder()
     f.open();
     QVERIFY(QTest::qWaitForWindowActive(f.screen.get()));
 
-    QStringList visited;
-    for (int i = 0; i < 6; ++i) {
-        visited << QApplication::focusWidget()->objectName();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
-
-    QCOMPARE(visited, QStringList({QStringLiteral("cmdLoad"), QStringLiteral("Command1"),
-                                   QStringLiteral("Command2"), QStringLiteral("Command3"),
-                                   QStringLiteral("Check1"), QStringLiteral("cmdLoad")}));
+    QCOMPARE(FocusChain(6), QStringList({QStringLiteral("cmdLoad"), QStringLiteral("Command1"),
+                                         QStringLiteral("Command2"), QStringLiteral("Command3"),
+                                         QStringLiteral("Check1"), QStringLiteral("cmdLoad")}));
 }
 
 QTEST_MAIN(TestSettingsScreen)
