@@ -1,4 +1,5 @@
 #include "screens/rules_screen.h"
+#include "tests/support/find_control.h"
 #include "tests/support/focus_chain.h"
 #include "tests/support/recording_screens.h"
 #include "ui/app_setup.h"
@@ -34,10 +35,7 @@ struct Fixture
 
     template <typename T> T* control(const QString& name) const
     {
-        T* found = screen->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return FindControl<T>(screen.get(), name);
     }
 
     QScrollBar* bar() const { return control<QScrollBar>(QStringLiteral("VScroll1")); }

@@ -1,5 +1,6 @@
 #include "core/shared_state.h"
 #include "screens/settings_screen.h"
+#include "tests/support/find_control.h"
 #include "tests/support/focus_chain.h"
 #include "tests/support/recording_screens.h"
 #include "tests/support/scripted_dialogs.h"
@@ -92,10 +93,7 @@ struct Fixture
 
     template <typename T> T* control(const QString& name) const
     {
-        T* found = screen->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return FindControl<T>(screen.get(), name);
     }
 
     void click(const QString& button) const

@@ -2,6 +2,7 @@
 #include "core/player_file.h"
 #include "core/shared_state.h"
 #include "screens/start_screen.h"
+#include "tests/support/find_control.h"
 #include "tests/support/fixed_random_source.h"
 #include "tests/support/recording_screens.h"
 #include "tests/support/scripted_dialogs.h"
@@ -74,10 +75,7 @@ struct Fixture
 
     template <typename T> T* control(const QString& name) const
     {
-        T* found = screen->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return FindControl<T>(screen.get(), name);
     }
 
     QLineEdit* nameBox() const { return control<QLineEdit>(QStringLiteral("txtNewName")); }

@@ -598,6 +598,5 @@ void TestTablePlay::winSaturatesAtLargestMoney()
     QCOMPARE(table.shared.PlayerMoney, largest);
 }
 
-
 QTEST_GUILESS_MAIN(TestTablePlay)
 #include "test_table_play.moc"

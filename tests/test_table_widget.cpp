@@ -6,6 +6,7 @@
 #include "core/shared_state.h"
 #include "table/cut_strip.h"
 #include "table/table_widget.h"
+#include "tests/support/find_control.h"
 #include "tests/support/fixed_random_source.h"
 #include "tests/support/recording_screens.h"
 #include "tests/support/rigged_shuffle.h"
@@ -63,10 +64,7 @@ struct Fixture
 
     template <typename T> T* control(const QString& name) const
     {
-        T* found = table->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return FindControl<T>(table.get(), name);
     }
     QPushButton* button(const QString& name) const { return control<QPushButton>(name); }
     QLabel* label(const QString& name) const { return control<QLabel>(name); }

@@ -2,6 +2,8 @@
 // PNG/BMP files. Everything is vector-drawn in logical coordinates, so the @2x
 // images are real redraws rather than upscaled bitmaps.
 
+#include "core/card.h"
+
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
@@ -174,22 +176,6 @@ QPainterPath suitShape(int suit)
 
 // ---- Card faces -------------------------------------------------------------
 
-QString rankText(int rank)
-{
-    switch (rank) {
-    case 11:
-        return QStringLiteral("В");
-    case 12:
-        return QStringLiteral("Д");
-    case 13:
-        return QStringLiteral("К");
-    case 14:
-        return QStringLiteral("Т");
-    default:
-        return QString::number(rank);
-    }
-}
-
 // Text as an outline, centred horizontally on cx with its cap height centred on
 // cy. Letters with descenders (Д) therefore sit on the same baseline as digits.
 QPainterPath textPath(const QString& text, const QFont& font, qreal cx, qreal cy, qreal tracking)
@@ -223,7 +209,7 @@ void drawRank(QPainter& p, int rank, int suit)
     const QFont font = makeFont(g_serifFamily, 64, true);
     // "10" is set a little tighter so it stays well inside the card.
     const qreal tracking = rank == 10 ? 1.0 : 0.0;
-    p.fillPath(textPath(rankText(rank), font, kCardW / 2.0, kCardH / 2.0, tracking),
+    p.fillPath(textPath(RankLetter(rank), font, kCardW / 2.0, kCardH / 2.0, tracking),
                suitColor(suit));
 }
 
