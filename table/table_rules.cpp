@@ -12,13 +12,6 @@
 
 using namespace table_texts;
 
-namespace {
-
-constexpr TableButton kActionButtons[] = {TableButton::Hit, TableButton::Stay, TableButton::Double,
-                                          TableButton::Split, TableButton::Surrender};
-
-} // namespace
-
 TableRules::TableRules(TableServices services)
     : services_(std::move(services)), format_(services_.locale)
 {
@@ -26,14 +19,11 @@ TableRules::TableRules(TableServices services)
 
 void TableRules::load()
 {
+    // A fresh record: no stake shown, the shoe at its first place, every button off.
     state_ = TableState();
     controls_ = TableControls();
-    controls_.Label3Stake.reset();
     services_.random.seedFromClock();
-    state_.ShoePos = 1;
     controls_.Label1 = services_.shared.PlayerName;
-    for (TableButton button : kActionButtons)
-        SetEnabled(button, false);
     state_.Deck = services_.shared.CardTable;
     SetBet(Amount());
     Shuffle();
