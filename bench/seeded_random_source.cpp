@@ -1,10 +1,57 @@
 #include "seeded_random_source.h"
 
+namespace {
+
+// A 64-bit linear congruential generator (Knuth's MMIX constants): a multiply and an add per
+// step. Its top bits are the good ones, and only the top 24 are used.
+struct Step
+{
+    quint64 multiplier;
+    quint64 increment;
+
+    constexpr quint64 operator()(quint64 state) const { return state * multiplier + increment; }
+    // One step that does what this step followed by the next one does.
+    constexpr Step then(const Step& next) const
+    {
+        return {next.multiplier * multiplier, next.multiplier * increment + next.increment};
+    }
+};
+
+constexpr Step kOne{6364136223846793005ULL, 1442695040888963407ULL};
+constexpr Step kTwo = kOne.then(kOne);
+constexpr Step kThree = kTwo.then(kOne);
+constexpr Step kFour = kTwo.then(kTwo);
+
+// 24 bits, like the game's own source: every float in [0, 1) with that spacing, never 1.
+float ValueOf(quint64 state)
+{
+    return float(quint32(state >> 40)) * (1.0f / 16777216.0f);
+}
+
+} // namespace
+
 float SeededRandomSource::next()
 {
-    // A 64-bit linear congruential step (Knuth's MMIX constants): a multiply and an add. Its top
-    // bits are the good ones, and only the top 24 are used.
-    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-    // 24 bits, like the game's own source: every float in [0, 1) with that spacing, never 1.
-    return float(quint32(state_ >> 40)) * (1.0f / 16777216.0f);
+    state_ = kOne(state_);
+    return ValueOf(state_);
+}
+
+void SeededRandomSource::fill(float* values, int count)
+{
+    // The same values as one step after another, but the next four states are worked out from the
+    // current one side by side, so the processor need not wait for each multiply in turn.
+    quint64 state = state_;
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        values[i] = ValueOf(kOne(state));
+        values[i + 1] = ValueOf(kTwo(state));
+        values[i + 2] = ValueOf(kThree(state));
+        state = kFour(state);
+        values[i + 3] = ValueOf(state);
+    }
+    for (; i < count; ++i) {
+        state = kOne(state);
+        values[i] = ValueOf(state);
+    }
+    state_ = state;
 }

@@ -10,6 +10,9 @@
 #include "ui/screens.h"
 #include "wait_counter.h"
 
+#include <algorithm>
+#include <array>
+
 using namespace table_texts;
 
 TableRules::TableRules(TableServices services)
@@ -112,25 +115,34 @@ void TableRules::tickTimer4()
 
 namespace {
 
-// A value of the shuffle (1 or more) rounded to the nearest whole number, a tie to the even one,
-// without a branch the processor would have to guess. Adding 0.5 is exact from 1 on.
+// A value of the shuffle (at least 0, far below 2^23) rounded to the nearest whole number, a tie
+// to the even one, without a branch. A float of 2^23 or more has no bits left for a fraction, so
+// the addition itself rounds, as the processor does by default: to nearest, ties to even.
 int RoundShuffleValue(float value)
 {
-    int whole = int(value + 0.5f);
-    whole -= int(float(whole) - value == 0.5f) & whole & 1;
-    return whole;
+    constexpr float kNoFractionBits = 8388608.0f;
+    return int((value + kNoFractionBits) - kNoFractionBits);
 }
+
+// The most swaps a draw below 1 asks for; one batch of values holds all of them.
+constexpr int kMostSwaps = 210;
 
 } // namespace
 
 void TableRules::Shuffle()
 {
     RandomSource& random = services_.random;
-    const int swaps = RoundShuffleValue(200.0f * random.next() + 10.0f);
-    for (int n = 0; n < swaps; ++n) {
-        const float a = 51.0f * random.next() + 1.0f;
-        const float b = 51.0f * random.next() + 1.0f;
-        std::swap(state_.Deck[RoundShuffleValue(a)], state_.Deck[RoundShuffleValue(b)]);
+    int swapsLeft = RoundShuffleValue(200.0f * random.next() + 10.0f);
+    // Each swap takes two values, in the order of the swaps; they are drawn a batch at a time.
+    std::array<float, 2 * kMostSwaps> values;
+    while (swapsLeft > 0) {
+        const int swaps = std::min(swapsLeft, kMostSwaps);
+        random.fill(values.data(), 2 * swaps);
+        for (int n = 0; n < 2 * swaps; n += 2) {
+            std::swap(state_.Deck[RoundShuffleValue(51.0f * values[n] + 1.0f)],
+                      state_.Deck[RoundShuffleValue(51.0f * values[n + 1] + 1.0f)]);
+        }
+        swapsLeft -= swaps;
     }
     controls_.StripsVisible = true;
 }

@@ -66,6 +66,8 @@ private slots:
     void everyStripCutsAlike_data();
     void everyStripCutsAlike();
     void shuffleSwapsTenToTwoHundredTenTimes();
+    void shuffleRoundsTiesToEven_data();
+    void shuffleRoundsTiesToEven();
     void betIsCheckedAgainstLimitsAndMoney_data();
     void betIsCheckedAgainstLimitsAndMoney();
     void bettingAreaIncludesItsEdges_data();
@@ -146,6 +148,50 @@ void TestTablePlay::shuffleSwapsTenToTwoHundredTenTimes()
     TableRules many(TableServices{shared, dialogs, pump, screens, high, QString(), QLocale::c()});
     many.load();
     QCOMPARE(high.pending(), std::size_t(1));
+}
+
+void TestTablePlay::shuffleRoundsTiesToEven_data()
+{
+    // Each value makes an exact tie in float arithmetic: 200 * r + 10 for the number of swaps,
+    // 51 * r + 1 for a place in the deck.
+    QTest::addColumn<float>("swapsValue");
+    QTest::addColumn<int>("swaps");
+    QTest::addColumn<float>("placeValue");
+    QTest::addColumn<int>("place");
+
+    QTest::newRow("10.5 swaps make 10") << 0.0025f << 10 << 0.0f << 1;
+    QTest::newRow("11.5 swaps make 12") << 0.0075f << 12 << 0.0f << 1;
+    QTest::newRow("110.5 swaps make 110") << 0.5025f << 110 << 0.0f << 1;
+    QTest::newRow("place 1.5 is 2") << 0.0f << 10 << 0.5f / 51.0f << 2;
+    QTest::newRow("place 2.5 is 2") << 0.0f << 10 << 1.5f / 51.0f << 2;
+    QTest::newRow("place 26.5 is 26") << 0.0f << 10 << 0.5f << 26;
+    QTest::newRow("place 27.5 is 28") << 0.0f << 10 << 26.5f / 51.0f << 28;
+    QTest::newRow("place 51.5 is 52") << 0.0f << 10 << 50.5f / 51.0f << 52;
+}
+
+void TestTablePlay::shuffleRoundsTiesToEven()
+{
+    QFETCH(float, swapsValue);
+    QFETCH(int, swaps);
+    QFETCH(float, placeValue);
+    QFETCH(int, place);
+    // The first swap exchanges place 1 with the tied place, every other one place 1 with
+    // itself; one swap's values more than needed are left over.
+    std::vector<float> values{swapsValue, placeValue};
+    values.resize(1 + 2 * (swaps + 1), 0.0f);
+    SharedState shared;
+    shared.CardTable = BuildCardTable();
+    ScriptedDialogs dialogs;
+    ScriptedEventPump pump;
+    RecordingScreens screens;
+    FixedRandomSource random(values);
+    TableRules rules(
+        TableServices{shared, dialogs, pump, screens, random, QString(), QLocale::c()});
+    rules.load();
+
+    QCOMPARE(random.pending(), std::size_t(2));
+    QCOMPARE(rules.state().Deck[place], shared.CardTable[1]);
+    QCOMPARE(rules.state().Deck[1], shared.CardTable[place]);
 }
 
 void TestTablePlay::betIsCheckedAgainstLimitsAndMoney_data()
