@@ -37,15 +37,37 @@ constexpr bool IsRedSuit(int suit)
     return suit == 1 || suit == 4;
 }
 
-// Point value: pips at face value, faces 10, an ace 11 (a hand may count it as 1).
-constexpr int CardPoints(int code)
+namespace card_points {
+
+// Point value of a rank: pips at face value, faces 10, an ace 11 (a hand may count it as 1).
+constexpr int OfRank(int rank)
 {
-    const int rank = CardRank(code);
     if (rank >= 11 && rank <= 13)
         return 10;
     if (rank == kAceRank)
         return 11;
     return rank;
+}
+
+constexpr std::array<quint8, 256> Make()
+{
+    std::array<quint8, 256> points{};
+    for (int code = 0; code < 256; ++code)
+        points[std::size_t(code)] = quint8(OfRank(CardRank(code)));
+    return points;
+}
+
+inline constexpr std::array<quint8, 256> kByCode = Make();
+
+} // namespace card_points
+
+// Point value of a card. Cards come in no order a processor could guess, so it is looked up
+// rather than worked out with comparisons.
+constexpr int CardPoints(int code)
+{
+    if (code >= 0 && code < 256)
+        return card_points::kByCode[std::size_t(code)];
+    return card_points::OfRank(CardRank(code));
 }
 
 // The 52 codes suit by suit, each suit from 2 to ace.
@@ -83,17 +105,19 @@ inline constexpr std::array<quint64, 256> kBits = Make();
 
 } // namespace card_bits
 
-// Whether the 52 places (a deck, a shoe) hold each of the 52 cards exactly once.
+// Whether the 52 places (a deck, a shoe) hold each of the 52 cards exactly once. Each place adds
+// its card's bit, or none for a code that is no card; when 52 places together set all 52 bits,
+// no card can be there twice. So no place needs a branch of its own.
 template <typename Places> bool HoldsEveryCardOnce(const Places& places)
 {
+    constexpr quint64 kEveryCard = (quint64(1) << kCardCount) - 1;
     quint64 seen = 0;
+    bool allCodesInTable = true;
     int count = 0;
     for (const int code : places) {
-        const quint64 bit = code >= 0 && code < 256 ? card_bits::kBits[std::size_t(code)] : 0;
-        if (bit == 0 || (seen & bit) != 0)
-            return false;
-        seen |= bit;
+        allCodesInTable &= code >= 0 && code < 256;
+        seen |= card_bits::kBits[std::size_t(code) & 0xFF];
         ++count;
     }
-    return count == kCardCount;
+    return allCodesInTable && count == kCardCount && seen == kEveryCard;
 }

@@ -6,9 +6,8 @@
 // A card added to a hand total: an ace counts 11 unless that would pass 21, then 1.
 constexpr int AddCardToTotal(int total, CardCode card)
 {
-    if (IsAce(card))
-        return total + 11 <= 21 ? total + 11 : total + 1;
-    return total + CardPoints(card);
+    const int added = total + CardPoints(card);
+    return IsAce(card) && added > 21 ? total + 1 : added;
 }
 
 // The total of a hand that has passed 21, counted again: every ace as 11 at first, then one ace

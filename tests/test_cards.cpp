@@ -17,6 +17,8 @@ private slots:
     void validCodes();
     void rankTexts_data();
     void rankTexts();
+    void holdsEveryCardOnce_data();
+    void holdsEveryCardOnce();
 };
 
 void CardsTest::cardPoints_data()
@@ -32,6 +34,8 @@ void CardsTest::cardPoints_data()
     QTest::newRow("king") << 134 << 10;
     QTest::newRow("ace of hearts") << 141 << 11;
     QTest::newRow("ace of diamonds") << 144 << 11;
+    QTest::newRow("empty place") << int(kNoCard) << 0;
+    QTest::newRow("past the look-up table: rank 30") << 301 << 30;
 }
 
 void CardsTest::cardPoints()
@@ -127,6 +131,36 @@ void CardsTest::rankTexts()
     QFETCH(QString, text);
     QCOMPARE(RankLetter(CardRank(code)), letter);
     QCOMPARE(RankText(code), text);
+}
+
+void CardsTest::holdsEveryCardOnce_data()
+{
+    // The places of a shoe, as the table keeps them; -1 leaves the card table as it is.
+    QTest::addColumn<int>("place");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("whole");
+
+    QTest::newRow("the card table") << 1 << -1 << true;
+    QTest::newRow("a card twice") << 2 << 21 << false;
+    QTest::newRow("an empty place") << 52 << int(kNoCard) << false;
+    QTest::newRow("no card: rank 15") << 13 << 151 << false;
+    // Each of these has in its low byte the card it replaces (4 of diamonds, 2 of hearts).
+    QTest::newRow("a code past a byte") << 42 << 44 + 256 << false;
+    QTest::newRow("a negative code") << 1 << 21 - 256 << false;
+}
+
+void CardsTest::holdsEveryCardOnce()
+{
+    QFETCH(int, place);
+    QFETCH(int, code);
+    QFETCH(bool, whole);
+    const CardTableArray table = BuildCardTable();
+    OneBasedArray<qint16, kCardCount> shoe;
+    for (int i = 1; i <= kCardCount; ++i)
+        shoe[i] = table[i];
+    if (code != -1)
+        shoe[place] = qint16(code);
+    QCOMPARE(HoldsEveryCardOnce(shoe), whole);
 }
 
 QTEST_APPLESS_MAIN(CardsTest)
