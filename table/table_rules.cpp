@@ -134,14 +134,22 @@ void TableRules::Shuffle()
     RandomSource& random = services_.random;
     int swapsLeft = RoundShuffleValue(200.0f * random.next() + 10.0f);
     // Each swap takes two values, in the order of the swaps; they are drawn a batch at a time.
-    std::array<float, 2 * kMostSwaps> values;
+    // The places are worked out four at a time, in one vector of the processor, so a batch ends
+    // on a whole four.
+    constexpr int kBlock = 4;
+    std::array<float, 2 * kMostSwaps + kBlock> values;
+    std::array<int, 2 * kMostSwaps + kBlock> places;
     while (swapsLeft > 0) {
         const int swaps = std::min(swapsLeft, kMostSwaps);
-        random.fill(values.data(), 2 * swaps);
-        for (int n = 0; n < 2 * swaps; n += 2) {
-            std::swap(state_.Deck[RoundShuffleValue(51.0f * values[n] + 1.0f)],
-                      state_.Deck[RoundShuffleValue(51.0f * values[n + 1] + 1.0f)]);
+        const int count = 2 * swaps;
+        random.fill(values.data(), count);
+        std::fill(values.begin() + count, values.begin() + count + kBlock, 0.0f);
+        for (int n = 0; n < count; n += kBlock) {
+            for (int k = 0; k < kBlock; ++k)
+                places[n + k] = RoundShuffleValue(51.0f * values[n + k] + 1.0f);
         }
+        for (int n = 0; n < count; n += 2)
+            std::swap(state_.Deck[places[n]], state_.Deck[places[n + 1]]);
         swapsLeft -= swaps;
     }
     controls_.StripsVisible = true;
@@ -149,8 +157,7 @@ void TableRules::Shuffle()
 
 void TableRules::CutDeck(int /*index: every strip cuts alike*/)
 {
-    for (int i = 1; i <= kCardCount; ++i)
-        state_.Shoe[i] = state_.Deck[i];
+    std::copy(state_.Deck.begin(), state_.Deck.end(), state_.Shoe.begin());
     controls_.StripsVisible = false;
     state_.ShoePos = 1;
 }
