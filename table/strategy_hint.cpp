@@ -142,10 +142,16 @@ constexpr std::array<quint8, 256> MakeUpValues()
 
 constexpr std::array<quint8, 256> kUpValueByCode = MakeUpValues();
 
-int PointRow(CardCode card)
+// The row of the card table for each card code: its points, all above 11 in one row.
+constexpr std::array<quint8, 256> MakePointRows()
 {
-    return std::min(CardPoints(card), kPointRows - 1);
+    std::array<quint8, 256> rows{};
+    for (int code = 0; code < 256; ++code)
+        rows[std::size_t(code)] = quint8(std::min(CardPoints(code), kPointRows - 1));
+    return rows;
 }
+
+constexpr std::array<quint8, 256> kPointRowByCode = MakePointRows();
 
 } // namespace
 
@@ -159,7 +165,7 @@ HintAdvice AdviseHint(const HintInput& in)
     const int up = UpCardValue(in.dealerUpCard);
     const TotalRules& onTotal = kTotalRules[std::size_t(up)];
     const CardRules& onCards =
-        kCardRules[std::size_t(PointRow(in.firstCard))][std::size_t(PointRow(in.secondCard))];
+        kCardRules[kPointRowByCode[in.firstCard]][kPointRowByCode[in.secondCard]];
     const int total = in.playerTotal;
     const quint32 totalBit = total >= 0 && total < kTotalBits ? quint32(1) << total : 0;
     const quint16 upBit = quint16(1u << up);
