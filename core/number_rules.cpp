@@ -51,16 +51,19 @@ std::optional<Amount> ParseAmount(QStringView text, const NumberFormat& format)
     const QStringView trimmed = padded ? text.trimmed() : text;
     qsizetype pos = 0;
     bool negative = false;
-    if (StartsWith(trimmed, format.negativeSign)) {
-        negative = true;
-        pos = format.negativeSign.size();
-    } else if (trimmed.startsWith(QLatin1Char('-'))) {
-        negative = true;
-        pos = 1;
-    } else if (StartsWith(trimmed, format.positiveSign)) {
-        pos = format.positiveSign.size();
-    } else if (trimmed.startsWith(QLatin1Char('+'))) {
-        pos = 1;
+    // No locale's sign is a digit, and most answers start with one.
+    if (!trimmed.isEmpty() && !IsAsciiDigit(trimmed.front())) {
+        if (StartsWith(trimmed, format.negativeSign)) {
+            negative = true;
+            pos = format.negativeSign.size();
+        } else if (trimmed.startsWith(QLatin1Char('-'))) {
+            negative = true;
+            pos = 1;
+        } else if (StartsWith(trimmed, format.positiveSign)) {
+            pos = format.positiveSign.size();
+        } else if (trimmed.startsWith(QLatin1Char('+'))) {
+            pos = 1;
+        }
     }
 
     // The magnitude in ten-thousandths. It is checked against the range of Amount at every
