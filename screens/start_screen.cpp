@@ -31,6 +31,11 @@ constexpr int kGalleryRowStep = 1080;
 constexpr int kGalleryCardWidth = 495;
 constexpr int kGalleryCardHeight = 735;
 
+QSize GalleryCardSize()
+{
+    return {TwipsToPixels(kGalleryCardWidth), TwipsToPixels(kGalleryCardHeight)};
+}
+
 void SetCaption(QLabel* label, const QString& caption)
 {
     if (label->text() == caption)
@@ -55,7 +60,7 @@ bool TypesIntoBox(const QEvent* event)
 
 StartScreen::StartScreen(StartServices services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), rules_(services),
-      back_(CardBackPicture(services.programFolder))
+      back_(ScaledToFill(CardBackPicture(services.programFolder), GalleryCardSize()))
 {
     setWindowTitle(QStringLiteral("Карточная игра \"Mirtavo\""));
     setWindowIcon(QIcon(QStringLiteral(":/icons/start.png")));
@@ -185,7 +190,8 @@ void StartScreen::Mirror()
         const CardCode code = controls.Gallery[i];
         if (shownGallery_[i] == code)
             continue;
-        gallery_[i]->setPixmap(code == kNoCard ? back_ : LoadCardImage(code));
+        gallery_[i]->setPixmap(
+            code == kNoCard ? back_ : ScaledToFill(LoadCardImage(code), GalleryCardSize()));
         shownGallery_[i] = code;
     }
     if (!controls.Timer1Enabled)

@@ -125,6 +125,11 @@ struct Fixture
     }
 
     QImage shown(int i) const { return image(i)->pixmap().toImage(); }
+    // A picture as a gallery card shows it: scaled once to the card's place.
+    QImage asShown(const QPixmap& picture) const
+    {
+        return ScaledToFill(picture, image(0)->size()).toImage();
+    }
 };
 
 void CompareDialog(const ScriptedDialogs::Record& record, const QString& text, const QString& title,
@@ -238,7 +243,7 @@ void TestStartScreen::cardBackComesFromProgramFolder()
         f.write(kCardBackFileName, backFile);
     f.open();
 
-    const QImage expected = custom ? red : DefaultCardBack().toImage();
+    const QImage expected = f.asShown(custom ? QPixmap::fromImage(red) : DefaultCardBack());
     for (int i : {0, 25, 51})
         QCOMPARE(f.shown(i).convertToFormat(QImage::Format_RGB32),
                  expected.convertToFormat(QImage::Format_RGB32));
@@ -554,7 +559,7 @@ void TestStartScreen::galleryTurnsInCardTableOrder()
 
     rules.tickTimer1();
     QCOMPARE(rules.controls().Gallery[0], first);
-    QCOMPARE(f.shown(0), LoadCardImage(first).toImage());
+    QCOMPARE(f.shown(0), f.asShown(LoadCardImage(first)));
     QCOMPARE(f.shown(1), back);
     QCOMPARE(rules.controls().GalleryIndex, qint16(2));
 
@@ -565,7 +570,7 @@ void TestStartScreen::galleryTurnsInCardTableOrder()
 
     rules.tickTimer1();
     QCOMPARE(rules.controls().Gallery[51], last);
-    QCOMPARE(f.shown(51), LoadCardImage(last).toImage());
+    QCOMPARE(f.shown(51), f.asShown(LoadCardImage(last)));
     QCOMPARE(rules.controls().GalleryIndex, qint16(53));
     QVERIFY(!rules.controls().Timer1Enabled);
     QVERIFY(!f.control<QTimer>(QStringLiteral("Timer1"))->isActive());

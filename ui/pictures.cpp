@@ -88,3 +88,12 @@ QPixmap CardBackPicture(const QString& programFolder)
     const QImage picture = ReadPictureFile(QDir(programFolder).filePath(kCardBackFileName));
     return picture.isNull() ? DefaultCardBack() : QPixmap::fromImage(picture);
 }
+
+QPixmap ScaledToFill(const QPixmap& picture, const QSize& size)
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap scaled = QPixmap::fromImage(
+        picture.toImage().scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    scaled.setDevicePixelRatio(ratio);
+    return scaled;
+}

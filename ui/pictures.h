@@ -28,3 +28,8 @@ inline const QString kCardBackFileName = QStringLiteral("рубашка.bmp");
 
 // "рубашка.bmp" in the folder, or the built-in back when it cannot be read.
 QPixmap CardBackPicture(const QString& programFolder);
+
+// The picture smoothly scaled once to fill size (in device-independent pixels) at the density of
+// the application's screens. A label of that size that shows it then has nothing left to scale,
+// and labels that show the same picture share one copy of it.
+QPixmap ScaledToFill(const QPixmap& picture, const QSize& size);
