@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Start-up time (process start to the first paint of the first window) and peak memory of the
-# game, each against a bare Qt Widgets window started the same way, as medians of N runs.
+# game, each against a bare Qt Widgets window started the same way, as medians of N runs. The
+# same window with one line of text is measured too: it pays for the font system's start, as
+# the game does.
 # Usage: bench/startup.sh [build] [runs]. Runs on the offscreen platform unless QT_QPA_PLATFORM
 # or DISPLAY says otherwise.
 set -euo pipefail
@@ -10,25 +12,31 @@ runs=${2:-21}
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 # A program folder of its own, so the game lists no players and writes nothing elsewhere.
-cp "$build/mirtavo-startup-game" "$build/mirtavo-startup-bare" "$build/рубашка.bmp" "$folder/"
+cp "$build/mirtavo-startup-game" "$build/mirtavo-startup-bare" "$build/mirtavo-startup-label" \
+    "$build/рубашка.bmp" "$folder/"
 
-measure() { # program -> "median_ms median_kb"
-    local ms=() kb=()
-    for ((i = 0; i < runs; i++)); do
-        read -r t m < <(MIRTAVO_PROBE_T0=$(date +%s%N) "$folder/$1")
-        ms+=("$t")
-        kb+=("$m")
+programs=(mirtavo-startup-bare mirtavo-startup-label mirtavo-startup-game)
+# The three take turns, so that a machine busy for a while slows them alike.
+for ((i = 0; i < runs; i++)); do
+    for program in "${programs[@]}"; do
+        echo "$program $(MIRTAVO_PROBE_T0=$(date +%s%N) "$folder/$program" 2>/dev/null)"
     done
-    local mid=$((runs / 2))
-    echo "$(printf '%s\n' "${ms[@]}" | sort -n | sed -n "$((mid + 1))p")" \
-         "$(printf '%s\n' "${kb[@]}" | sort -n | sed -n "$((mid + 1))p")"
+done >"$folder/runs"
+
+median() { # program column -> the median of that column over the program's runs
+    awk -v p="$1" -v c="$2" '$1 == p { print $c }' "$folder/runs" | sort -n |
+        sed -n "$((runs / 2 + 1))p"
 }
 
-read -r bare_ms bare_kb < <(measure mirtavo-startup-bare)
-read -r game_ms game_kb < <(measure mirtavo-startup-game)
+bare_ms=$(median mirtavo-startup-bare 2) bare_kb=$(median mirtavo-startup-bare 3)
+label_ms=$(median mirtavo-startup-label 2) label_kb=$(median mirtavo-startup-label 3)
+game_ms=$(median mirtavo-startup-game 2) game_kb=$(median mirtavo-startup-game 3)
 printf 'platform          %s\n' "${QT_QPA_PLATFORM:-xcb}"
 printf 'runs              %d (medians)\n' "$runs"
 printf 'bare Qt window    %8.1f ms  %8d KiB peak\n' "$bare_ms" "$bare_kb"
+printf 'window with text  %8.1f ms  %8d KiB peak\n' "$label_ms" "$label_kb"
 printf 'mirtavo           %8.1f ms  %8d KiB peak\n' "$game_ms" "$game_kb"
 awk -v a="$game_ms" -v b="$bare_ms" -v c="$game_kb" -v d="$bare_kb" \
     'BEGIN { printf "ratio             %8.2f x time  %6.2f x memory (targets: 1.3, 1.5)\n", a / b, c / d }'
+awk -v a="$game_ms" -v b="$label_ms" -v c="$game_kb" -v d="$label_kb" \
+    'BEGIN { printf "ratio to text    %8.2f x time  %6.2f x memory\n", a / b, c / d }'
