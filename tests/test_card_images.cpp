@@ -13,6 +13,8 @@ private slots:
     void everyCardHasItsImage_data();
     void everyCardHasItsImage();
     void defaultCardBackIsBuiltIn();
+    void galleryPicturesKeepTheDensity_data();
+    void galleryPicturesKeepTheDensity();
 };
 
 void TestCardImages::everyCardHasItsImage_data()
@@ -46,6 +48,24 @@ void TestCardImages::defaultCardBackIsBuiltIn()
     QCOMPARE(DefaultCardBack(1.0).size(), QSize(100, 150));
     QCOMPARE(DefaultCardBack(2.0).size(), QSize(200, 300));
     QVERIFY(!CardBackPicture(QStringLiteral("/nonexistent")).isNull());
+}
+
+void TestCardImages::galleryPicturesKeepTheDensity_data()
+{
+    everyCardHasItsImage_data();
+}
+
+void TestCardImages::galleryPicturesKeepTheDensity()
+{
+    // A gallery place of 33 x 49 gets that many pixels per density unit, so a face drawn at twice
+    // the density stays as sharp in the gallery as at the table.
+    QFETCH(qreal, ratio);
+    const QSize place(33, 49);
+    const QPixmap face = LoadCardImage(CardCode(141), ratio);
+    const QPixmap shown = ScaledToFill(face, place, ratio);
+    QCOMPARE(shown.size(), place * ratio);
+    QCOMPARE(shown.devicePixelRatio(), ratio);
+    QCOMPARE(shown.deviceIndependentSize(), QSizeF(place));
 }
 
 QTEST_MAIN(TestCardImages)

@@ -244,9 +244,14 @@ void TestStartScreen::cardBackComesFromProgramFolder()
     f.open();
 
     const QImage expected = f.asShown(custom ? QPixmap::fromImage(red) : DefaultCardBack());
-    for (int i : {0, 25, 51})
+    for (int i : {0, 25, 51}) {
         QCOMPARE(f.shown(i).convertToFormat(QImage::Format_RGB32),
                  expected.convertToFormat(QImage::Format_RGB32));
+        // Scaled to the place already, so the label has nothing left to scale.
+        QCOMPARE(f.image(i)->pixmap().deviceIndependentSize(), QSizeF(f.image(i)->size()));
+    }
+    if (custom)
+        QCOMPARE(f.shown(0).pixelColor(16, 24), QColor(Qt::red));
 }
 
 void TestStartScreen::windowFollowsLayout_data()

@@ -91,9 +91,13 @@ QPixmap CardBackPicture(const QString& programFolder)
 
 QPixmap ScaledToFill(const QPixmap& picture, const QSize& size)
 {
-    const qreal ratio = qApp->devicePixelRatio();
-    QPixmap scaled = QPixmap::fromImage(
-        picture.toImage().scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    scaled.setDevicePixelRatio(ratio);
+    return ScaledToFill(picture, size, qApp->devicePixelRatio());
+}
+
+QPixmap ScaledToFill(const QPixmap& picture, const QSize& size, qreal devicePixelRatio)
+{
+    QPixmap scaled = QPixmap::fromImage(picture.toImage().scaled(
+        size * devicePixelRatio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    scaled.setDevicePixelRatio(devicePixelRatio);
     return scaled;
 }

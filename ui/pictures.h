@@ -33,3 +33,4 @@ QPixmap CardBackPicture(const QString& programFolder);
 // the application's screens. A label of that size that shows it then has nothing left to scale,
 // and labels that show the same picture share one copy of it.
 QPixmap ScaledToFill(const QPixmap& picture, const QSize& size);
+QPixmap ScaledToFill(const QPixmap& picture, const QSize& size, qreal devicePixelRatio);
