@@ -64,7 +64,8 @@ constexpr bool SplitOnCards(int first, int second, int up)
 // below 12, so all higher ones can share one row.
 constexpr int kUpValues = 12;
 constexpr int kPointRows = 13;
-// Totals from 0 to 31, a bit each; no rule advises anything above 17.
+// Totals from 0 to 31, a bit each: a total is never below 0, and no rule advises anything
+// above 17.
 constexpr int kTotalBits = 32;
 
 // For one up card: the totals on which each rule advises, a bit per total.
