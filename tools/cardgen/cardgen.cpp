@@ -39,13 +39,9 @@ enum Suit
     Diamonds = 4
 };
 
-bool isRed(int suit)
-{
-    return suit == Hearts || suit == Diamonds;
-}
 QColor suitColor(int suit)
 {
-    return isRed(suit) ? kRed : kBlack;
+    return IsRedSuit(suit) ? kRed : kBlack;
 }
 
 QString g_serifFamily;
