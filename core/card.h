@@ -37,6 +37,16 @@ constexpr bool IsRedSuit(int suit)
     return suit == 1 || suit == 4;
 }
 
+// A value for each code a byte can hold, worked out when compiled. Cards come in no order a
+// processor could guess, so a look-up in such a table beats comparisons on the card.
+template <typename T, typename ValueOf> constexpr std::array<T, 256> ByCardCode(ValueOf valueOf)
+{
+    std::array<T, 256> table{};
+    for (int code = 0; code < 256; ++code)
+        table[std::size_t(code)] = T(valueOf(code));
+    return table;
+}
+
 namespace card_points {
 
 // Point value of a rank: pips at face value, faces 10, an ace 11 (a hand may count it as 1).
@@ -49,20 +59,12 @@ constexpr int OfRank(int rank)
     return rank;
 }
 
-constexpr std::array<quint8, 256> Make()
-{
-    std::array<quint8, 256> points{};
-    for (int code = 0; code < 256; ++code)
-        points[std::size_t(code)] = quint8(OfRank(CardRank(code)));
-    return points;
-}
-
-inline constexpr std::array<quint8, 256> kByCode = Make();
+inline constexpr std::array<quint8, 256> kByCode =
+    ByCardCode<quint8>([](int code) { return OfRank(CardRank(code)); });
 
 } // namespace card_points
 
-// Point value of a card. Cards come in no order a processor could guess, so it is looked up
-// rather than worked out with comparisons.
+// Point value of a card, looked up.
 constexpr int CardPoints(int code)
 {
     if (code >= 0 && code < 256)
@@ -90,18 +92,10 @@ constexpr bool IsValidCardCode(int code)
 namespace card_bits {
 
 // Each card's own bit among 52, 0 for a code that is no card: a deck is checked a word at a time.
-constexpr std::array<quint64, 256> Make()
-{
-    std::array<quint64, 256> bits{};
-    for (int code = 0; code < 256; ++code) {
-        if (IsValidCardCode(code))
-            bits[std::size_t(code)] = quint64(1)
-                                      << (13 * (CardSuit(code) - 1) + CardRank(code) - 2);
-    }
-    return bits;
-}
-
-inline constexpr std::array<quint64, 256> kBits = Make();
+inline constexpr std::array<quint64, 256> kBits = ByCardCode<quint64>([](int code) {
+    return IsValidCardCode(code) ? quint64(1) << (13 * (CardSuit(code) - 1) + CardRank(code) - 2)
+                                 : 0;
+});
 
 } // namespace card_bits
 

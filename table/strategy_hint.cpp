@@ -133,26 +133,12 @@ constexpr int UpValueOfRank(int rank)
     return 11;
 }
 
-constexpr std::array<quint8, 256> MakeUpValues()
-{
-    std::array<quint8, 256> values{};
-    for (int code = 0; code < 256; ++code)
-        values[std::size_t(code)] = quint8(UpValueOfRank(CardRank(code)));
-    return values;
-}
-
-constexpr std::array<quint8, 256> kUpValueByCode = MakeUpValues();
+constexpr std::array<quint8, 256> kUpValueByCode =
+    ByCardCode<quint8>([](int code) { return UpValueOfRank(CardRank(code)); });
 
 // The row of the card table for each card code: its points, all above 11 in one row.
-constexpr std::array<quint8, 256> MakePointRows()
-{
-    std::array<quint8, 256> rows{};
-    for (int code = 0; code < 256; ++code)
-        rows[std::size_t(code)] = quint8(std::min(CardPoints(code), kPointRows - 1));
-    return rows;
-}
-
-constexpr std::array<quint8, 256> kPointRowByCode = MakePointRows();
+constexpr std::array<quint8, 256> kPointRowByCode =
+    ByCardCode<quint8>([](int code) { return std::min(CardPoints(code), kPointRows - 1); });
 
 } // namespace
 
