@@ -55,6 +55,24 @@ void Play(TableFixture& table, const HandScript& hand)
     }
 }
 
+// A table loaded with exactly these values for its first shuffle, in the card table's order.
+struct TableShuffledBy
+{
+    explicit TableShuffledBy(std::vector<float> values) : random(std::move(values))
+    {
+        shared.CardTable = BuildCardTable();
+        rules.load();
+    }
+
+    SharedState shared;
+    ScriptedDialogs dialogs;
+    ScriptedEventPump pump;
+    RecordingScreens screens;
+    FixedRandomSource random;
+    TableRules rules{
+        TableServices{shared, dialogs, pump, screens, random, QString(), QLocale::c()}};
+};
+
 } // namespace
 
 class TestTablePlay : public QObject
@@ -132,22 +150,13 @@ void TestTablePlay::everyStripCutsAlike()
 void TestTablePlay::shuffleSwapsTenToTwoHundredTenTimes()
 {
     // All zeros: ten swaps of the first card with itself; just below 1: 210 swaps.
-    SharedState shared;
-    shared.CardTable = BuildCardTable();
-    ScriptedDialogs dialogs;
-    ScriptedEventPump pump;
-    RecordingScreens screens;
-    FixedRandomSource zeros(std::vector<float>(1 + 2 * 10, 0.0f));
-    TableRules low(TableServices{shared, dialogs, pump, screens, zeros, QString(), QLocale::c()});
-    low.load();
-    QCOMPARE(zeros.pending(), std::size_t(0));
-    QVERIFY(low.state().Deck == shared.CardTable);
+    TableShuffledBy low(std::vector<float>(1 + 2 * 10, 0.0f));
+    QCOMPARE(low.random.pending(), std::size_t(0));
+    QVERIFY(low.rules.state().Deck == low.shared.CardTable);
 
     const float almostOne = std::nextafter(1.0f, 0.0f);
-    FixedRandomSource high(std::vector<float>(1 + 2 * 210 + 1, almostOne));
-    TableRules many(TableServices{shared, dialogs, pump, screens, high, QString(), QLocale::c()});
-    many.load();
-    QCOMPARE(high.pending(), std::size_t(1));
+    TableShuffledBy many(std::vector<float>(1 + 2 * 210 + 1, almostOne));
+    QCOMPARE(many.random.pending(), std::size_t(1));
 }
 
 void TestTablePlay::shuffleRoundsTiesToEven_data()
@@ -179,19 +188,11 @@ void TestTablePlay::shuffleRoundsTiesToEven()
     // itself; one swap's values more than needed are left over.
     std::vector<float> values{swapsValue, placeValue};
     values.resize(1 + 2 * (swaps + 1), 0.0f);
-    SharedState shared;
-    shared.CardTable = BuildCardTable();
-    ScriptedDialogs dialogs;
-    ScriptedEventPump pump;
-    RecordingScreens screens;
-    FixedRandomSource random(values);
-    TableRules rules(
-        TableServices{shared, dialogs, pump, screens, random, QString(), QLocale::c()});
-    rules.load();
+    TableShuffledBy table(values);
 
-    QCOMPARE(random.pending(), std::size_t(2));
-    QCOMPARE(rules.state().Deck[place], shared.CardTable[1]);
-    QCOMPARE(rules.state().Deck[1], shared.CardTable[place]);
+    QCOMPARE(table.random.pending(), std::size_t(2));
+    QCOMPARE(table.rules.state().Deck[place], table.shared.CardTable[1]);
+    QCOMPARE(table.rules.state().Deck[1], table.shared.CardTable[place]);
 }
 
 void TestTablePlay::betIsCheckedAgainstLimitsAndMoney_data()
