@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/event_pump.h"
+#include "services/event_pump.h"
 
 #include <QtGlobal>
 

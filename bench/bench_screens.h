@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/screens.h"
+#include "services/screens.h"
 
 #include <stdexcept>
 

@@ -7,9 +7,9 @@
 // 0x01-0x10 is an action (see Step), 0x00 is a key given by the next two bytes as UTF-16,
 // any other byte is that Latin-1 key.
 
+#include "doubles/table_fixture.h"
 #include "table/hidden_words.h"
 #include "table/table_texts.h"
-#include "tests/support/table_fixture.h"
 
 #include <algorithm>
 #include <array>

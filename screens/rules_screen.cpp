@@ -1,7 +1,7 @@
 #include "rules_screen.h"
 
 #include "rules_text.h"
-#include "ui/screens.h"
+#include "services/screens.h"
 #include "ui/twips.h"
 
 #include <QCloseEvent>

@@ -108,9 +108,9 @@ void SettingsScreen::closeEvent(QCloseEvent* event)
 void SettingsScreen::Mirror()
 {
     const SettingsScreenRules::Controls& controls = rules_.controls();
-    if (shownPictureKey_ != controls.Image1.cacheKey()) {
-        Image1_->setPixmap(QPixmap::fromImage(controls.Image1));
-        shownPictureKey_ = controls.Image1.cacheKey();
+    if (shownPicture_ != controls.Image1) {
+        Image1_->setPixmap(controls.Image1 ? QPixmap::fromImage(*controls.Image1) : QPixmap());
+        shownPicture_ = controls.Image1;
     }
     if (Check1_->isChecked() != controls.Check1) {
         const QSignalBlocker blocker(Check1_);

@@ -39,5 +39,5 @@ private:
     QLabel* Label3_ = nullptr;
 
     // The picture Image1 shows now, so mirroring converts it only when it changed.
-    qint64 shownPictureKey_ = 0;
+    Picture shownPicture_;
 };

@@ -1,7 +1,7 @@
 #include "settings_screen_rules.h"
 
-#include "ui/pictures.h"
-#include "ui/screens.h"
+#include "services/picture_files.h"
+#include "services/screens.h"
 
 #include <QDir>
 
@@ -31,12 +31,12 @@ void SettingsScreenRules::clickLoad()
     if (chosen.isEmpty())
         return;
     QString problem;
-    const QImage picture = ReadPictureFile(chosen, &problem);
-    if (picture.isNull()) {
+    Picture picture = services_.pictures.read(chosen, &problem);
+    if (!picture) {
         Message(problem + QStringLiteral("\r\nРубашка карт осталась прежней."));
         return;
     }
-    controls_.Image1 = picture;
+    controls_.Image1 = std::move(picture);
     Changed();
 }
 
@@ -49,7 +49,7 @@ void SettingsScreenRules::clickDefault()
 void SettingsScreenRules::clickOk()
 {
     QString problem;
-    if (!WritePictureFile(controls_.Image1, CardBackPath(), &problem)) {
+    if (!services_.pictures.write(controls_.Image1, CardBackPath(), &problem)) {
         // The hint stays as it was too: either both settings take effect or neither.
         Message(problem + QStringLiteral("\r\nНастройки не сохранены."));
         return;
@@ -77,8 +77,8 @@ QString SettingsScreenRules::CardBackPath() const
 // The saved back, or the built-in one so the preview is never blank, and the hint switch.
 void SettingsScreenRules::ShowSavedSettings()
 {
-    const QImage saved = ReadPictureFile(CardBackPath());
-    controls_.Image1 = saved.isNull() ? DefaultCardBack().toImage() : saved;
+    Picture saved = services_.pictures.read(CardBackPath());
+    controls_.Image1 = saved ? std::move(saved) : services_.pictures.defaultCardBack();
     controls_.Check1 = services_.shared.HintEnabled;
 }
 

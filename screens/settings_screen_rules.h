@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/shared_state.h"
-#include "ui/dialogs.h"
+#include "services/dialogs.h"
+#include "services/picture_files.h"
 
-#include <QImage>
 #include <QString>
 #include <functional>
 
@@ -14,6 +14,7 @@ struct SettingsServices
     SharedState& shared;
     Dialogs& dialogs;
     Screens& screens;
+    PictureFiles& pictures;
     QString programFolder;
 };
 
@@ -26,7 +27,7 @@ public:
     struct Controls
     {
         // The card back at its own size; the window stretches it to the frame.
-        QImage Image1;
+        Picture Image1;
         bool Check1 = false;
         // The file-open dialog выбор.
         QString SelectTitle;

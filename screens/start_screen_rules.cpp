@@ -2,8 +2,8 @@
 
 #include "core/player_file.h"
 #include "core/player_stats.h"
-#include "ui/random_source.h"
-#include "ui/screens.h"
+#include "services/random_source.h"
+#include "services/screens.h"
 
 #include <QDir>
 #include <QFile>

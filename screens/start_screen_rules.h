@@ -2,7 +2,7 @@
 
 #include "core/card.h"
 #include "core/shared_state.h"
-#include "ui/dialogs.h"
+#include "services/dialogs.h"
 
 #include <QLocale>
 #include <QString>

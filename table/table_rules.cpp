@@ -3,11 +3,11 @@
 #include "core/number_rules.h"
 #include "core/player_file.h"
 #include "hand_total.h"
+#include "services/dialogs.h"
+#include "services/event_pump.h"
+#include "services/random_source.h"
+#include "services/screens.h"
 #include "table_texts.h"
-#include "ui/dialogs.h"
-#include "ui/event_pump.h"
-#include "ui/random_source.h"
-#include "ui/screens.h"
 #include "wait_counter.h"
 
 #include <algorithm>

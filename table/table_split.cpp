@@ -1,9 +1,9 @@
 // A pair split into two hands, each against a dealer hand of its own, played one after the other.
 
 #include "hand_total.h"
+#include "services/event_pump.h"
 #include "table_rules.h"
 #include "table_texts.h"
-#include "ui/event_pump.h"
 #include "wait_counter.h"
 
 using namespace table_texts;

@@ -2,14 +2,15 @@
 
 #include "core/card.h"
 #include "core/shared_state.h"
+#include "doubles/fixed_random_source.h"
+#include "doubles/recording_screens.h"
+#include "doubles/scripted_dialogs.h"
+#include "doubles/scripted_event_pump.h"
 #include "screens/rules_screen.h"
 #include "screens/settings_screen.h"
 #include "screens/start_screen.h"
 #include "table/table_widget.h"
-#include "tests/support/fixed_random_source.h"
-#include "tests/support/recording_screens.h"
-#include "tests/support/scripted_dialogs.h"
-#include "tests/support/scripted_event_pump.h"
+#include "ui/qt_picture_files.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -81,6 +82,7 @@ void TestAccessibleNames::everyControlHasARussianName()
     ScriptedDialogs dialogs;
     ScriptedEventPump pump;
     RecordingScreens screens;
+    QtPictureFiles pictures;
     FixedRandomSource random;
     random.repeatWhenDry(0.0f);
     const QLocale locale = QLocale::c();
@@ -88,7 +90,8 @@ void TestAccessibleNames::everyControlHasARussianName()
     std::vector<std::unique_ptr<QWidget>> all;
     all.emplace_back(
         new StartScreen(StartServices{shared, dialogs, screens, random, folder.path(), locale}));
-    all.emplace_back(new SettingsScreen(SettingsServices{shared, dialogs, screens, folder.path()}));
+    all.emplace_back(
+        new SettingsScreen(SettingsServices{shared, dialogs, screens, pictures, folder.path()}));
     all.emplace_back(new RulesScreen(screens));
     all.emplace_back(new TableWidget(
         TableServices{shared, dialogs, pump, screens, random, folder.path(), locale}));

@@ -1,8 +1,8 @@
 // The words typed at the table: money, the rename, the peeks, and the letter buffer itself.
 
 #include "core/player_file.h"
-#include "tests/support/shoe_walk.h"
-#include "tests/support/table_fixture.h"
+#include "doubles/shoe_walk.h"
+#include "doubles/table_fixture.h"
 
 #include <QFile>
 #include <QtTest>

@@ -2,7 +2,7 @@
 // standard output, and a failing line reported on standard error.
 
 #include "core/card.h"
-#include "tests/support/rigged_shuffle.h"
+#include "doubles/rigged_shuffle.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

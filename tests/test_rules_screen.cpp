@@ -1,7 +1,7 @@
+#include "doubles/recording_screens.h"
 #include "screens/rules_screen.h"
 #include "tests/support/find_control.h"
 #include "tests/support/focus_chain.h"
-#include "tests/support/recording_screens.h"
 #include "ui/app_setup.h"
 #include "ui/twips.h"
 

@@ -1,11 +1,12 @@
 #include "core/shared_state.h"
+#include "doubles/recording_screens.h"
+#include "doubles/scripted_dialogs.h"
 #include "screens/settings_screen.h"
 #include "tests/support/find_control.h"
 #include "tests/support/focus_chain.h"
-#include "tests/support/recording_screens.h"
-#include "tests/support/scripted_dialogs.h"
 #include "ui/app_setup.h"
 #include "ui/pictures.h"
+#include "ui/qt_picture_files.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -65,6 +66,7 @@ struct Fixture
     SharedState shared;
     ScriptedDialogs dialogs;
     RecordingScreens screens;
+    QtPictureFiles pictures;
     std::unique_ptr<SettingsScreen> screen;
 
     QString path(const QString& fileName) const { return folder.filePath(fileName); }
@@ -86,7 +88,7 @@ struct Fixture
     void open()
     {
         screen = std::make_unique<SettingsScreen>(
-            SettingsServices{shared, dialogs, screens, folder.path()});
+            SettingsServices{shared, dialogs, screens, pictures, folder.path()});
         screen->show();
         QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
     }

@@ -8,15 +8,15 @@
 
 #include "core/number_rules.h"
 #include "core/player_file.h"
+#include "doubles/fixed_random_source.h"
+#include "doubles/recording_screens.h"
+#include "doubles/scripted_event_pump.h"
+#include "services/dialogs.h"
 #include "table/hidden_words.h"
 #include "table/settlement.h"
 #include "table/table_layout.h"
 #include "table/table_rules.h"
 #include "table/table_texts.h"
-#include "tests/support/fixed_random_source.h"
-#include "tests/support/recording_screens.h"
-#include "tests/support/scripted_event_pump.h"
-#include "ui/dialogs.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

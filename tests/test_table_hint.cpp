@@ -1,7 +1,7 @@
 // The strategy hint as the table shows it: when it is worked out and what it can see then.
 
-#include "tests/support/shoe_walk.h"
-#include "tests/support/table_fixture.h"
+#include "doubles/shoe_walk.h"
+#include "doubles/table_fixture.h"
 
 #include <QtTest>
 

@@ -2,9 +2,9 @@
 // dialogs, a stacked deck and scripted cuts.
 
 #include "core/player_file.h"
-#include "tests/support/script_error.h"
-#include "tests/support/shoe_walk.h"
-#include "tests/support/table_fixture.h"
+#include "doubles/script_error.h"
+#include "doubles/shoe_walk.h"
+#include "doubles/table_fixture.h"
 
 #include <QFile>
 #include <QtTest>

@@ -1,8 +1,8 @@
 // A pair split into two hands: the four new cards and their reshuffles, each hand against its
 // own dealer hand, the pause between the hands, and the stake of the second hand.
 
-#include "tests/support/shoe_walk.h"
-#include "tests/support/table_fixture.h"
+#include "doubles/shoe_walk.h"
+#include "doubles/table_fixture.h"
 
 #include <QtTest>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/card.h"
+#include "services/picture_files.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -23,8 +24,6 @@ QPixmap LoadCardImage(CardCode code, qreal devicePixelRatio);
 // The card back the program carries, for when "рубашка.bmp" is missing or unreadable.
 QPixmap DefaultCardBack();
 QPixmap DefaultCardBack(qreal devicePixelRatio);
-
-inline const QString kCardBackFileName = QStringLiteral("рубашка.bmp");
 
 // "рубашка.bmp" in the folder, or the built-in back when it cannot be read.
 QPixmap CardBackPicture(const QString& programFolder);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs.h"
+#include "services/dialogs.h"
 
 // The dialogs as real modal Qt dialogs over the active window.
 class QtDialogs : public Dialogs

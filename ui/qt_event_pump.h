@@ -1,6 +1,6 @@
 #pragma once
 
-#include "event_pump.h"
+#include "services/event_pump.h"
 
 // Waits block in the event loop until something arrives, so a wait costs no processor time.
 class QtEventPump : public EventPump

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens.h"
+#include "services/screens.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -6,12 +6,12 @@
 
 #include "core/card.h"
 #include "core/shared_state.h"
+#include "doubles/fixed_random_source.h"
+#include "doubles/recording_screens.h"
+#include "doubles/rigged_shuffle.h"
+#include "doubles/scripted_dialogs.h"
 #include "screens/start_screen.h"
 #include "table/table_widget.h"
-#include "tests/support/fixed_random_source.h"
-#include "tests/support/recording_screens.h"
-#include "tests/support/rigged_shuffle.h"
-#include "tests/support/scripted_dialogs.h"
 #include "ui/qt_event_pump.h"
 
 #include <QApplication>

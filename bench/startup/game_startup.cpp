@@ -1,6 +1,6 @@
 // The game itself, up to the first paint of its start screen.
 
-#include "core/game.h"
+#include "app/game.h"
 #include "first_paint_probe.h"
 
 int main(int argc, char* argv[])

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tests/support/scripted_dialogs.h"
-#include "ui/dialogs.h"
+#include "doubles/scripted_dialogs.h"
+#include "services/dialogs.h"
 
 #include <functional>
 

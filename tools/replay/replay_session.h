@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/shared_state.h"
+#include "doubles/fixed_random_source.h"
+#include "doubles/recording_screens.h"
+#include "doubles/scripted_event_pump.h"
 #include "event_dialogs.h"
 #include "script_event.h"
 #include "table/table_rules.h"
-#include "tests/support/fixed_random_source.h"
-#include "tests/support/recording_screens.h"
-#include "tests/support/scripted_event_pump.h"
 
 #include <QTemporaryDir>
 #include <iosfwd>

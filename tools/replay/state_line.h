@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/shared_state.h"
+#include "doubles/scripted_dialogs.h"
 #include "table/table_controls.h"
 #include "table/table_state.h"
-#include "tests/support/scripted_dialogs.h"
 
 #include <QByteArray>
 #include <QString>

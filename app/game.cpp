@@ -1,4 +1,4 @@
-#include "core/game.h"
+#include "app/game.h"
 
 #include "core/card.h"
 #include "core/shared_state.h"
@@ -11,6 +11,7 @@
 #include "ui/program_folder.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_event_pump.h"
+#include "ui/qt_picture_files.h"
 #include "ui/screen_manager.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@ int RunGame(int argc, char* argv[], const std::function<void(QApplication&)>& be
 
     QtDialogs dialogs;
     QtEventPump pump;
+    QtPictureFiles pictures;
     ClockRandomSource random;
     ScreenManager screens;
     const QString folder = ResolveProgramFolder(QCoreApplication::applicationDirPath());
@@ -45,7 +47,7 @@ int RunGame(int argc, char* argv[], const std::function<void(QApplication&)>& be
             TableServices{shared, dialogs, pump, screens, random, folder, locale});
     });
     screens.setFactory(Screen::Settings, [&] {
-        return new SettingsScreen(SettingsServices{shared, dialogs, screens, folder});
+        return new SettingsScreen(SettingsServices{shared, dialogs, screens, pictures, folder});
     });
     screens.setFactory(Screen::Rules, [&] { return new RulesScreen(screens); });
 

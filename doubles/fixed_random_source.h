@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/random_source.h"
+#include "services/random_source.h"
 
 #include <deque>
 #include <vector>

@@ -1,0 +1,23 @@
+#include "qt_picture_files.h"
+
+#include "pictures.h"
+
+#include <QImage>
+
+Picture QtPictureFiles::read(const QString& path, QString* problem)
+{
+    QImage image = ReadPictureFile(path, problem);
+    if (image.isNull())
+        return {};
+    return std::make_shared<const QImage>(std::move(image));
+}
+
+bool QtPictureFiles::write(const Picture& picture, const QString& path, QString* problem)
+{
+    return WritePictureFile(picture ? *picture : QImage(), path, problem);
+}
+
+Picture QtPictureFiles::defaultCardBack()
+{
+    return std::make_shared<const QImage>(DefaultCardBack().toImage());
+}

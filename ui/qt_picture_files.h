@@ -1,0 +1,12 @@
+#pragma once
+
+#include "services/picture_files.h"
+
+// Picture files read and written by Qt's image formats.
+class QtPictureFiles : public PictureFiles
+{
+public:
+    Picture read(const QString& path, QString* problem = nullptr) override;
+    bool write(const Picture& picture, const QString& path, QString* problem = nullptr) override;
+    Picture defaultCardBack() override;
+};
