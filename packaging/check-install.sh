@@ -6,7 +6,7 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
 share="$root/usr/share"
-for f in "$root/usr/bin/mirtavo" "$share/mirtavo/рубашка.bmp" \
+for f in "$root/usr/games/mirtavo" "$share/mirtavo/рубашка.bmp" \
          "$share/icons/hicolor/256x256/apps/org.mirtavo.Mirtavo.png" \
          "$share/icons/hicolor/32x32/apps/org.mirtavo.Mirtavo.png"; do
     [ -f "$f" ] || { echo "not installed: $f" >&2; exit 1; }

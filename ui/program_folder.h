@@ -2,8 +2,13 @@
 
 #include <QString>
 
-// Where the players and the card back live: the folder the program runs from, as in a build
-// folder or a portable copy. When that folder cannot be written (the game is installed for
-// the whole system), the user's data folder instead, where the default card back is copied
-// the first time.
+// Where the players and the card back live. An installed game keeps them in each user's own data
+// folder, which it makes private to that user and where it copies the default card back the first
+// time; so does a copy whose folder cannot be written. A build folder or a portable copy keeps
+// them beside the program.
 QString ResolveProgramFolder(const QString& executableFolder);
+
+// Where an installed game carries its data (the default card back), found from the folder the
+// executable runs from: /usr/share/mirtavo for /usr/games/mirtavo. Found this way rather than
+// through the system's data folders, an unpacked or relocated copy finds it too.
+QString InstalledDataFolder(const QString& executableFolder);
