@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "app/command_line.h"
 #include "core/card.h"
 #include "core/shared_state.h"
 #include "screens/rules_screen.h"
@@ -20,6 +21,8 @@
 int RunGame(int argc, char* argv[], const std::function<void(QApplication&)>& beforeRun)
 {
     QApplication app(argc, argv);
+    if (const std::optional<int> refused = RefuseLeftoverArguments(QCoreApplication::arguments()))
+        return *refused;
     QApplication::setApplicationName(QStringLiteral("mirtavo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Mirtavo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.mirtavo.Mirtavo"));

@@ -1,6 +1,9 @@
+#include "app/command_line.h"
 #include "app/game.h"
 
 int main(int argc, char* argv[])
 {
+    if (const std::optional<int> answered = AnswerHelpOrVersion(argc, argv))
+        return *answered;
     return RunGame(argc, argv);
 }
