@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what the game needs from Debian's packages, builds it, and plays or tests it.
-#   ./dev.sh play   build and start the game
-#   ./dev.sh test   build and run every test, then again under AddressSanitizer and UBSan
+# Installs what the game needs from Debian's packages, builds it, and plays, packages or tests it.
+#   ./dev.sh play      build and start the game
+#   ./dev.sh package   build the Debian package build/mirtavo_<version>_<arch>.deb
+#   ./dev.sh test      build and run every test, then again under AddressSanitizer and UBSan
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -10,8 +11,10 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
     fonts-liberation fonts-urw-base35 fonts-dejavu-core
 )
+# The Debian package: CPack has dpkg-shlibdeps (with file) work out its dependencies.
+package_packages=(dpkg-dev file)
 # Only the tests need these: install checks and the fuzzers.
-test_packages=(desktop-file-utils appstream clang libclang-rt-14-dev)
+test_packages=(desktop-file-utils appstream man-db clang libclang-rt-14-dev)
 
 install_packages() { # packages...
     local missing=()
@@ -44,8 +47,13 @@ play)
     build build
     exec ./build/mirtavo
     ;;
+package)
+    install_packages "${packages[@]}" "${package_packages[@]}"
+    build build
+    (cd build && cpack -G DEB)
+    ;;
 test)
-    install_packages "${packages[@]}" "${test_packages[@]}"
+    install_packages "${packages[@]}" "${package_packages[@]}" "${test_packages[@]}"
     build build
     run_tests build
     packaging/check-install.sh build
@@ -54,7 +62,7 @@ test)
     fuzz/run.sh
     ;;
 *)
-    echo "usage: $0 play|test" >&2
+    echo "usage: $0 play|package|test" >&2
     exit 2
     ;;
 esac

@@ -8,9 +8,13 @@ DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
 share="$root/usr/share"
 for f in "$root/usr/games/mirtavo" "$share/mirtavo/рубашка.bmp" \
          "$share/icons/hicolor/256x256/apps/org.mirtavo.Mirtavo.png" \
-         "$share/icons/hicolor/32x32/apps/org.mirtavo.Mirtavo.png"; do
+         "$share/icons/hicolor/32x32/apps/org.mirtavo.Mirtavo.png" \
+         "$share/man/man6/mirtavo.6.gz" "$share/doc/mirtavo/copyright" \
+         "$share/doc/mirtavo/changelog.gz"; do
     [ -f "$f" ] || { echo "not installed: $f" >&2; exit 1; }
 done
 desktop-file-validate "$share/applications/org.mirtavo.Mirtavo.desktop"
 appstreamcli validate --no-net --pedantic "$share/metainfo/org.mirtavo.Mirtavo.metainfo.xml"
+# The page as man shows it, with any complaint of groff's on standard error.
+man --warnings -l "$share/man/man6/mirtavo.6.gz" 2>&1 >/dev/null | (! grep .)
 echo "install check passed"
