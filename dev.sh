@@ -13,8 +13,8 @@ packages=(
 )
 # The Debian package: CPack has dpkg-shlibdeps (with file) work out its dependencies.
 package_packages=(dpkg-dev file)
-# Only the tests need these: install checks and the fuzzers.
-test_packages=(desktop-file-utils appstream man-db clang libclang-rt-14-dev)
+# Only the tests need these: install and package checks, and the fuzzers.
+test_packages=(desktop-file-utils appstream man-db lintian xvfb xdotool clang libclang-rt-14-dev)
 
 install_packages() { # packages...
     local missing=()
@@ -57,6 +57,7 @@ test)
     build build
     run_tests build
     packaging/check-install.sh build
+    packaging/check-package.sh build
     build build-sanitize -DMIRTAVO_SANITIZE=ON
     UBSAN_OPTIONS=print_stacktrace=1 run_tests build-sanitize
     fuzz/run.sh
