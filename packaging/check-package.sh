@@ -64,8 +64,12 @@ mkdir "$home"
 env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME HOME="$home" QT_QPA_PLATFORM=xcb \
     "$game" >"$scratch/game.log" 2>&1 &
 pids+=($!)
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Карточная игра "Mirtavo"' | head -1) ||
+caption='Карточная игра "Mirtavo"'
+window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$caption" | head -1) ||
     fail "the start screen did not show: $(cat "$scratch/game.log")"
+# The title the window system shows is the caption alone.
+[ "$(xdotool getwindowname "$window")" = "$caption" ] ||
+    fail "the start screen is titled $(xdotool getwindowname "$window")"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 # 7920 x 6000 twips at 96 dpi.
 [ "$WIDTH"x"$HEIGHT" = 528x400 ] || fail "the start screen is ${WIDTH}x$HEIGHT, not 528x400"
