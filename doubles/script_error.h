@@ -3,8 +3,9 @@
 #include <stdexcept>
 #include <string>
 
-// Thrown when play asks for something the script did not foresee (a dialog nobody answers, a
-// wait with no events left): the test fails instead of hanging.
+// Thrown when a script cannot go on and nothing could stand in for it: a wait with no events
+// left and no way out, a random source run dry. The replay tool also throws it for a dialog its
+// script does not answer, to end at the line that opened it.
 class ScriptError : public std::runtime_error
 {
 public:

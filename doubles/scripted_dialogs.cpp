@@ -1,31 +1,74 @@
 #include "scripted_dialogs.h"
 
-#include "script_error.h"
+#include "script_failures.h"
 
 namespace {
 
 const QString kCancel = QStringLiteral("cancel");
 
+QString KindName(ScriptedDialogs::Kind kind)
+{
+    switch (kind) {
+    case ScriptedDialogs::Kind::Message:
+        return QStringLiteral("message");
+    case ScriptedDialogs::Kind::Prompt:
+        return QStringLiteral("prompt");
+    case ScriptedDialogs::Kind::OpenFile:
+        return QStringLiteral("file dialog");
+    }
+    return QString();
+}
+
 } // namespace
 
-QString ScriptedDialogs::nextReply(Kind kind, const QString& text)
+void ScriptedDialogs::expect(Kind kind, const QString& part, const QString& reply)
 {
-    if (replies_.empty()) {
-        const char* what = kind == Kind::Message  ? "message"
-                           : kind == Kind::Prompt ? "prompt"
-                                                  : "file dialog";
-        throw ScriptError(std::string("no answer scripted for the ") + what + ": " +
-                          text.toStdString());
+    script_.push_back({kind, part, reply});
+}
+
+void ScriptedDialogs::answer(const QString& reply)
+{
+    script_.push_back({std::nullopt, QString(), reply});
+}
+
+QString ScriptedDialogs::nextReply(Kind kind, const QString& text, const QString& title)
+{
+    // A file dialog is told by its title, the others by their text.
+    const QString& shown = kind == Kind::OpenFile ? title : text;
+    if (script_.empty()) {
+        fail(QStringLiteral("no answer scripted for the %1: %2").arg(KindName(kind), shown));
+        return kCancel;
     }
-    QString reply = replies_.front();
-    replies_.pop_front();
-    return reply;
+    const Expectation expected = script_.front();
+    script_.pop_front();
+    if (!expected.kind)
+        return expected.reply;
+    if (*expected.kind != kind) {
+        fail(QStringLiteral("a %1 showing \"%2\" was expected, but a %3 opened: %4")
+                 .arg(KindName(*expected.kind), expected.part, KindName(kind), shown));
+        return kCancel;
+    }
+    if (!text.contains(expected.part) && !title.contains(expected.part)) {
+        fail(QStringLiteral("a %1 showing \"%2\" was expected, but it showed: %3 (title %4)")
+                 .arg(KindName(kind), expected.part, text, title));
+        return kCancel;
+    }
+    return expected.reply;
+}
+
+void ScriptedDialogs::fail(const QString& failure)
+{
+    if (!failure_.isEmpty())
+        return;
+    failure_ = failure;
+    ReportScriptFailure(QStringLiteral("scripted dialogs: ") + failure);
 }
 
 MessageAnswer ScriptedDialogs::message(const QString& text, MessageButtons buttons,
                                        MessageIcon icon, const QString& title)
 {
-    const QString reply = nextReply(Kind::Message, text);
+    const QString shownTitle = title.isEmpty() ? kProgramTitle : title;
+    const QString reply = nextReply(Kind::Message, text, shownTitle);
     MessageAnswer answer = MessageAnswer::Ok;
     QString recorded = QStringLiteral("ok");
     if (buttons == MessageButtons::YesNo) {
@@ -33,25 +76,23 @@ MessageAnswer ScriptedDialogs::message(const QString& text, MessageButtons butto
         answer = yes ? MessageAnswer::Yes : MessageAnswer::No;
         recorded = yes ? QStringLiteral("yes") : QStringLiteral("no");
     }
-    log_.push_back(
-        {Kind::Message, text, title.isEmpty() ? kProgramTitle : title, recorded, buttons, icon});
+    log_.push_back({Kind::Message, text, shownTitle, recorded, buttons, icon});
     return answer;
 }
 
 QString ScriptedDialogs::prompt(const QString& text, const QString& title)
 {
-    QString reply = nextReply(Kind::Prompt, text);
+    const QString shownTitle = title.isEmpty() ? kProgramTitle : title;
+    QString reply = nextReply(Kind::Prompt, text, shownTitle);
     if (reply == kCancel)
         reply.clear();
-    log_.push_back({Kind::Prompt, text, title.isEmpty() ? kProgramTitle : title, reply,
-                    MessageButtons::Ok, MessageIcon::None});
+    log_.push_back({Kind::Prompt, text, shownTitle, reply, MessageButtons::Ok, MessageIcon::None});
     return reply;
 }
 
 QString ScriptedDialogs::openFile(const QString& title, const QString& filter)
 {
-    Q_UNUSED(filter);
-    QString reply = nextReply(Kind::OpenFile, title);
+    QString reply = nextReply(Kind::OpenFile, filter, title);
     if (reply == kCancel)
         reply.clear();
     log_.push_back({Kind::OpenFile, filter, title, reply, MessageButtons::Ok, MessageIcon::None});

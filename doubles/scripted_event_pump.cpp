@@ -1,6 +1,13 @@
 #include "scripted_event_pump.h"
 
 #include "script_error.h"
+#include "script_failures.h"
+
+namespace {
+
+const QString kRanDry = QStringLiteral("the script ran dry while play was waiting for the player");
+
+} // namespace
 
 bool ScriptedEventPump::runNext()
 {
@@ -22,7 +29,16 @@ void ScriptedEventPump::processPendingEvents()
 void ScriptedEventPump::waitUntil(const std::function<bool()>& done)
 {
     while (!done()) {
-        if (!runNext())
-            throw ScriptError("the script ran dry while play was waiting for the player");
+        if (runNext())
+            continue;
+        if (!wayOut_)
+            throw ScriptError(kRanDry.toStdString());
+        if (failure_.isEmpty()) {
+            failure_ = kRanDry;
+            ReportScriptFailure(QStringLiteral("scripted event pump: ") + kRanDry);
+        }
+        wayOut_();
+        if (!done())
+            throw ScriptError(kRanDry.toStdString() + ", and the way out did not end the wait");
     }
 }

@@ -21,6 +21,14 @@ TableFixture::TableFixture(const std::vector<CardCode>& firstCards, qint32 money
 
     rules_ = std::make_unique<TableRules>(
         TableServices{shared, dialogs, pump, screens, random, folder.path(), locale});
+    // A test whose script runs dry in a wait fails; the player then cuts or clicks on, so that
+    // play unwinds and the other tests still run.
+    pump.setWayOut([this] {
+        if (rules_->waitingForCut())
+            rules_->clickStrip(1);
+        else
+            rules_->mouseDown(0, 0);
+    });
     rules_->load();
 }
 

@@ -10,6 +10,7 @@
 #include "screens/settings_screen.h"
 #include "screens/start_screen.h"
 #include "table/table_widget.h"
+#include "tests/support/scripts_followed.h"
 #include "ui/qt_picture_files.h"
 
 #include <QAbstractButton>
@@ -70,6 +71,7 @@ class TestAccessibleNames : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { VERIFY_SCRIPTS_FOLLOWED(); }
     void everyControlHasARussianName();
 };
 

@@ -3,6 +3,7 @@
 #include "core/player_file.h"
 #include "doubles/shoe_walk.h"
 #include "doubles/table_fixture.h"
+#include "tests/support/scripts_followed.h"
 
 #include <QFile>
 #include <QtTest>
@@ -25,6 +26,7 @@ class TestHiddenCommands : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { VERIFY_SCRIPTS_FOLLOWED(); }
     void moneyWordsAddMoney_data();
     void moneyWordsAddMoney();
     void lettersTypedBeforeAWordSpoilIt();

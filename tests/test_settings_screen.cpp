@@ -4,6 +4,7 @@
 #include "screens/settings_screen.h"
 #include "tests/support/find_control.h"
 #include "tests/support/focus_chain.h"
+#include "tests/support/scripts_followed.h"
 #include "ui/app_setup.h"
 #include "ui/pictures.h"
 #include "ui/qt_picture_files.h"
@@ -128,6 +129,7 @@ class TestSettingsScreen : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { VERIFY_SCRIPTS_FOLLOWED(); }
     void initTestCase();
     void loadShowsSavedSettings_data();
     void loadShowsSavedSettings();

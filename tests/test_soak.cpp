@@ -17,6 +17,7 @@
 #include "table/table_layout.h"
 #include "table/table_rules.h"
 #include "table/table_texts.h"
+#include "tests/support/scripts_followed.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -669,6 +670,7 @@ class TestSoak : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { VERIFY_SCRIPTS_FOLLOWED(); }
     void initTestCase();
     void randomPlayKeepsTheTableSound_data();
     void randomPlayKeepsTheTableSound();

@@ -6,6 +6,7 @@
 #include "doubles/scripted_dialogs.h"
 #include "screens/start_screen.h"
 #include "tests/support/find_control.h"
+#include "tests/support/scripts_followed.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
 
@@ -158,6 +159,7 @@ class TestStartScreen : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { VERIFY_SCRIPTS_FOLLOWED(); }
     void loadShowsFreshScreen();
     void cardBackComesFromProgramFolder_data();
     void cardBackComesFromProgramFolder();

@@ -2,6 +2,7 @@
 
 #include "doubles/shoe_walk.h"
 #include "doubles/table_fixture.h"
+#include "tests/support/scripts_followed.h"
 
 #include <QtTest>
 
@@ -26,6 +27,7 @@ class TestTableHint : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { VERIFY_SCRIPTS_FOLLOWED(); }
     void dealShowsTheChartForTheUpCard_data();
     void dealShowsTheChartForTheUpCard();
     void firstDrawsOfTheDealSeeNoDealerCard();

@@ -5,6 +5,7 @@
 #include "doubles/script_error.h"
 #include "doubles/shoe_walk.h"
 #include "doubles/table_fixture.h"
+#include "tests/support/scripts_followed.h"
 
 #include <QFile>
 #include <QtTest>
@@ -80,6 +81,7 @@ class TestTablePlay : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { VERIFY_SCRIPTS_FOLLOWED(); }
     void openingTableWaitsForTheCut();
     void everyStripCutsAlike_data();
     void everyStripCutsAlike();

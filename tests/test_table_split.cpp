@@ -3,6 +3,7 @@
 
 #include "doubles/shoe_walk.h"
 #include "doubles/table_fixture.h"
+#include "tests/support/scripts_followed.h"
 
 #include <QtTest>
 
@@ -28,6 +29,7 @@ class TestTableSplit : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { VERIFY_SCRIPTS_FOLLOWED(); }
     void splitDrawsFourCardsWithReshuffles_data();
     void splitDrawsFourCardsWithReshuffles();
     void pairOfAcesCountsEachAceAsEleven();

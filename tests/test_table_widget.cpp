@@ -11,6 +11,7 @@
 #include "table/cut_strip.h"
 #include "table/table_widget.h"
 #include "tests/support/find_control.h"
+#include "tests/support/scripts_followed.h"
 #include "ui/pictures.h"
 #include "ui/qt_event_pump.h"
 
@@ -104,6 +105,7 @@ class TestTableWidget : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { VERIFY_SCRIPTS_FOLLOWED(); }
     void openingTableAwaitsTheCut();
     void everyStripCuts_data();
     void everyStripCuts();

@@ -23,6 +23,9 @@ public:
     QString openFile(const QString& title, const QString& filter) override;
 
 private:
+    // Hands the dialog just answered to the listener, or ends the replay when it had no answer.
+    void opened();
+
     ScriptedDialogs script_;
     Listener opened_;
 };

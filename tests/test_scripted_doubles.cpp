@@ -1,0 +1,119 @@
+// The scripted doubles fail a test loudly and alone: what a script did not foresee is answered
+// as a player who declines would, so play unwinds, and it is reported for the test's cleanup()
+// instead of being thrown through the rules.
+
+#include "doubles/script_error.h"
+#include "doubles/table_fixture.h"
+#include "tests/support/scripts_followed.h"
+
+#include <QtTest>
+
+namespace {
+
+using B = TableButton;
+using Kind = ScriptedDialogs::Kind;
+
+} // namespace
+
+class TestScriptedDoubles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { VERIFY_SCRIPTS_FOLLOWED(); }
+    void unforeseenDialogIsDeclinedAndReported_data();
+    void unforeseenDialogIsDeclinedAndReported();
+    void waitTheScriptCannotEndTakesTheWayOut_data();
+    void waitTheScriptCannotEndTakesTheWayOut();
+    void waitWithoutAWayOutThrows();
+};
+
+void TestScriptedDoubles::unforeseenDialogIsDeclinedAndReported_data()
+{
+    QTest::addColumn<int>("kind"); // of the expectation; -1 for none at all
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QString>("failure"); // "" when the stake prompt was foreseen
+
+    QTest::newRow("foreseen by its text") << int(Kind::Prompt) << "ставку"
+                                          << "";
+    QTest::newRow("foreseen by its title") << int(Kind::Prompt) << "Началось"
+                                           << "";
+    QTest::newRow("nothing scripted") << -1 << ""
+                                      << "no answer scripted for the prompt: Введите ставку";
+    QTest::newRow("another kind")
+        << int(Kind::Message) << "Введите ставку"
+        << "a message showing \"Введите ставку\" was expected, but a prompt opened: Введите ставку";
+    QTest::newRow("another text")
+        << int(Kind::Prompt) << "Сколько денег"
+        << "a prompt showing \"Сколько денег\" was expected, but it showed: Введите ставку (title "
+           "Началось!!!)";
+}
+
+void TestScriptedDoubles::unforeseenDialogIsDeclinedAndReported()
+{
+    // The stake prompt not foreseen is cancelled, so the bet is fined and the table is back at
+    // rest; the first dialog that went wrong is the one reported, once.
+    QFETCH(int, kind);
+    QFETCH(QString, part);
+    QFETCH(QString, failure);
+    TableFixture table({Card(10, 1), Card(9, 1), Card(10, 2), Card(8, 2)});
+    table.cut();
+    if (kind >= 0)
+        table.dialogs.expect(Kind(kind), part, QStringLiteral("100"));
+    table.rules().mouseDown(5000, 3000);
+
+    QCOMPARE(table.dialogs.failure(), failure);
+    QCOMPARE(TakeScriptFailures(),
+             failure.isEmpty() ? QStringList() : QStringList{"scripted dialogs: " + failure});
+    if (failure.isEmpty()) {
+        QCOMPARE(table.state().PlayerCardCount, 2);
+        return;
+    }
+    QCOMPARE(table.dialogs.log().front().answer, QString());
+    QCOMPARE(table.shared.PlayerMoney, 990);
+    QVERIFY(table.state().Bet.isZero());
+    QVERIFY(table.enabled(B::GoOut));
+}
+
+void TestScriptedDoubles::waitTheScriptCannotEndTakesTheWayOut_data()
+{
+    QTest::addColumn<bool>("split"); // else a bet before the cut
+
+    QTest::newRow("deal waiting for the cut") << false;
+    QTest::newRow("pause between split hands") << true;
+}
+
+void TestScriptedDoubles::waitTheScriptCannotEndTakesTheWayOut()
+{
+    // With nothing scripted for the wait, the fixture's player cuts or clicks on: the hand goes
+    // on to its end and the wait is reported.
+    QFETCH(bool, split);
+    TableFixture table({Card(8, 1), Card(8, 2), Card(10, 1), Card(7, 1), Card(10, 2), Card(10, 3),
+                        Card(9, 1), Card(9, 2)});
+    if (split) {
+        table.cut();
+        table.bet(QStringLiteral("10"));
+        table.click(B::Split);
+        table.click(B::Stay);
+        QCOMPARE(table.state().PlayerCards[2], Card(10, 3));
+    } else {
+        table.bet(QStringLiteral("10"));
+        QCOMPARE(table.state().PlayerCards[1], Card(8, 1));
+        QVERIFY(!table.controls().StripsVisible);
+    }
+    const QString ranDry =
+        QStringLiteral("the script ran dry while play was waiting for the player");
+    QCOMPARE(table.pump.failure(), ranDry);
+    QCOMPARE(TakeScriptFailures(), QStringList{"scripted event pump: " + ranDry});
+}
+
+void TestScriptedDoubles::waitWithoutAWayOutThrows()
+{
+    // The replay tool ends at the line whose wait the script cannot end; nothing else could.
+    ScriptedEventPump pump;
+    QVERIFY_THROWS_EXCEPTION(ScriptError, pump.waitUntil([] { return false; }));
+    QVERIFY(TakeScriptFailures().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestScriptedDoubles)
+#include "test_scripted_doubles.moc"
