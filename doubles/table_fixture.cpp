@@ -34,9 +34,9 @@ TableFixture::TableFixture(const std::vector<CardCode>& firstCards, qint32 money
 
 void TableFixture::bet(const QString& answer, const QStringList& thenAnswers)
 {
-    dialogs.answer(answer);
+    dialogs.expectPrompt(QStringLiteral("Введите ставку"), answer);
     for (const QString& then : thenAnswers)
-        dialogs.answer(then);
+        dialogs.expectMessage(QString(), then);
     rules_->mouseDown(5000, 3000);
 }
 

@@ -28,7 +28,7 @@ public:
 
     void cut() { rules_->clickStrip(1); }
     // A mouse-down in the middle of the betting area, the stake prompt answered, then the
-    // dialogs that follow (the fine's message, the insurance question).
+    // messages that follow (the fine, the insurance question).
     void bet(const QString& answer, const QStringList& thenAnswers = {});
     void click(TableButton button) { rules_->clickButton(button); }
     bool enabled(TableButton button) const { return controls().button(button).enabled; }

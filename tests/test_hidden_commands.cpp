@@ -131,7 +131,7 @@ void TestHiddenCommands::pickYourAmountSetsTheMoney()
     QFETCH(QString, answer);
     QFETCH(qint32, money);
     TableFixture table;
-    table.dialogs.answer(answer);
+    table.dialogs.expectPrompt(QStringLiteral("Сколько денег ВЫ хотите?"), answer);
     table.typeKeys(QStringLiteral("PICKYOURAMOUNT"));
     QCOMPARE(table.dialogs.log().front().text, QStringLiteral("Сколько денег ВЫ хотите?"));
     QCOMPARE(table.dialogs.log().front().title, QStringLiteral("Cheater"));
@@ -156,7 +156,7 @@ void TestHiddenCommands::peekAtDealerShowsTheCoveredCard()
     TableFixture table({Card(10, 1), Card(9, 1), Card(5, 2), hole});
     table.cut();
     table.bet(QStringLiteral("10"));
-    table.dialogs.answer(QStringLiteral("ok"));
+    table.dialogs.expectMessage(QStringLiteral("Карта дилера"));
     table.typeKeys(QStringLiteral("peekatdealer"));
     QCOMPARE(table.dialogs.log().back().text, text);
     QCOMPARE(table.dialogs.log().back().title, QStringLiteral("Cheater"));
@@ -180,7 +180,7 @@ void TestHiddenCommands::peekUpcomingShowsTheNextCard()
     TableFixture table({Card(10, 1), Card(9, 1), Card(5, 2), Card(7, 2), Card(14, 3)});
     table.cut();
     table.bet(QStringLiteral("10"));
-    table.dialogs.answer(QStringLiteral("ok"));
+    table.dialogs.expectMessage(QStringLiteral("Следующая карта"));
     table.typeKeys(QStringLiteral("PEEKUPCOMING"));
     QCOMPARE(table.dialogs.log().back().text, QStringLiteral("Следующая карта - Т "));
     table.click(B::Hit);
@@ -219,7 +219,7 @@ void TestHiddenCommands::swapIdentityRenamesThePlayer()
     table.shared.GamesWon = 3.0;
     table.shared.GamesLost = 2;
     const QString oldFile = table.playerFile();
-    table.dialogs.answer(QStringLiteral("Борис"));
+    table.dialogs.expectPrompt(QStringLiteral("Введите ВАШЕ новое имя"), QStringLiteral("Борис"));
     table.typeKeys(QStringLiteral("SWAPIDENTITY"));
     QCOMPARE(table.dialogs.log().front().text, QStringLiteral("Введите ВАШЕ новое имя"));
     QCOMPARE(table.shared.PlayerName, QStringLiteral("Борис"));
@@ -248,9 +248,9 @@ void TestHiddenCommands::swapIdentityKeepsEverythingWhenRefused()
     TableFixture table;
     table.shared.GamesWon = 3.0;
     const QByteArray before = FileBytes(table.playerFile());
-    table.dialogs.answer(answer);
+    table.dialogs.expectPrompt(QStringLiteral("Введите ВАШЕ новое имя"), answer);
     if (message)
-        table.dialogs.answer(QStringLiteral("ok"));
+        table.dialogs.expectMessage(QString()); // why the name cannot be taken
     table.typeKeys(QStringLiteral("SWAPIDENTITY"));
     QVERIFY(table.dialogs.exhausted());
     QCOMPARE(table.shared.PlayerName, QStringLiteral("Анна"));

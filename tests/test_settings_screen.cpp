@@ -107,7 +107,7 @@ struct Fixture
     // cmdLoad with this file chosen in выбор.
     void choose(const QString& file)
     {
-        dialogs.answer(file);
+        dialogs.expectOpenFile(QStringLiteral("Выберите себе по вкусу"), file);
         click(QStringLiteral("cmdLoad"));
     }
 
@@ -388,8 +388,8 @@ void TestSettingsScreen::unreadableChoiceKeepsPreview()
     f.choose(f.path(QStringLiteral("choice.bmp")));
     f.dialogs.clearLog();
 
-    f.dialogs.answer(bad);
-    f.dialogs.answer(QStringLiteral("ok"));
+    f.dialogs.expectOpenFile(QStringLiteral("Выберите себе по вкусу"), bad);
+    f.dialogs.expectMessage(QDir::toNativeSeparators(bad));
     f.click(QStringLiteral("cmdLoad"));
 
     QVERIFY(f.dialogs.exhausted());

@@ -2,7 +2,6 @@
 // dialogs, a stacked deck and scripted cuts.
 
 #include "core/player_file.h"
-#include "doubles/script_error.h"
 #include "doubles/shoe_walk.h"
 #include "doubles/table_fixture.h"
 #include "tests/support/scripts_followed.h"
@@ -286,8 +285,8 @@ void TestTablePlay::bettingAreaIncludesItsEdges()
     QFETCH(bool, asks);
     TableFixture table;
     if (asks) {
-        table.dialogs.answer(QStringLiteral("cancel"));
-        table.dialogs.answer(QStringLiteral("ok"));
+        table.dialogs.expectPrompt(QStringLiteral("Введите ставку"), QStringLiteral("cancel"));
+        table.dialogs.expectMessage(kFineText);
     }
     table.rules().mouseDown(x, y);
     QVERIFY(table.state().Proceed);
@@ -530,7 +529,7 @@ void TestTablePlay::failedWriteKeepsPlayerAtTable()
     // A record that cannot be saved is never lost: the player is told and stays.
     TableFixture table;
     table.folder.remove();
-    table.dialogs.answer(QStringLiteral("ok"));
+    table.dialogs.expectMessage(QStringLiteral("Анна"));
     table.click(B::GoOut);
     QCOMPARE(table.dialogs.log().size(), std::size_t(1));
     QVERIFY(table.dialogs.log()[0].text.contains(QStringLiteral("Анна")));

@@ -173,7 +173,7 @@ void TestTableSplit::insuranceIsAskedForEachDealerHandStartingWithAnAce()
     QCOMPARE(table.state().DealerTotal, 21);
     QVERIFY(!table.state().Insured);
     ProceedWhenAsked(table);
-    table.dialogs.answer(QStringLiteral("yes"));
+    table.dialogs.expectMessage(QStringLiteral("Страхуемся?"), QStringLiteral("yes"));
     table.click(B::Stay); // 17 against 21: lost
     QCOMPARE(table.dialogs.log().back().text, QStringLiteral("Страхуемся?"));
     QVERIFY(table.state().Insured);

@@ -88,7 +88,7 @@ struct Fixture
 
     void bet(const QString& stake)
     {
-        dialogs.answer(stake);
+        dialogs.expectPrompt(QStringLiteral("Введите ставку"), stake);
         QTest::mouseClick(table, Qt::LeftButton, {}, kInBettingArea);
     }
 };
