@@ -87,6 +87,7 @@ private slots:
     void shuffleSwapsTenToTwoHundredTenTimes();
     void shuffleRoundsTiesToEven_data();
     void shuffleRoundsTiesToEven();
+    void shuffleOfFixedValuesGivesOneOrder();
     void betIsCheckedAgainstLimitsAndMoney_data();
     void betIsCheckedAgainstLimitsAndMoney();
     void bettingAreaIncludesItsEdges_data();
@@ -194,6 +195,28 @@ void TestTablePlay::shuffleRoundsTiesToEven()
     QCOMPARE(table.random.pending(), std::size_t(2));
     QCOMPARE(table.rules.state().Deck[place], table.shared.CardTable[1]);
     QCOMPARE(table.rules.state().Deck[1], table.shared.CardTable[place]);
+}
+
+void TestTablePlay::shuffleOfFixedValuesGivesOneOrder()
+{
+    // The whole shuffle against one order, worked out from the rules apart from this code: 0.25
+    // asks for 60 swaps, and the 120 places come from j / 1009 with j = 389 k mod 1009 for k = 0
+    // to 119, which reach both ends of the deck. A change to the number of swaps, to the order
+    // the values are drawn in or to their rounding moves cards. 92 is the nine of spades.
+    std::vector<float> values{0.25f};
+    for (int k = 0; k < 120; ++k)
+        values.push_back(float(k * 389 % 1009) / 1009.0f);
+    TableShuffledBy table(values);
+
+    QCOMPARE(table.random.pending(), std::size_t(0));
+    const QList<int> golden = {
+        92, 41,  112, 32,  71,  141, 114, 101, 111, 121, 54,  73,  31,  //
+        61, 103, 113, 33,  24,  143, 63,  102, 44,  22,  132, 142, 23,  //
+        91, 43,  62,  21,  134, 144, 64,  93,  51,  94,  133, 81,  53,  //
+        34, 104, 83,  122, 74,  84,  52,  42,  123, 124, 72,  82,  131, //
+    };
+    const CardTableArray& deck = table.rules.state().Deck;
+    QCOMPARE(QList<int>(deck.begin(), deck.end()), golden);
 }
 
 void TestTablePlay::betIsCheckedAgainstLimitsAndMoney_data()
