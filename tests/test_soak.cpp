@@ -1,6 +1,9 @@
 // A million hands played at random through the table's rules, sensible moves and senseless
-// ones alike: after every hand the deck and the shoe hold the 52 cards, the shoe place stays on
-// the shoe, and the money has moved by exactly what the hand's outcome says.
+// ones alike. After every hand the deck and the shoe hold the 52 cards, the shoe place stays on
+// the shoe, the outcome shown is the one the totals call for, and the money has moved by at most
+// four stakes and by exactly what that outcome says; a hand is booked once, and nothing settles
+// it again before the next one. The outcome and the money are worked out here, without the
+// table's own settlement.
 //
 //   MIRTAVO_SOAK_HANDS=<n> tests/test_soak    n hands instead, half in each locale
 //   MIRTAVO_SOAK_SEED=<n> tests/test_soak     another game; a failure prints its seed and hand,
@@ -13,7 +16,6 @@
 #include "doubles/scripted_event_pump.h"
 #include "services/dialogs.h"
 #include "table/hidden_words.h"
-#include "table/settlement.h"
 #include "table/table_layout.h"
 #include "table/table_rules.h"
 #include "table/table_texts.h"
@@ -25,6 +27,7 @@
 #include <csignal>
 #include <memory>
 #include <random>
+#include <tuple>
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -426,7 +429,29 @@ private:
             AnyEvent();
     }
 
+    // Between hands nothing but a key or a stake moves the money or the counts: a hand that has
+    // been booked is never settled again.
+    template <typename Event> void NothingSettlesAtRest(Event event)
+    {
+        const bool atRest = !hand_.open && !HandUnderWay();
+        const auto before = Standing();
+        event();
+        if (atRest && !hand_.open)
+            Expect(Standing() == before, "a hand was settled again after it ended");
+    }
+
+    // What settling a hand changes: the money and the won and lost counts.
+    auto Standing() const
+    {
+        return std::make_tuple(shared_.PlayerMoney, shared_.GamesWon, shared_.GamesLost);
+    }
+
     void Tick()
+    {
+        NothingSettlesAtRest([this] { TickOneTimer(); });
+    }
+
+    void TickOneTimer()
     {
         switch (Pick(6)) {
         case 0:
@@ -451,7 +476,7 @@ private:
     {
         if (rules_->controls().StripsVisible)
             cutSeen_ = true;
-        rules_->clickStrip(strip);
+        NothingSettlesAtRest([&] { rules_->clickStrip(strip); });
     }
 
     void Click(TableButton button)
@@ -460,7 +485,7 @@ private:
                           (button == TableButton::GoOut || !rules_->waitingForCut());
         if (acts && button == TableButton::Double)
             hand_.doubled = true;
-        rules_->clickButton(button);
+        NothingSettlesAtRest([&] { rules_->clickButton(button); });
     }
 
     void TypeWord(const QString& word)
@@ -515,7 +540,7 @@ private:
     {
         const bool placesBet = InBettingArea(x, y) && !HandUnderWay();
         if (!placesBet) {
-            rules_->mouseDown(x, y);
+            NothingSettlesAtRest([&] { rules_->mouseDown(x, y); });
             return;
         }
         Expect(!hand_.open, "a bet was asked for during a hand");
@@ -591,19 +616,22 @@ private:
         return charged;
     }
 
-    // The outcome the totals call for, as the table should show it.
+    // The outcome the totals call for, as the table should show it, put another way than the
+    // table's settlement puts it: a player's bust loses, then a dealer's bust wins, then the
+    // higher hand wins, a natural counting half a point above any other 21.
     QString OutcomeOfTotals() const
     {
         const TableState& state = rules_->state();
-        switch (DecideOutcome(state.PlayerTotal, state.PlayerCardCount, state.DealerTotal,
-                              state.DealerCardCount)) {
-        case Outcome::Win:
+        const auto halfPoints = [](int total, int cards) {
+            return 2 * total + (cards == 2 && total == 21 ? 1 : 0);
+        };
+        const int player = halfPoints(state.PlayerTotal, state.PlayerCardCount);
+        const int dealer = halfPoints(state.DealerTotal, state.DealerCardCount);
+        const bool playerBust = state.PlayerTotal > 21 && state.PlayerCardCount > 2;
+        if (!playerBust && (state.DealerTotal > 21 || player > dealer))
             return kWin;
-        case Outcome::Push:
+        if (!playerBust && player == dealer)
             return kPush;
-        case Outcome::Loss:
-            break;
-        }
         return state.Insured && state.DealerTotal == 21 ? kInsured : kLoss;
     }
 
@@ -614,8 +642,14 @@ private:
         const QString outcome = rules_->controls().Label4;
         if (outcome != kSurrendered)
             Expect(outcome == OutcomeOfTotals(), "the outcome shown is not what the totals say");
+        const qint64 moved = qAbs(qint64(shared_.PlayerMoney) - hand_.money);
+        Expect(Amount::fromWhole(moved) <= hand_.stake.scaled(4, 1),
+               "the money moved by more than four stakes");
         Expect(shared_.PlayerMoney == MoneyAfterOutcome(outcome),
                "the money did not move as the outcome says");
+        const double counted = WonCount(shared_.GamesWon) - WonCount(hand_.won) +
+                               double(shared_.GamesLost) - double(hand_.lost);
+        Expect(counted <= 1, "a hand was settled twice");
         const bool won = outcome == kWin, lost = outcome == kLoss;
         Expect(WonCount(shared_.GamesWon) == WonCount(hand_.won) + (won ? 1 : 0) &&
                    shared_.GamesLost == SaturateToInt32(qint64(hand_.lost) + (lost ? 1 : 0)),
