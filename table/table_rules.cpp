@@ -8,8 +8,8 @@
 #include "services/random_source.h"
 #include "services/screens.h"
 #include "table_texts.h"
-#include "wait_counter.h"
 
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <array>
 
@@ -167,7 +167,7 @@ void TableRules::WaitForCut()
     if (!controls_.StripsVisible)
         return;
     {
-        const WaitCounter counting(cutWaits_);
+        const QScopedValueRollback counting(cutWaits_, cutWaits_ + 1);
         Changed();
         services_.pump.waitUntil([this] { return !controls_.StripsVisible; });
     }

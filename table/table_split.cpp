@@ -4,7 +4,8 @@
 #include "services/event_pump.h"
 #include "table_rules.h"
 #include "table_texts.h"
-#include "wait_counter.h"
+
+#include <QScopedValueRollback>
 
 using namespace table_texts;
 
@@ -84,7 +85,7 @@ void TableRules::SplitBranchOfEndHand()
 
     state_.Proceed = false;
     {
-        const WaitCounter counting(splitWaits_);
+        const QScopedValueRollback counting(splitWaits_, splitWaits_ + 1);
         Changed();
         services_.pump.waitUntil([this] { return state_.Proceed; });
     }
