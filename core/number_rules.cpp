@@ -1,6 +1,5 @@
 #include "number_rules.h"
 
-#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -29,11 +28,10 @@ bool IsAsciiDigit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-// The separator and the signs are a character or two: compared in place.
-bool StartsWith(QStringView text, const QString& prefix)
+// Unlike QStringView::startsWith, an empty sign or separator is never found.
+bool StartsWith(QStringView text, QStringView prefix)
 {
-    return !prefix.isEmpty() && text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin());
+    return !prefix.isEmpty() && text.startsWith(prefix);
 }
 
 } // namespace
