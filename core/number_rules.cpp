@@ -143,9 +143,7 @@ QString DecimalText(double value, const QLocale& locale, int significantDigits)
         return QString();
     // Rounded in exponent form first, then the digits are laid out around the decimal point so
     // that no exponent is shown.
-    const int precision = significantDigits == kShortestRoundTrip ? QLocale::FloatingPointShortest
-                                                                  : significantDigits - 1;
-    const QString scientific = QString::number(value, 'e', precision);
+    const QString scientific = QString::number(value, 'e', significantDigits - 1);
     const qsizetype exponentAt = scientific.indexOf(QLatin1Char('e'));
     QString digits = scientific.left(exponentAt);
     const bool negative = digits.startsWith(QLatin1Char('-'));

@@ -59,6 +59,4 @@ QString AmountText(Amount amount, const QLocale& locale);
 
 // A floating-point number in plain decimal form, rounded to at most `significantDigits`
 // significant digits, without exponent or trailing zeros, with the locale's decimal separator.
-// With kShortestRoundTrip, the fewest digits that read back as exactly the same number.
-constexpr int kShortestRoundTrip = 0;
 QString DecimalText(double value, const QLocale& locale, int significantDigits = 15);

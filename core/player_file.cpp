@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QSaveFile>
 #include <cmath>
 #include <limits>
@@ -88,8 +89,12 @@ void ReadWholeLine(const QByteArray& line, qint32& target)
 
 QString WonText(const std::optional<double>& won)
 {
-    // Exactly the number read, so that saving never changes the count.
-    return won ? DecimalText(*won, QLocale::c(), kShortestRoundTrip) : QString();
+    if (!won)
+        return QString();
+    // Exactly the number read, so that saving never changes the count: the fewest digits that
+    // read back as it, without an exponent, and a zero without its sign.
+    return *won == 0 ? QStringLiteral("0")
+                     : QString::number(*won, 'f', QLocale::FloatingPointShortest);
 }
 
 } // namespace

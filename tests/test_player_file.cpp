@@ -146,6 +146,9 @@ void PlayerFileTest::writtenLines_data()
              "1\r\n123456789012345680\r\n0\r\n");
     WriteRow("the largest won count reads back", 1, std::numeric_limits<double>::max(), 0,
              "1\r\n" + QByteArray("17976931348623157") + QByteArray(292, '0') + "\r\n0\r\n");
+    WriteRow("the smallest won count, no exponent", 1, std::numeric_limits<double>::denorm_min(), 0,
+             "1\r\n0." + QByteArray(323, '0') + "5\r\n0\r\n");
+    WriteRow("a won count of minus zero loses its sign", 1, -0.0, 0, "1\r\n0\r\n0\r\n");
 }
 
 void PlayerFileTest::writtenLines()
