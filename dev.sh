@@ -3,6 +3,7 @@
 #   ./dev.sh play      build and start the game
 #   ./dev.sh package   build the Debian package build/mirtavo_<version>_<arch>.deb
 #   ./dev.sh test      build and run every test, then again under AddressSanitizer and UBSan
+# With MIRTAVO_WERROR=ON in the environment (CI sets it), compiler warnings fail the build.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -33,7 +34,8 @@ jobs=$(nproc)
 build() { # folder, extra cmake options...
     local dir=$1
     shift
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRTAVO_WERROR="${MIRTAVO_WERROR:-OFF}" \
+        "$@" >/dev/null
     cmake --build "$dir" -j "$jobs"
 }
 

@@ -3,6 +3,7 @@
 # for a bounded time, all three side by side. Fails when any of them finds a crash or a
 # sanitizer report; the input that did it is kept in build-fuzz/artifacts.
 #   fuzz/run.sh [seconds per target, 20 unless given]
+# With MIRTAVO_WERROR=ON in the environment, as in CI, compiler warnings fail the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,7 +11,8 @@ seconds=${1:-20}
 build=build-fuzz
 targets=(player_file parse_amount hidden_keys)
 
-cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DMIRTAVO_WERROR="${MIRTAVO_WERROR:-OFF}" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
 # The corpora grow while fuzzing: the copies do, the committed seeds stay as they are.
