@@ -14,8 +14,9 @@ packages=(
 )
 # The Debian package: CPack has dpkg-shlibdeps (with file) work out its dependencies.
 package_packages=(dpkg-dev file)
-# Only the tests need these: install and package checks, and the fuzzers.
-test_packages=(desktop-file-utils appstream man-db lintian xvfb xdotool clang libclang-rt-14-dev)
+# Only the tests need these: install and package checks, the fuzzers, and the layout check of CI.
+test_packages=(desktop-file-utils appstream man-db lintian xvfb xdotool clang libclang-rt-14-dev
+    clang-format-14)
 
 install_packages() { # packages...
     local missing=()
