@@ -15,10 +15,14 @@ namespace {
 constexpr CardCode kTenH = MakeCardCode(10, 1), kNineS = MakeCardCode(9, 2),
                    kTenC = MakeCardCode(10, 3), kSevenD = MakeCardCode(7, 4),
                    kTwoH = MakeCardCode(2, 1), kThreeH = MakeCardCode(3, 1),
-                   kAceS = MakeCardCode(14, 2), kFiveC = MakeCardCode(5, 3);
+                   kAceS = MakeCardCode(14, 2), kFiveC = MakeCardCode(5, 3),
+                   kSixH = MakeCardCode(6, 1), kKingS = MakeCardCode(13, 2);
 
 const QByteArray kPlayer =
     R"({"player": {"name": "Анна", "money": 1000, "won": 0, "lost": 0}, "locale": "ru_RU"})";
+// A player whose whole money is one stake of 100.
+const QByteArray kPlayerWithOneStake =
+    R"({"player": {"name": "Анна", "money": 100, "won": 0, "lost": 0}, "locale": "ru_RU"})";
 // Ten swaps of the first card with itself: the deck stays in table order (2 to 5 of hearts
 // dealt first).
 const QByteArray kUnshuffled =
@@ -116,6 +120,8 @@ private slots:
     void stateLineKeepsItsKeysInOrder();
     void fullHandIsReplayed();
     void betBeforeTheCutPrintsTheCutFirst();
+    void bustCheckThatTakesTheLastMoneyEndsCleanly_data();
+    void bustCheckThatTakesTheLastMoneyEndsCleanly();
     void failingLineEndsTheReplay_data();
     void failingLineEndsTheReplay();
 };
@@ -243,6 +249,34 @@ void TestReplay::betBeforeTheCutPrintsTheCutFirst()
     QCOMPARE(bet.value("insured").toBool(), false);
 }
 
+void TestReplay::bustCheckThatTakesTheLastMoneyEndsCleanly_data()
+{
+    QTest::addColumn<QByteArray>("line"); // the line whose bust check settles the hand
+
+    QTest::newRow("idle") << QByteArray(R"({"idle": true})");
+    QTest::newRow("tick of Timer2") << QByteArray(R"({"tick": "Timer2"})");
+}
+
+void TestReplay::bustCheckThatTakesTheLastMoneyEndsCleanly()
+{
+    // A hit to 26 on the whole money: the bust check loses the hand and leaves the table, and
+    // the line ends there, the timers after Timer2 left unticked.
+    QFETCH(QByteArray, line);
+    const Replay replay = RunReplay({RandomLine({kTenH, kSixH, kTenC, kSevenD, kKingS}),
+                                     kPlayerWithOneStake, R"({"cut": 1})", R"({"answer": "100"})",
+                                     R"({"mouse": [4500, 2500]})", R"({"click": "cmdHit"})", line});
+    QCOMPARE(replay.errors, QString());
+    QCOMPARE(replay.exitCode, 0);
+    QCOMPARE(replay.lines.size(), 7);
+    const QJsonObject left = replay.state(6);
+    QCOMPARE(left.value("screen").toString(), QStringLiteral("start"));
+    QCOMPARE(left.value("money").toInt(), 0);
+    QCOMPARE(left.value("lost").toInt(), 1);
+    QCOMPARE(left.value("labels").toObject().value("Label4").toString(),
+             QStringLiteral("Поражение"));
+    QCOMPARE(left.value("files").toObject(), QJsonObject());
+}
+
 void TestReplay::failingLineEndsTheReplay_data()
 {
     QTest::addColumn<QByteArrayList>("script");
@@ -267,6 +301,16 @@ void TestReplay::failingLineEndsTheReplay_data()
     QTest::newRow("script ends during the wait for the cut")
         << QByteArrayList{kUnshuffled, kPlayer, answer, bet} << 3
         << "line 4: the script ran dry while play was waiting";
+    QTest::newRow("table event after the table was left")
+        << QByteArrayList{RandomLine({kTenH, kSixH, kTenC, kSevenD, kKingS}),
+                          kPlayerWithOneStake,
+                          cut,
+                          answer,
+                          bet,
+                          R"({"click": "cmdHit"})",
+                          R"({"idle": true})",
+                          R"({"idle": true})"}
+        << 7 << "line 8: a table event after the table was left";
     QTest::newRow("line fed into the wait fails")
         << QByteArrayList{kUnshuffled, kPlayer, answer, bet, R"({"cut": 53})"} << 3
         << "line 5: cut must name a strip from 1 to 52";

@@ -84,9 +84,14 @@ void ReplaySession::play(const ScriptEvent& event)
         tick(event.timer);
         break;
     case ScriptEvent::Kind::Idle:
+        table(); // refused before the player line and once the table has been left
         for (TableTimer timer :
-             {TableTimer::Timer1, TableTimer::Timer6, TableTimer::Timer2, TableTimer::Timer4})
+             {TableTimer::Timer1, TableTimer::Timer6, TableTimer::Timer2, TableTimer::Timer4}) {
+            // A bust check that takes the last money leaves the table, and its timers stop.
+            if (screens_.closed(Screen::Table))
+                break;
             tick(timer);
+        }
         break;
     }
 }
