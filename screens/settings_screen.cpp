@@ -39,8 +39,7 @@ SettingsScreen::SettingsScreen(SettingsServices services, QWidget* parent)
 
 void SettingsScreen::CreateControls()
 {
-    Label1_ =
-        MakeAutoLabel(this, QStringLiteral("Label1"), QStringLiteral("Рубашка карт."), 120, 1200);
+    MakeAutoLabel(this, QStringLiteral("Label1"), QStringLiteral("Рубашка карт."), 120, 1200);
 
     Image1_ = new QLabel(this);
     Image1_->setObjectName(QStringLiteral("Image1"));
@@ -65,26 +64,27 @@ void SettingsScreen::CreateControls()
     Check1_->setAccessibleName(QStringLiteral("Подсказка по базовой стратегии"));
     Check1_->setGeometry(TwipsRect(240, 2520, 2895, 375));
 
-    Label2_ = new QLabel(QStringLiteral("ВНИМАНИЕ!!!"), this);
-    Label2_->setObjectName(QStringLiteral("Label2"));
-    Label2_->setAttribute(Qt::WA_NoMousePropagation);
-    Label2_->setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 13.5, false, false, true));
-    QPalette warning = Label2_->palette();
-    warning.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
-    Label2_->setPalette(warning);
-    Label2_->move(TwipsPoint(120, 3000));
-    Label2_->adjustSize();
+    auto* warning = new QLabel(QStringLiteral("ВНИМАНИЕ!!!"), this);
+    warning->setObjectName(QStringLiteral("Label2"));
+    warning->setAttribute(Qt::WA_NoMousePropagation);
+    warning->setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 13.5, false, false, true));
+    QPalette red = warning->palette();
+    red.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
+    warning->setPalette(red);
+    warning->move(TwipsPoint(120, 3000));
+    warning->adjustSize();
 
-    Label3_ = new QLabel(QStringLiteral("Следование базовой стратегии не гарантирует выигрыша!! "
-                                        "БС приводит к положительному математичесоку ожиданию для "
-                                        "игрока (около + 0,19%)"),
-                         this);
-    Label3_->setObjectName(QStringLiteral("Label3"));
-    Label3_->setAttribute(Qt::WA_NoMousePropagation);
-    Label3_->setWordWrap(true);
+    auto* warningText =
+        new QLabel(QStringLiteral("Следование базовой стратегии не гарантирует выигрыша!! "
+                                  "БС приводит к положительному математичесоку ожиданию для "
+                                  "игрока (около + 0,19%)"),
+                   this);
+    warningText->setObjectName(QStringLiteral("Label3"));
+    warningText->setAttribute(Qt::WA_NoMousePropagation);
+    warningText->setWordWrap(true);
     const int width = TwipsToPixels(2445);
-    Label3_->setGeometry(TwipsToPixels(2040), TwipsToPixels(3120), width,
-                         Label3_->heightForWidth(width));
+    warningText->setGeometry(TwipsToPixels(2040), TwipsToPixels(3120), width,
+                             warningText->heightForWidth(width));
 
     setTabOrder(cmdLoad_, Command1_);
     setTabOrder(Command1_, Command2_);

@@ -28,15 +28,12 @@ private:
 
     SettingsScreenRules rules_;
 
-    QLabel* Label1_ = nullptr;
     QLabel* Image1_ = nullptr;
     QPushButton* cmdLoad_ = nullptr;
     QPushButton* Command3_ = nullptr;
     QPushButton* Command1_ = nullptr;
     QPushButton* Command2_ = nullptr;
     QCheckBox* Check1_ = nullptr;
-    QLabel* Label2_ = nullptr;
-    QLabel* Label3_ = nullptr;
 
     // The picture Image1 shows now, so mirroring converts it only when it changed.
     Picture shownPicture_;

@@ -98,8 +98,8 @@ void StartScreen::CreateControls()
     FileGamer_->setGeometry(TwipsRect(5520, 4560, 2175, 1065));
     FileGamer_->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    Label2_ = MakeAutoLabel(this, QStringLiteral("Label2"), QStringLiteral("Информация об игроке"),
-                            120, 5640);
+    MakeAutoLabel(this, QStringLiteral("Label2"), QStringLiteral("Информация об игроке"), 120,
+                  5640);
     Label1_ = MakeAutoLabel(this, QStringLiteral("Label1"), QString(), 2040, 5640);
     Label1_->setAccessibleDescription(QStringLiteral("Состояние игрока"));
     Label3_ = MakeAutoLabel(this, QStringLiteral("Label3"), QString(), 3600, 5640);

@@ -44,7 +44,6 @@ private:
     QPushButton* cmdSettings_ = nullptr;
     QLineEdit* txtNewName_ = nullptr;
     QListWidget* FileGamer_ = nullptr;
-    QLabel* Label2_ = nullptr;
     QLabel* Label1_ = nullptr;
     QLabel* Label3_ = nullptr;
     std::array<QLabel*, kCardCount> gallery_{};
