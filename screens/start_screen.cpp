@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kClientWidth = 7920;
 constexpr int kClientHeight = 6000;
-constexpr int kTimer1IntervalMs = 150;
+constexpr int kGalleryIntervalMs = 150;
 
 // The gallery: 4 rows of 13 cards.
 constexpr int kGalleryColumns = 13;
@@ -60,7 +60,7 @@ bool TypesIntoBox(const QEvent* event)
 
 StartScreen::StartScreen(StartServices services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), rules_(services),
-      back_(ScaledToFill(CardBackPicture(services.programFolder), GalleryCardSize()))
+      cardBack_(ScaledToFill(CardBackPicture(services.programFolder), GalleryCardSize()))
 {
     setWindowTitle(QStringLiteral("Карточная игра \"Mirtavo\""));
     setWindowIcon(QIcon(QStringLiteral(":/icons/start.png")));
@@ -73,37 +73,37 @@ StartScreen::StartScreen(StartServices services, QWidget* parent)
 
 void StartScreen::CreateControls()
 {
-    cmdStart_ = MakeButton(this, QStringLiteral("cmdStart"), QStringLiteral("Начать"),
-                           QStringLiteral("Начать игру"), TwipsRect(240, 4320, 2415, 615),
-                           LayoutFont(QStringLiteral("Palatino Linotype"), 21.75, false, true));
-    cmdHowToPlay_ = MakeButton(this, QStringLiteral("cmdHow_to_play"), QStringLiteral("Правила"),
-                               QStringLiteral("Правила игры"), TwipsRect(3000, 4320, 2295, 615),
-                               LayoutFont(QStringLiteral("Times New Roman"), 14.25, true));
-    cmdExit_ = MakeButton(this, QStringLiteral("cmdExit"), QStringLiteral("Выход"),
-                          QStringLiteral("Выход из игры"), TwipsRect(240, 4920, 2415, 615),
-                          LayoutFont(QStringLiteral("MS Sans Serif"), 13.5));
-    cmdSettings_ = MakeButton(this, QStringLiteral("cmdНастройки"), QStringLiteral("Настройки"),
-                              QStringLiteral("Настройки игры"), TwipsRect(3000, 4920, 2295, 615),
-                              LayoutFont(QStringLiteral("System"), 9.75, true, true));
+    startButton_ = MakeButton(this, QStringLiteral("cmdStart"), QStringLiteral("Начать"),
+                              QStringLiteral("Начать игру"), TwipsRect(240, 4320, 2415, 615),
+                              LayoutFont(QStringLiteral("Palatino Linotype"), 21.75, false, true));
+    howToPlayButton_ = MakeButton(this, QStringLiteral("cmdHow_to_play"), QStringLiteral("Правила"),
+                                  QStringLiteral("Правила игры"), TwipsRect(3000, 4320, 2295, 615),
+                                  LayoutFont(QStringLiteral("Times New Roman"), 14.25, true));
+    exitButton_ = MakeButton(this, QStringLiteral("cmdExit"), QStringLiteral("Выход"),
+                             QStringLiteral("Выход из игры"), TwipsRect(240, 4920, 2415, 615),
+                             LayoutFont(QStringLiteral("MS Sans Serif"), 13.5));
+    settingsButton_ = MakeButton(this, QStringLiteral("cmdНастройки"), QStringLiteral("Настройки"),
+                                 QStringLiteral("Настройки игры"), TwipsRect(3000, 4920, 2295, 615),
+                                 LayoutFont(QStringLiteral("System"), 9.75, true, true));
 
-    txtNewName_ = new QLineEdit(this);
-    txtNewName_->setObjectName(QStringLiteral("txtNewName"));
-    txtNewName_->setAccessibleName(QStringLiteral("Имя игрока"));
-    txtNewName_->setGeometry(TwipsRect(5520, 4200, 2175, 375));
-    txtNewName_->installEventFilter(this);
+    nameEdit_ = new QLineEdit(this);
+    nameEdit_->setObjectName(QStringLiteral("txtNewName"));
+    nameEdit_->setAccessibleName(QStringLiteral("Имя игрока"));
+    nameEdit_->setGeometry(TwipsRect(5520, 4200, 2175, 375));
+    nameEdit_->installEventFilter(this);
 
-    FileGamer_ = new QListWidget(this);
-    FileGamer_->setObjectName(QStringLiteral("FileGamer"));
-    FileGamer_->setAccessibleName(QStringLiteral("Сохранённые игроки"));
-    FileGamer_->setGeometry(TwipsRect(5520, 4560, 2175, 1065));
-    FileGamer_->setSelectionMode(QAbstractItemView::SingleSelection);
+    playerList_ = new QListWidget(this);
+    playerList_->setObjectName(QStringLiteral("FileGamer"));
+    playerList_->setAccessibleName(QStringLiteral("Сохранённые игроки"));
+    playerList_->setGeometry(TwipsRect(5520, 4560, 2175, 1065));
+    playerList_->setSelectionMode(QAbstractItemView::SingleSelection);
 
     MakeAutoLabel(this, QStringLiteral("Label2"), QStringLiteral("Информация об игроке"), 120,
                   5640);
-    Label1_ = MakeAutoLabel(this, QStringLiteral("Label1"), QString(), 2040, 5640);
-    Label1_->setAccessibleDescription(QStringLiteral("Состояние игрока"));
-    Label3_ = MakeAutoLabel(this, QStringLiteral("Label3"), QString(), 3600, 5640);
-    Label3_->setAccessibleDescription(QStringLiteral("Выигранные и проигранные партии"));
+    moneyLabel_ = MakeAutoLabel(this, QStringLiteral("Label1"), QString(), 2040, 5640);
+    moneyLabel_->setAccessibleDescription(QStringLiteral("Состояние игрока"));
+    statsLabel_ = MakeAutoLabel(this, QStringLiteral("Label3"), QString(), 3600, 5640);
+    statsLabel_->setAccessibleDescription(QStringLiteral("Выигранные и проигранные партии"));
 
     for (int i = 0; i < kCardCount; ++i) {
         auto* image = new QLabel(this);
@@ -114,37 +114,37 @@ void StartScreen::CreateControls()
         image->setGeometry(TwipsRect(kGalleryLeft + kGalleryColumnStep * (i % kGalleryColumns),
                                      kGalleryTop + kGalleryRowStep * (i / kGalleryColumns),
                                      kGalleryCardWidth, kGalleryCardHeight));
-        image->setPixmap(back_);
+        image->setPixmap(cardBack_);
         gallery_[std::size_t(i)] = image;
     }
     shownGallery_.fill(kNoCard);
 
-    Timer1_ = new QTimer(this);
-    Timer1_->setObjectName(QStringLiteral("Timer1"));
-    Timer1_->setInterval(kTimer1IntervalMs);
+    galleryTimer_ = new QTimer(this);
+    galleryTimer_->setObjectName(QStringLiteral("Timer1"));
+    galleryTimer_->setInterval(kGalleryIntervalMs);
 
-    setTabOrder(cmdStart_, cmdHowToPlay_);
-    setTabOrder(cmdHowToPlay_, cmdExit_);
-    setTabOrder(cmdExit_, cmdSettings_);
-    setTabOrder(cmdSettings_, txtNewName_);
-    setTabOrder(txtNewName_, FileGamer_);
+    setTabOrder(startButton_, howToPlayButton_);
+    setTabOrder(howToPlayButton_, exitButton_);
+    setTabOrder(exitButton_, settingsButton_);
+    setTabOrder(settingsButton_, nameEdit_);
+    setTabOrder(nameEdit_, playerList_);
 
-    connect(cmdStart_, &QPushButton::clicked, this, [this] { rules_.clickStart(); });
-    connect(cmdHowToPlay_, &QPushButton::clicked, this, [this] { rules_.clickHowToPlay(); });
-    connect(cmdExit_, &QPushButton::clicked, this, [this] { rules_.clickExit(); });
-    connect(cmdSettings_, &QPushButton::clicked, this, [this] { rules_.clickSettings(); });
+    connect(startButton_, &QPushButton::clicked, this, [this] { rules_.clickStart(); });
+    connect(howToPlayButton_, &QPushButton::clicked, this, [this] { rules_.clickHowToPlay(); });
+    connect(exitButton_, &QPushButton::clicked, this, [this] { rules_.clickExit(); });
+    connect(settingsButton_, &QPushButton::clicked, this, [this] { rules_.clickSettings(); });
     // Start follows the text as it changes; no polling needed.
-    connect(txtNewName_, &QLineEdit::textEdited, this,
+    connect(nameEdit_, &QLineEdit::textEdited, this,
             [this](const QString& text) { rules_.editName(text); });
-    connect(FileGamer_, &QListWidget::itemSelectionChanged, this, &StartScreen::SelectionChanged);
-    connect(FileGamer_, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { rules_.doubleClickEntry(FileGamer_->row(item)); });
-    connect(Timer1_, &QTimer::timeout, this, [this] { rules_.tickTimer1(); });
+    connect(playerList_, &QListWidget::itemSelectionChanged, this, &StartScreen::SelectionChanged);
+    connect(playerList_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { rules_.doubleClickEntry(playerList_->row(item)); });
+    connect(galleryTimer_, &QTimer::timeout, this, [this] { rules_.tickGalleryTimer(); });
 }
 
 bool StartScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == txtNewName_ && TypesIntoBox(event))
+    if (watched == nameEdit_ && TypesIntoBox(event))
         rules_.keyPressInName();
     return QWidget::eventFilter(watched, event);
 }
@@ -160,55 +160,55 @@ void StartScreen::closeEvent(QCloseEvent* event)
 
 void StartScreen::SelectionChanged()
 {
-    const QList<QListWidgetItem*> selected = FileGamer_->selectedItems();
+    const QList<QListWidgetItem*> selected = playerList_->selectedItems();
     if (selected.isEmpty()) {
         // The list never drops its entry by itself (a Ctrl+click); only typing a name does.
         MirrorSelection();
         return;
     }
-    const int row = FileGamer_->row(selected.first());
-    if (row != rules_.controls().FileGamerIndex)
+    const int row = playerList_->row(selected.first());
+    if (row != rules_.controls().selectedFile)
         rules_.selectEntry(row);
 }
 
 void StartScreen::Mirror()
 {
     const StartScreenRules::Controls& controls = rules_.controls();
-    if (txtNewName_->text() != controls.txtNewName)
-        txtNewName_->setText(controls.txtNewName);
-    if (shownEntries_ != controls.FileGamer) {
-        const QSignalBlocker blocker(FileGamer_);
-        FileGamer_->clear();
-        FileGamer_->addItems(controls.FileGamer);
-        shownEntries_ = controls.FileGamer;
+    if (nameEdit_->text() != controls.name)
+        nameEdit_->setText(controls.name);
+    if (shownPlayerFiles_ != controls.playerFiles) {
+        const QSignalBlocker blocker(playerList_);
+        playerList_->clear();
+        playerList_->addItems(controls.playerFiles);
+        shownPlayerFiles_ = controls.playerFiles;
     }
     MirrorSelection();
-    SetCaption(Label1_, controls.Label1);
-    SetCaption(Label3_, controls.Label3);
-    cmdStart_->setEnabled(controls.cmdStartEnabled);
+    SetCaption(moneyLabel_, controls.money);
+    SetCaption(statsLabel_, controls.stats);
+    startButton_->setEnabled(controls.startEnabled);
     for (std::size_t i = 0; i < gallery_.size(); ++i) {
-        const CardCode code = controls.Gallery[i];
+        const CardCode code = controls.gallery[i];
         if (shownGallery_[i] == code)
             continue;
         gallery_[i]->setPixmap(
-            code == kNoCard ? back_ : ScaledToFill(LoadCardImage(code), GalleryCardSize()));
+            code == kNoCard ? cardBack_ : ScaledToFill(LoadCardImage(code), GalleryCardSize()));
         shownGallery_[i] = code;
     }
-    if (!controls.Timer1Enabled)
-        Timer1_->stop();
-    else if (!Timer1_->isActive())
-        Timer1_->start();
+    if (!controls.galleryTimerEnabled)
+        galleryTimer_->stop();
+    else if (!galleryTimer_->isActive())
+        galleryTimer_->start();
 }
 
 void StartScreen::MirrorSelection()
 {
-    const int index = rules_.controls().FileGamerIndex;
-    const QSignalBlocker blocker(FileGamer_);
+    const int index = rules_.controls().selectedFile;
+    const QSignalBlocker blocker(playerList_);
     if (index < 0) {
-        FileGamer_->clearSelection();
+        playerList_->clearSelection();
         return;
     }
-    QListWidgetItem* item = FileGamer_->item(index);
+    QListWidgetItem* item = playerList_->item(index);
     if (!item->isSelected())
-        FileGamer_->setCurrentItem(item);
+        playerList_->setCurrentItem(item);
 }

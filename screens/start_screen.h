@@ -36,20 +36,20 @@ private:
 
     StartScreenRules rules_;
     // The card back, read once for all the gallery.
-    QPixmap back_;
+    QPixmap cardBack_;
 
-    QPushButton* cmdStart_ = nullptr;
-    QPushButton* cmdHowToPlay_ = nullptr;
-    QPushButton* cmdExit_ = nullptr;
-    QPushButton* cmdSettings_ = nullptr;
-    QLineEdit* txtNewName_ = nullptr;
-    QListWidget* FileGamer_ = nullptr;
-    QLabel* Label1_ = nullptr;
-    QLabel* Label3_ = nullptr;
+    QPushButton* startButton_ = nullptr;
+    QPushButton* howToPlayButton_ = nullptr;
+    QPushButton* exitButton_ = nullptr;
+    QPushButton* settingsButton_ = nullptr;
+    QLineEdit* nameEdit_ = nullptr;
+    QListWidget* playerList_ = nullptr;
+    QLabel* moneyLabel_ = nullptr;
+    QLabel* statsLabel_ = nullptr;
     std::array<QLabel*, kCardCount> gallery_{};
-    QTimer* Timer1_ = nullptr;
+    QTimer* galleryTimer_ = nullptr;
 
     // What the widgets show now, so mirroring touches only what changed.
-    QStringList shownEntries_;
+    QStringList shownPlayerFiles_;
     std::array<CardCode, kCardCount> shownGallery_{};
 };

@@ -44,33 +44,33 @@ void StartScreenRules::load()
 {
     services_.random.seedFromClock();
     controls_.GalleryIndex = 1;
-    controls_.Gallery.fill(kNoCard);
-    controls_.Timer1Enabled = true;
+    controls_.gallery.fill(kNoCard);
+    controls_.galleryTimerEnabled = true;
     SetNameText(QString());
-    controls_.FileGamer = QDir(services_.programFolder)
-                              .entryList({QStringLiteral("*") + kPlayerFileSuffix},
-                                         QDir::Files | QDir::CaseSensitive, QDir::Name);
-    controls_.FileGamerIndex = -1;
-    controls_.Label1.clear();
-    controls_.Label3.clear();
+    controls_.playerFiles = QDir(services_.programFolder)
+                                .entryList({QStringLiteral("*") + kPlayerFileSuffix},
+                                           QDir::Files | QDir::CaseSensitive, QDir::Name);
+    controls_.selectedFile = -1;
+    controls_.money.clear();
+    controls_.stats.clear();
     Changed();
 }
 
-void StartScreenRules::tickTimer1()
+void StartScreenRules::tickGalleryTimer()
 {
-    if (!controls_.Timer1Enabled)
+    if (!controls_.galleryTimerEnabled)
         return;
     if (controls_.GalleryIndex == kCardCount)
-        controls_.Timer1Enabled = false;
+        controls_.galleryTimerEnabled = false;
     const int index = controls_.GalleryIndex;
-    controls_.Gallery[std::size_t(index - 1)] = services_.shared.CardTable[index];
+    controls_.gallery[std::size_t(index - 1)] = services_.shared.CardTable[index];
     ++controls_.GalleryIndex;
     Changed();
 }
 
 void StartScreenRules::keyPressInName()
 {
-    controls_.FileGamerIndex = -1;
+    controls_.selectedFile = -1;
     Changed();
 }
 
@@ -82,19 +82,19 @@ void StartScreenRules::editName(const QString& text)
 
 void StartScreenRules::selectEntry(int index)
 {
-    if (index < 0 || index >= controls_.FileGamer.size())
+    if (index < 0 || index >= controls_.playerFiles.size())
         return;
-    controls_.FileGamerIndex = index;
+    controls_.selectedFile = index;
     OpenPlayer(index);
     const SharedState& shared = services_.shared;
-    controls_.Label1 = QStringLiteral("Состояние %1 $").arg(shared.PlayerMoney);
-    controls_.Label3 = PlayerStatsText(shared.GamesWon, shared.GamesLost, services_.locale);
+    controls_.money = QStringLiteral("Состояние %1 $").arg(shared.PlayerMoney);
+    controls_.stats = PlayerStatsText(shared.GamesWon, shared.GamesLost, services_.locale);
     Changed();
 }
 
 void StartScreenRules::doubleClickEntry(int index)
 {
-    if (index < 0 || index >= controls_.FileGamer.size())
+    if (index < 0 || index >= controls_.playerFiles.size())
         return;
     OpenPlayer(index);
     Changed();
@@ -103,9 +103,9 @@ void StartScreenRules::doubleClickEntry(int index)
 
 void StartScreenRules::clickStart()
 {
-    const QString name = controls_.txtNewName;
+    const QString name = controls_.name;
     const bool duplicate = HasDuplicate(name);
-    const bool selected = controls_.FileGamerIndex >= 0;
+    const bool selected = controls_.selectedFile >= 0;
     if (!duplicate && selected) {
         Play();
         return;
@@ -145,7 +145,7 @@ bool StartScreenRules::clickExit()
 // Steps shared by selecting and opening an entry: the file's values become the player's.
 void StartScreenRules::OpenPlayer(int index)
 {
-    const QString entry = controls_.FileGamer[index];
+    const QString entry = controls_.playerFiles[index];
     ReadPlayerFile(services_.programFolder + QLatin1Char('/') + entry, services_.shared);
     services_.shared.PlayerName = entry.chopped(kPlayerFileSuffix.size());
     SetNameText(services_.shared.PlayerName);
@@ -155,9 +155,9 @@ void StartScreenRules::OpenPlayer(int index)
 bool StartScreenRules::HasDuplicate(const QString& name) const
 {
     const QString fileName = name + kPlayerFileSuffix;
-    for (int i = 0; i < controls_.FileGamer.size(); ++i) {
-        if (i != controls_.FileGamerIndex &&
-            SameFileName(services_.programFolder, controls_.FileGamer[i], fileName)) {
+    for (int i = 0; i < controls_.playerFiles.size(); ++i) {
+        if (i != controls_.selectedFile &&
+            SameFileName(services_.programFolder, controls_.playerFiles[i], fileName)) {
             return true;
         }
     }
@@ -196,8 +196,8 @@ void StartScreenRules::Play()
 // Start is possible exactly while the box holds a name.
 void StartScreenRules::SetNameText(const QString& text)
 {
-    controls_.txtNewName = text;
-    controls_.cmdStartEnabled = !text.isEmpty();
+    controls_.name = text;
+    controls_.startEnabled = !text.isEmpty();
 }
 
 MessageAnswer StartScreenRules::Message(const QString& text, MessageButtons buttons,

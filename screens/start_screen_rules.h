@@ -32,18 +32,18 @@ public:
     // The screen's controls as play sees them.
     struct Controls
     {
-        QString txtNewName;
-        // The player files of the program folder; FileGamerIndex is the selected one, -1 none.
-        QStringList FileGamer;
-        int FileGamerIndex = -1;
-        QString Label1; // the money
-        QString Label3; // the won and lost shares
-        bool cmdStartEnabled = false;
+        QString name; // txtNewName
+        // FileGamer: the player files of the program folder, and the selected one, -1 for none.
+        QStringList playerFiles;
+        int selectedFile = -1;
+        QString money;             // Label1
+        QString stats;             // Label3: the won and lost shares
+        bool startEnabled = false; // cmdStart
         // The CardTable index of the next gallery card to turn face up: 53 once all are up.
         qint16 GalleryIndex = 1;
         // The card each gallery image Image1(i) shows; kNoCard shows the card back.
-        std::array<CardCode, kCardCount> Gallery{};
-        bool Timer1Enabled = false;
+        std::array<CardCode, kCardCount> gallery{};
+        bool galleryTimerEnabled = false; // Timer1
     };
 
     explicit StartScreenRules(StartServices services);
@@ -54,8 +54,8 @@ public:
     void setChangedCallback(std::function<void()> changed) { changed_ = std::move(changed); }
 
     void load();
-    // One tick of Timer1; a stopped timer never ticks.
-    void tickTimer1();
+    // One tick of the gallery's Timer1; a stopped timer never ticks.
+    void tickGalleryTimer();
 
     // A key pressed in txtNewName, before it reaches the box.
     void keyPressInName();

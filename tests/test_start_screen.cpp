@@ -201,12 +201,12 @@ void TestStartScreen::loadShowsFreshScreen()
     const StartScreenRules::Controls& c = f.screen->rules().controls();
     QCOMPARE(f.random.seeds(), 1);
     QCOMPARE(c.GalleryIndex, qint16(1));
-    QVERIFY(std::all_of(c.Gallery.begin(), c.Gallery.end(),
+    QVERIFY(std::all_of(c.gallery.begin(), c.gallery.end(),
                         [](CardCode code) { return code == kNoCard; }));
     const QStringList expected{QStringLiteral("Bob.mvg"), QStringLiteral("Анна.mvg"),
                                QStringLiteral("Петя.mvg")};
-    QCOMPARE(c.FileGamer, expected);
-    QCOMPARE(c.FileGamerIndex, -1);
+    QCOMPARE(c.playerFiles, expected);
+    QCOMPARE(c.selectedFile, -1);
     QCOMPARE(f.fileList()->count(), 3);
     QCOMPARE(f.fileList()->item(1)->text(), QStringLiteral("Анна.mvg"));
     QVERIFY(f.fileList()->selectedItems().isEmpty());
@@ -445,7 +445,7 @@ void TestStartScreen::startFollowsNameBox()
         QTest::keyClick(f.nameBox(), Qt::Key_Backspace);
 
     QCOMPARE(f.button(QStringLiteral("cmdStart"))->isEnabled(), enabled);
-    QCOMPARE(f.screen->rules().controls().cmdStartEnabled, enabled);
+    QCOMPARE(f.screen->rules().controls().startEnabled, enabled);
 }
 
 void TestStartScreen::typingClearsSelection()
@@ -457,16 +457,16 @@ void TestStartScreen::typingClearsSelection()
     f.open();
 
     f.clickEntry(QStringLiteral("Петя.mvg"));
-    QCOMPARE(f.screen->rules().controls().FileGamerIndex, 0);
+    QCOMPARE(f.screen->rules().controls().selectedFile, 0);
     QCOMPARE(f.fileList()->selectedItems().size(), 1);
     QCOMPARE(f.nameBox()->text(), QStringLiteral("Петя"));
 
     f.type(QStringLiteral("н"));
 
-    QCOMPARE(f.screen->rules().controls().FileGamerIndex, -1);
+    QCOMPARE(f.screen->rules().controls().selectedFile, -1);
     QVERIFY(f.fileList()->selectedItems().isEmpty());
     QCOMPARE(f.nameBox()->text(), QStringLiteral("Петян"));
-    QCOMPARE(f.screen->rules().controls().txtNewName, QStringLiteral("Петян"));
+    QCOMPARE(f.screen->rules().controls().name, QStringLiteral("Петян"));
 }
 
 void TestStartScreen::selectingShowsPlayer_data()
@@ -564,28 +564,28 @@ void TestStartScreen::galleryTurnsInCardTableOrder()
     StartScreenRules& rules = f.screen->rules();
     const QImage back = f.shown(1);
 
-    rules.tickTimer1();
-    QCOMPARE(rules.controls().Gallery[0], first);
+    rules.tickGalleryTimer();
+    QCOMPARE(rules.controls().gallery[0], first);
     QCOMPARE(f.shown(0), f.asShown(LoadCardImage(first)));
     QCOMPARE(f.shown(1), back);
     QCOMPARE(rules.controls().GalleryIndex, qint16(2));
 
     for (int tick = 2; tick <= 51; ++tick)
-        rules.tickTimer1();
+        rules.tickGalleryTimer();
     QVERIFY(f.control<QTimer>(QStringLiteral("Timer1"))->isActive());
-    QCOMPARE(rules.controls().Gallery[51], kNoCard);
+    QCOMPARE(rules.controls().gallery[51], kNoCard);
 
-    rules.tickTimer1();
-    QCOMPARE(rules.controls().Gallery[51], last);
+    rules.tickGalleryTimer();
+    QCOMPARE(rules.controls().gallery[51], last);
     QCOMPARE(f.shown(51), f.asShown(LoadCardImage(last)));
     QCOMPARE(rules.controls().GalleryIndex, qint16(53));
-    QVERIFY(!rules.controls().Timer1Enabled);
+    QVERIFY(!rules.controls().galleryTimerEnabled);
     QVERIFY(!f.control<QTimer>(QStringLiteral("Timer1"))->isActive());
     for (int i = 0; i < kCardCount; ++i)
-        QCOMPARE(rules.controls().Gallery[std::size_t(i)], f.shared.CardTable[i + 1]);
+        QCOMPARE(rules.controls().gallery[std::size_t(i)], f.shared.CardTable[i + 1]);
 
     // A stopped timer does not tick.
-    rules.tickTimer1();
+    rules.tickGalleryTimer();
     QCOMPARE(rules.controls().GalleryIndex, qint16(53));
 }
 
