@@ -41,28 +41,29 @@ void SettingsScreen::CreateControls()
 {
     MakeAutoLabel(this, QStringLiteral("Label1"), QStringLiteral("Рубашка карт."), 120, 1200);
 
-    Image1_ = new QLabel(this);
-    Image1_->setObjectName(QStringLiteral("Image1"));
-    Image1_->setAccessibleName(QStringLiteral("Образец рубашки карт"));
-    Image1_->setAttribute(Qt::WA_NoMousePropagation);
-    Image1_->setScaledContents(true);
-    Image1_->setGeometry(TwipsRect(1440, 120, 1560, 2310));
+    previewImage_ = new QLabel(this);
+    previewImage_->setObjectName(QStringLiteral("Image1"));
+    previewImage_->setAccessibleName(QStringLiteral("Образец рубашки карт"));
+    previewImage_->setAttribute(Qt::WA_NoMousePropagation);
+    previewImage_->setScaledContents(true);
+    previewImage_->setGeometry(TwipsRect(1440, 120, 1560, 2310));
 
-    cmdLoad_ =
+    loadButton_ =
         MakeButton(this, QStringLiteral("cmdLoad"), QStringLiteral("Загрузить"),
                    QStringLiteral("Загрузить рубашку из файла"), TwipsRect(3120, 360, 1455, 495));
-    Command3_ = MakeButton(this, QStringLiteral("Command3"), QStringLiteral("По умолчанию"),
-                           QStringLiteral("Вернуть сохранённые настройки"),
-                           TwipsRect(3120, 960, 1455, 495));
-    Command1_ = MakeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"),
+    defaultButton_ = MakeButton(this, QStringLiteral("Command3"), QStringLiteral("По умолчанию"),
+                                QStringLiteral("Вернуть сохранённые настройки"),
+                                TwipsRect(3120, 960, 1455, 495));
+    okButton_ = MakeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"),
                            QStringLiteral("Сохранить настройки"), TwipsRect(3120, 1800, 615, 615));
-    Command2_ = MakeButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"),
-                           QStringLiteral("Отменить изменения"), TwipsRect(3840, 1800, 615, 615));
+    cancelButton_ =
+        MakeButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"),
+                   QStringLiteral("Отменить изменения"), TwipsRect(3840, 1800, 615, 615));
 
-    Check1_ = new QCheckBox(QStringLiteral("Подсказка (Базовая стратегия)"), this);
-    Check1_->setObjectName(QStringLiteral("Check1"));
-    Check1_->setAccessibleName(QStringLiteral("Подсказка по базовой стратегии"));
-    Check1_->setGeometry(TwipsRect(240, 2520, 2895, 375));
+    hintCheckBox_ = new QCheckBox(QStringLiteral("Подсказка (Базовая стратегия)"), this);
+    hintCheckBox_->setObjectName(QStringLiteral("Check1"));
+    hintCheckBox_->setAccessibleName(QStringLiteral("Подсказка по базовой стратегии"));
+    hintCheckBox_->setGeometry(TwipsRect(240, 2520, 2895, 375));
 
     auto* warning = new QLabel(QStringLiteral("ВНИМАНИЕ!!!"), this);
     warning->setObjectName(QStringLiteral("Label2"));
@@ -86,16 +87,17 @@ void SettingsScreen::CreateControls()
     warningText->setGeometry(TwipsToPixels(2040), TwipsToPixels(3120), width,
                              warningText->heightForWidth(width));
 
-    setTabOrder(cmdLoad_, Command1_);
-    setTabOrder(Command1_, Command2_);
-    setTabOrder(Command2_, Command3_);
-    setTabOrder(Command3_, Check1_);
+    setTabOrder(loadButton_, okButton_);
+    setTabOrder(okButton_, cancelButton_);
+    setTabOrder(cancelButton_, defaultButton_);
+    setTabOrder(defaultButton_, hintCheckBox_);
 
-    connect(cmdLoad_, &QPushButton::clicked, this, [this] { rules_.clickLoad(); });
-    connect(Command3_, &QPushButton::clicked, this, [this] { rules_.clickDefault(); });
-    connect(Command1_, &QPushButton::clicked, this, [this] { rules_.clickOk(); });
-    connect(Command2_, &QPushButton::clicked, this, [this] { rules_.clickCancel(); });
-    connect(Check1_, &QCheckBox::toggled, this, [this](bool ticked) { rules_.setCheck1(ticked); });
+    connect(loadButton_, &QPushButton::clicked, this, [this] { rules_.clickLoad(); });
+    connect(defaultButton_, &QPushButton::clicked, this, [this] { rules_.clickDefault(); });
+    connect(okButton_, &QPushButton::clicked, this, [this] { rules_.clickOk(); });
+    connect(cancelButton_, &QPushButton::clicked, this, [this] { rules_.clickCancel(); });
+    connect(hintCheckBox_, &QCheckBox::toggled, this,
+            [this](bool checked) { rules_.setHintChecked(checked); });
 }
 
 // The window has no close box; a close forced by the window manager is Cancel.
@@ -108,12 +110,13 @@ void SettingsScreen::closeEvent(QCloseEvent* event)
 void SettingsScreen::Mirror()
 {
     const SettingsScreenRules::Controls& controls = rules_.controls();
-    if (shownPicture_ != controls.Image1) {
-        Image1_->setPixmap(controls.Image1 ? QPixmap::fromImage(*controls.Image1) : QPixmap());
-        shownPicture_ = controls.Image1;
+    if (shownPreview_ != controls.preview) {
+        previewImage_->setPixmap(controls.preview ? QPixmap::fromImage(*controls.preview)
+                                                  : QPixmap());
+        shownPreview_ = controls.preview;
     }
-    if (Check1_->isChecked() != controls.Check1) {
-        const QSignalBlocker blocker(Check1_);
-        Check1_->setChecked(controls.Check1);
+    if (hintCheckBox_->isChecked() != controls.hintChecked) {
+        const QSignalBlocker blocker(hintCheckBox_);
+        hintCheckBox_->setChecked(controls.hintChecked);
     }
 }

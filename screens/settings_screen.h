@@ -28,13 +28,13 @@ private:
 
     SettingsScreenRules rules_;
 
-    QLabel* Image1_ = nullptr;
-    QPushButton* cmdLoad_ = nullptr;
-    QPushButton* Command3_ = nullptr;
-    QPushButton* Command1_ = nullptr;
-    QPushButton* Command2_ = nullptr;
-    QCheckBox* Check1_ = nullptr;
+    QLabel* previewImage_ = nullptr;
+    QPushButton* loadButton_ = nullptr;
+    QPushButton* defaultButton_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QCheckBox* hintCheckBox_ = nullptr;
 
-    // The picture Image1 shows now, so mirroring converts it only when it changed.
-    Picture shownPicture_;
+    // The picture the preview Image1 shows now, so mirroring converts it only when it changed.
+    Picture shownPreview_;
 };

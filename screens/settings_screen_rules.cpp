@@ -17,8 +17,8 @@ SettingsScreenRules::SettingsScreenRules(SettingsServices services) : services_(
 
 void SettingsScreenRules::load()
 {
-    controls_.SelectTitle = QStringLiteral("Выберите себе по вкусу");
-    controls_.SelectFilter = QStringLiteral("Bitmap Picture|*.bmp|JPEG|*.jpg|GIF|*.gif");
+    controls_.openFileTitle = QStringLiteral("Выберите себе по вкусу");
+    controls_.openFileFilter = QStringLiteral("Bitmap Picture|*.bmp|JPEG|*.jpg|GIF|*.gif");
     ShowSavedSettings();
     Changed();
 }
@@ -27,7 +27,7 @@ void SettingsScreenRules::clickLoad()
 {
     Changed();
     const QString chosen =
-        services_.dialogs.openFile(controls_.SelectTitle, controls_.SelectFilter);
+        services_.dialogs.openFile(controls_.openFileTitle, controls_.openFileFilter);
     if (chosen.isEmpty())
         return;
     QString problem;
@@ -36,7 +36,7 @@ void SettingsScreenRules::clickLoad()
         Message(problem + QStringLiteral("\r\nРубашка карт осталась прежней."));
         return;
     }
-    controls_.Image1 = std::move(picture);
+    controls_.preview = std::move(picture);
     Changed();
 }
 
@@ -49,12 +49,12 @@ void SettingsScreenRules::clickDefault()
 void SettingsScreenRules::clickOk()
 {
     QString problem;
-    if (!services_.pictures.write(controls_.Image1, CardBackPath(), &problem)) {
+    if (!services_.pictures.write(controls_.preview, CardBackPath(), &problem)) {
         // The hint stays as it was too: either both settings take effect or neither.
         Message(problem + QStringLiteral("\r\nНастройки не сохранены."));
         return;
     }
-    services_.shared.HintEnabled = controls_.Check1;
+    services_.shared.HintEnabled = controls_.hintChecked;
     services_.screens.closeScreen(Screen::Settings);
 }
 
@@ -63,9 +63,9 @@ void SettingsScreenRules::clickCancel()
     services_.screens.closeScreen(Screen::Settings);
 }
 
-void SettingsScreenRules::setCheck1(bool ticked)
+void SettingsScreenRules::setHintChecked(bool checked)
 {
-    controls_.Check1 = ticked;
+    controls_.hintChecked = checked;
     Changed();
 }
 
@@ -78,8 +78,8 @@ QString SettingsScreenRules::CardBackPath() const
 void SettingsScreenRules::ShowSavedSettings()
 {
     Picture saved = services_.pictures.read(CardBackPath());
-    controls_.Image1 = saved ? std::move(saved) : services_.pictures.defaultCardBack();
-    controls_.Check1 = services_.shared.HintEnabled;
+    controls_.preview = saved ? std::move(saved) : services_.pictures.defaultCardBack();
+    controls_.hintChecked = services_.shared.HintEnabled;
 }
 
 void SettingsScreenRules::Message(const QString& text)

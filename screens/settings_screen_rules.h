@@ -26,12 +26,12 @@ class SettingsScreenRules
 public:
     struct Controls
     {
-        // The card back at its own size; the window stretches it to the frame.
-        Picture Image1;
-        bool Check1 = false;
+        // Image1: the card back at its own size; the window stretches it to the frame.
+        Picture preview;
+        bool hintChecked = false; // Check1
         // The file-open dialog выбор.
-        QString SelectTitle;
-        QString SelectFilter;
+        QString openFileTitle;
+        QString openFileFilter;
     };
 
     explicit SettingsScreenRules(SettingsServices services);
@@ -50,8 +50,8 @@ public:
     void clickOk();
     // Command2 "Cancel" and the window manager's close: nothing is saved.
     void clickCancel();
-    // The player ticked or cleared Check1.
-    void setCheck1(bool ticked);
+    // The player ticked or cleared the hint's Check1.
+    void setHintChecked(bool checked);
 
 private:
     QString CardBackPath() const;
