@@ -16,10 +16,10 @@ constexpr int kClientTop = 1905;
 constexpr int kClientWidth = 5205;
 constexpr int kClientHeight = 5520;
 
-constexpr int kPicture2Height = 5295;
-constexpr int kPicture1Height = 9120;
+constexpr int kViewportHeight = 5295;
+constexpr int kTextPanelHeight = 9120;
 // Moving the text panel up by the difference brings its bottom to the viewport's bottom.
-constexpr int kScrollMaximum = kPicture2Height - kPicture1Height;
+constexpr int kScrollMaximum = kViewportHeight - kTextPanelHeight;
 constexpr int kScrollMinimum = 0;
 
 // A panel with the default single border. Its children stand inside the border, in the client
@@ -77,38 +77,40 @@ RulesScreen::RulesScreen(Screens& screens, QWidget* parent)
     CreateControls();
 
     // Every opening starts at the top.
-    VScroll1_->setValue(-kScrollMinimum);
+    scrollBar_->setValue(-kScrollMinimum);
 }
 
 void RulesScreen::CreateControls()
 {
-    QWidget* viewport = MakePanel(this, QStringLiteral("Picture2"), QStringLiteral("Правила игры"),
-                                  TwipsRect(120, 120, 5055, kPicture2Height), Picture2_);
-    QWidget* text = MakePanel(viewport, QStringLiteral("Picture1"), QStringLiteral("Текст правил"),
-                              TwipsRect(0, 0, 4695, kPicture1Height), Picture1_);
+    QWidget* viewportClient =
+        MakePanel(this, QStringLiteral("Picture2"), QStringLiteral("Правила игры"),
+                  TwipsRect(120, 120, 5055, kViewportHeight), viewport_);
+    QWidget* textClient =
+        MakePanel(viewportClient, QStringLiteral("Picture1"), QStringLiteral("Текст правил"),
+                  TwipsRect(0, 0, 4695, kTextPanelHeight), textPanel_);
     for (std::size_t i = 0; i < kRulesLabels.size(); ++i)
-        MakeLabel(text, int(i) + 1, kRulesLabels[i]);
-    MakeLine(text, QStringLiteral("Line1"), 4800, 4680);
-    MakeLine(text, QStringLiteral("Line2"), 8280, 4560);
+        MakeLabel(textClient, int(i) + 1, kRulesLabels[i]);
+    MakeLine(textClient, QStringLiteral("Line1"), 4800, 4680);
+    MakeLine(textClient, QStringLiteral("Line2"), 8280, 4560);
 
     // Created after the text panel, so it lies over the panel's right edge.
-    VScroll1_ = new QScrollBar(Qt::Vertical, viewport);
-    VScroll1_->setObjectName(QStringLiteral("VScroll1"));
-    VScroll1_->setAccessibleName(QStringLiteral("Прокрутка правил"));
+    scrollBar_ = new QScrollBar(Qt::Vertical, viewportClient);
+    scrollBar_->setObjectName(QStringLiteral("VScroll1"));
+    scrollBar_->setAccessibleName(QStringLiteral("Прокрутка правил"));
     // A tab stop like the panels, so the keys can scroll.
-    VScroll1_->setFocusPolicy(Qt::StrongFocus);
-    VScroll1_->setGeometry(TwipsRect(4680, 120, 255, 5055));
+    scrollBar_->setFocusPolicy(Qt::StrongFocus);
+    scrollBar_->setGeometry(TwipsRect(4680, 120, 255, 5055));
     // The bar's own value runs the other way, 0 at the top to 3825 at the bottom, so its
     // arrows, pages, keys and wheel move the text the natural way.
-    VScroll1_->setRange(-kScrollMinimum, -kScrollMaximum);
-    VScroll1_->setSingleStep(1);
-    VScroll1_->setPageStep(1);
+    scrollBar_->setRange(-kScrollMinimum, -kScrollMaximum);
+    scrollBar_->setSingleStep(1);
+    scrollBar_->setPageStep(1);
 
-    setTabOrder(Picture2_, VScroll1_);
-    setTabOrder(VScroll1_, Picture1_);
+    setTabOrder(viewport_, scrollBar_);
+    setTabOrder(scrollBar_, textPanel_);
 
     // The bar tracks its box, so a drag changes the value as it goes: one handler serves both.
-    connect(VScroll1_, &QScrollBar::valueChanged, this, &RulesScreen::ScrollChanged);
+    connect(scrollBar_, &QScrollBar::valueChanged, this, &RulesScreen::ScrollChanged);
 }
 
 int RulesScreen::scrollMinimum() const
@@ -123,12 +125,12 @@ int RulesScreen::scrollMaximum() const
 
 int RulesScreen::scrollValue() const
 {
-    return -VScroll1_->value();
+    return -scrollBar_->value();
 }
 
 void RulesScreen::ScrollChanged()
 {
-    Picture1_->move(0, TwipsToPixels(scrollValue()));
+    textPanel_->move(0, TwipsToPixels(scrollValue()));
 }
 
 void RulesScreen::closeEvent(QCloseEvent* event)

@@ -30,7 +30,7 @@ private:
     void ScrollChanged();
 
     Screens& screens_;
-    QFrame* Picture2_ = nullptr;
-    QFrame* Picture1_ = nullptr;
-    QScrollBar* VScroll1_ = nullptr;
+    QFrame* viewport_ = nullptr;
+    QFrame* textPanel_ = nullptr;
+    QScrollBar* scrollBar_ = nullptr;
 };
