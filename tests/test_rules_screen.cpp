@@ -72,7 +72,7 @@ private slots:
     void oneStepMovesOneTwip_data();
     void oneStepMovesOneTwip();
     void closingDiscardsScroll();
-    void tabOrder();
+    void tabGoesRoundInLayoutOrder();
 };
 
 void TestRulesScreen::initTestCase()
@@ -175,7 +175,7 @@ void TestRulesScreen::closingDiscardsScroll()
 }
 
 // Tab goes from the viewport to the scroll bar to the text panel, and round.
-void TestRulesScreen::tabOrder()
+void TestRulesScreen::tabGoesRoundInLayoutOrder()
 {
     Fixture f;
     f.open();

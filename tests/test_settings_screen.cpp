@@ -148,7 +148,7 @@ private slots:
     void unreadableChoiceKeepsPreview();
     void failedSaveKeepsEverything_data();
     void failedSaveKeepsEverything();
-    void tabOrder();
+    void tabGoesRoundInLayoutOrder();
 };
 
 void TestSettingsScreen::initTestCase()
@@ -455,7 +455,7 @@ void TestSettingsScreen::failedSaveKeepsEverything()
 }
 
 // Tab runs cmdLoad, OK, Cancel, "По умолчанию", the hint box, and round.
-void TestSettingsScreen::tabOrder()
+void TestSettingsScreen::tabGoesRoundInLayoutOrder()
 {
     Fixture f;
     f.open();

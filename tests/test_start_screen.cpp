@@ -165,8 +165,8 @@ private slots:
     void cardBackComesFromProgramFolder();
     void windowFollowsLayout_data();
     void windowFollowsLayout();
-    void startOutcomes_data();
-    void startOutcomes();
+    void startActsOnNameAndSelection_data();
+    void startActsOnNameAndSelection();
     void startFollowsNameBox_data();
     void startFollowsNameBox();
     void typingClearsSelection();
@@ -307,7 +307,7 @@ void TestStartScreen::windowFollowsLayout()
     }
 }
 
-void TestStartScreen::startOutcomes_data()
+void TestStartScreen::startActsOnNameAndSelection_data()
 {
     QTest::addColumn<QStringList>("files"); // each holds kOldPlayerBytes
     QTest::addColumn<QString>("select");    // the entry clicked first, or ""
@@ -356,7 +356,7 @@ void TestStartScreen::startOutcomes_data()
         << "" << false << QStringList() << QStringList() << "" << true << "Bob" << 250;
 }
 
-void TestStartScreen::startOutcomes()
+void TestStartScreen::startActsOnNameAndSelection()
 {
     // Start plays the loaded player, makes a new one, or asks before replacing a player file.
     QFETCH(QStringList, files);
