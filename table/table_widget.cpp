@@ -2,6 +2,7 @@
 
 #include "cut_strip.h"
 #include "ui/fonts.h"
+#include "ui/graphical_button_style.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
 
@@ -20,14 +21,8 @@
 namespace {
 
 const QColor kTableColour(0xFF, 0x00, 0x00);
-// A button the strategy hint paints is red, with a lit top edge so that it still stands out from
-// the red table as a button; pressed it darkens, disabled it pales and its text greys.
-const QString kHintedButtonStyle = QStringLiteral(
-    "QPushButton { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #FF6A6A,"
-    " stop: 0.4 #FF0000, stop: 1 #E00000); border: 1px solid #700000; border-radius: 3px; }"
-    "QPushButton:pressed { background-color: #C00000; }"
-    "QPushButton:focus { border: 1px solid #000000; }"
-    "QPushButton:disabled { background-color: #F0A0A0; border-color: #C08080; color: #808080; }");
+// The back colour of a button the strategy hint advises.
+const QColor kHintColour(0xFF, 0x00, 0x00);
 const QColor kYellow(0xFF, 0xFF, 0x00);
 const QColor kOutcomeColour(0xFF, 0xC0, 0xFF);
 const QColor kLimitsColour(0x00, 0xC0, 0xC0);
@@ -124,6 +119,18 @@ void SetShown(QWidget* widget, bool shown)
 {
     if (widget->isHidden() == shown)
         widget->setVisible(shown);
+}
+
+// An advised button shows the hint's colour; the others the window system's button face.
+void ShowBackColour(QPushButton* button, bool hinted)
+{
+    if (!hinted) {
+        button->setPalette(QPalette());
+        return;
+    }
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, kHintColour);
+    button->setPalette(palette);
 }
 
 void ShowCard(QLabel* picture, CardCode& shown, CardCode wanted)
@@ -293,6 +300,12 @@ void TableWidget::CreateButtons()
     }
     buttons_[std::size_t(TableButton::Surrender)]->setFont(
         LayoutFont(QStringLiteral("Times New Roman"), 9.75));
+    // The graphical style shows the hint's back colour. Made after the buttons, it goes after
+    // them when the table is discarded.
+    auto* graphicalStyle = new GraphicalButtonStyle;
+    graphicalStyle->setParent(this);
+    for (QPushButton* button : buttons_)
+        button->setStyle(graphicalStyle);
 }
 
 void TableWidget::CreateStrips()
@@ -403,7 +416,7 @@ void TableWidget::Sync()
             button->setEnabled(wanted.enabled);
         if (shownRed_[i] != wanted.red) {
             shownRed_[i] = wanted.red;
-            button->setStyleSheet(wanted.red ? kHintedButtonStyle : QString());
+            ShowBackColour(button, wanted.red);
         }
     }
     SetCaption(Label1_, controls.Label1);

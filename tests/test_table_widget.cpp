@@ -44,13 +44,13 @@ struct Fixture
     FixedRandomSource random;
     QPointer<TableWidget> table;
 
-    Fixture()
+    explicit Fixture(const std::vector<CardCode>& deal = kDeal)
     {
         shared.CardTable = BuildCardTable();
         shared.PlayerName = kName;
         shared.PlayerMoney = 1000;
         shared.GamesWon = 0.0;
-        random.add(RiggedShuffle(BuildCardTable(), DeckStartingWith(BuildCardTable(), kDeal)));
+        random.add(RiggedShuffle(BuildCardTable(), DeckStartingWith(BuildCardTable(), deal)));
     }
     ~Fixture() { delete table.data(); }
 
@@ -113,6 +113,7 @@ private slots:
     void pressReachesTableOnlyOffControls();
     void handIsDealtCoveredAndSettled();
     void bustIsSettledByTheBustCheck();
+    void hintPaintsAFlatRedFace();
     void typedWordCountsEachKeyOnce_data();
     void typedWordCountsEachKeyOnce();
     void keyStillReachesTheFocusedControl();
@@ -247,6 +248,50 @@ void TestTableWidget::bustIsSettledByTheBustCheck()
     QTRY_COMPARE(f.label(QStringLiteral("Label4"))->text(), QStringLiteral("Поражение"));
     QCOMPARE(f.label(QStringLiteral("Label2"))->text(), QStringLiteral("900 $"));
     QVERIFY(!f.timer(QStringLiteral("Timer2"))->isActive());
+}
+
+void TestTableWidget::hintPaintsAFlatRedFace()
+{
+    // An advised button shows a face of exactly the hint's red, inside the outline every button
+    // has and under its caption, also once the hand is over and the button disabled.
+    const QRgb red = qRgb(0xFF, 0x00, 0x00);
+    // 16 against a 10: Hit is advised, Stay never is.
+    Fixture f({MakeCardCode(10, 1), MakeCardCode(6, 1), MakeCardCode(10, 2), MakeCardCode(8, 2)});
+    f.shared.HintEnabled = true;
+    f.open();
+    f.cut();
+    f.bet(QStringLiteral("100"));
+    QPushButton* hit = f.button(QStringLiteral("cmdHit"));
+    QPushButton* stay = f.button(QStringLiteral("cmdStay"));
+    QCOMPARE(hit->palette().color(QPalette::Button), QColor(red));
+    QCOMPARE(hit->size(), stay->size());
+    const int w = hit->width();
+    const int h = hit->height();
+
+    for (const bool handOver : {false, true}) {
+        if (handOver)
+            QTest::mouseClick(stay, Qt::LeftButton);
+        QCOMPARE(hit->isEnabled(), !handOver);
+        const QImage hinted = hit->grab().toImage();
+        const QImage plain = stay->grab().toImage();
+        for (const QPoint& face :
+             {QPoint(3, h / 2), QPoint(w - 4, h / 2), QPoint(w / 2, 3), QPoint(w / 2, h - 4)})
+            QCOMPARE(hinted.pixel(face), red);
+        for (int x = 3; x < w - 3; ++x) {
+            QCOMPARE(hinted.pixel(x, 0), plain.pixel(x, 0));
+            QCOMPARE(hinted.pixel(x, h - 1), plain.pixel(x, h - 1));
+        }
+        for (int y = 3; y < h - 3; ++y) {
+            QCOMPARE(hinted.pixel(0, y), plain.pixel(0, y));
+            QCOMPARE(hinted.pixel(w - 1, y), plain.pixel(w - 1, y));
+        }
+        int caption = 0;
+        for (int y = 3; y < h - 3; ++y) {
+            for (int x = 3; x < w - 3; ++x)
+                caption += hinted.pixel(x, y) != red;
+        }
+        QVERIFY2(caption > 20, qPrintable(QString::number(caption)));
+    }
 }
 
 void TestTableWidget::typedWordCountsEachKeyOnce_data()
