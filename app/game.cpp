@@ -23,10 +23,7 @@ int RunGame(int argc, char* argv[], const std::function<void(QApplication&)>& be
     QApplication app(argc, argv);
     if (const std::optional<int> refused = RefuseLeftoverArguments(QCoreApplication::arguments()))
         return *refused;
-    // The name picks the user's data folder. No display name: the window system would show it
-    // after every screen's caption.
-    QApplication::setApplicationName(QStringLiteral("mirtavo"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.mirtavo.Mirtavo"));
+    SetApplicationIdentity();
     // The program ends only through the start screen's exit button.
     QApplication::setQuitOnLastWindowClosed(false);
     InstallRussianTranslations(app);

@@ -4,9 +4,18 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+void SetApplicationIdentity()
+{
+    // The name picks the user's data folder. No display name: the window system would show it
+    // after every screen's caption.
+    QCoreApplication::setApplicationName(QStringLiteral("mirtavo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.mirtavo.Mirtavo"));
+}
 
 void InstallRussianTranslations(QApplication& app)
 {

@@ -2,6 +2,10 @@
 
 class QApplication;
 
+// The program's names: for its data folder, its window class and its desktop entry, which gives
+// the windows their icon in the task bar.
+void SetApplicationIdentity();
+
 // Qt's own Russian texts for the standard buttons and dialogs.
 void InstallRussianTranslations(QApplication& app);
 
