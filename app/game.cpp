@@ -32,23 +32,32 @@ int RunGame(int argc, char* argv[], const std::function<void(QApplication&)>& be
     SharedState shared;
     shared.CardTable = BuildCardTable();
 
-    QtDialogs dialogs;
     QtEventPump pump;
     QtPictureFiles pictures;
     ClockRandomSource random;
     ScreenManager screens;
     const QString folder = ResolveProgramFolder(QCoreApplication::applicationDirPath());
     const QLocale locale;
+    // Each screen's dialogs open over that screen, even when no window is active (right after
+    // another dialog closed).
+    const auto dialogsOf = [&screens](Screen screen) {
+        return QtDialogs([&screens, screen] { return screens.window(screen); });
+    };
+    QtDialogs startDialogs = dialogsOf(Screen::Start);
+    QtDialogs tableDialogs = dialogsOf(Screen::Table);
+    QtDialogs settingsDialogs = dialogsOf(Screen::Settings);
 
     screens.setFactory(Screen::Start, [&] {
-        return new StartScreen(StartServices{shared, dialogs, screens, random, folder, locale});
+        return new StartScreen(
+            StartServices{shared, startDialogs, screens, random, folder, locale});
     });
     screens.setFactory(Screen::Table, [&] {
         return new TableWidget(
-            TableServices{shared, dialogs, pump, screens, random, folder, locale});
+            TableServices{shared, tableDialogs, pump, screens, random, folder, locale});
     });
     screens.setFactory(Screen::Settings, [&] {
-        return new SettingsScreen(SettingsServices{shared, dialogs, screens, pictures, folder});
+        return new SettingsScreen(
+            SettingsServices{shared, settingsDialogs, screens, pictures, folder});
     });
     screens.setFactory(Screen::Rules, [&] { return new RulesScreen(screens); });
 

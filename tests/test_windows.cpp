@@ -1,25 +1,39 @@
-// What each window hands the window system: its exact title, and for a dialog, its owner, its
-// place over the owner and a width for its whole title.
+// What each window hands the window system: its exact title, and for a dialog, its owner and its
+// place over the owner.
 
 #include "core/card.h"
 #include "core/shared_state.h"
 #include "doubles/fixed_random_source.h"
 #include "doubles/recording_screens.h"
+#include "doubles/rigged_shuffle.h"
 #include "doubles/scripted_dialogs.h"
 #include "doubles/scripted_event_pump.h"
 #include "screens/rules_screen.h"
 #include "screens/settings_screen.h"
 #include "screens/start_screen.h"
+#include "table/cut_strip.h"
 #include "table/table_widget.h"
+#include "tests/support/find_control.h"
 #include "ui/app_setup.h"
+#include "ui/qt_dialogs.h"
+#include "ui/qt_event_pump.h"
 #include "ui/qt_picture_files.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -51,15 +65,117 @@ struct Services
     {
         shared.CardTable = BuildCardTable();
         shared.PlayerName = QStringLiteral("Анна");
+        shared.PlayerMoney = 1000;
         random.repeatWhenDry(0.0f);
     }
 };
 
 using MakeScreen = std::function<QWidget*(Services&)>;
 
+// Each modal dialog as the window system was handed it, answered from a script: the text to type
+// into a prompt, or "ok", "yes", "no" or "cancel".
+class DialogWatcher : public QObject
+{
+public:
+    struct Seen
+    {
+        QString title;
+        QWidget* parent;
+        QWindow* transientParent;
+        QRect geometry;
+    };
+
+    explicit DialogWatcher(std::deque<QString> answers) : answers_(std::move(answers))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~DialogWatcher() override { qApp->removeEventFilter(this); }
+
+    const std::vector<Seen>& seen() const { return seen_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        // Looked at once the dialog has finished showing: it sizes and places itself then.
+        if (event->type() == QEvent::Show && dialog && dialog->isWindow()) {
+            QMetaObject::invokeMethod(
+                this, [this, dialog = QPointer<QDialog>(dialog)] { Answer(dialog); },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void Answer(QDialog* dialog)
+    {
+        QVERIFY(dialog);
+        // A dialog left open by a failed check would hold the test for ever.
+        const auto closeAnyway = qScopeGuard([dialog] {
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        QWindow* window = dialog->windowHandle();
+        seen_.push_back({window->title(), dialog->parentWidget(), window->transientParent(),
+                         dialog->frameGeometry()});
+        QVERIFY2(!answers_.empty(), qPrintable(window->title()));
+        const QString answer = answers_.front();
+        answers_.pop_front();
+        if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+            // "cancel" is what Escape gives: No to a question.
+            QAbstractButton* button =
+                box->button(answer == QLatin1String("ok")    ? QMessageBox::Ok
+                            : answer == QLatin1String("yes") ? QMessageBox::Yes
+                                                             : QMessageBox::No);
+            QVERIFY2(button, qPrintable(answer));
+            button->click();
+        } else if (auto* prompt = qobject_cast<QInputDialog*>(dialog);
+                   prompt && answer != QLatin1String("cancel")) {
+            prompt->setTextValue(answer);
+            prompt->accept();
+        } else {
+            dialog->reject();
+        }
+    }
+
+    std::deque<QString> answers_;
+    std::vector<Seen> seen_;
+};
+
+// Another window that has the focus, as when the player has just used it: a dialog that went
+// over the active window would go over this one.
+struct ActiveDecoy
+{
+    QWidget window;
+
+    ActiveDecoy()
+    {
+        window.setWindowTitle(QStringLiteral("decoy"));
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        window.setGeometry(screen.right() - 120, screen.bottom() - 100, 100, 80);
+        window.show();
+        window.activateWindow();
+    }
+};
+
+void CompareCentres(const QRect& dialog, const QRect& owner)
+{
+    const QPoint offset = dialog.center() - owner.center();
+    QVERIFY2(offset.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1, %2 off").arg(offset.x()).arg(offset.y())));
+}
+
+enum class DialogKind
+{
+    Message,
+    Prompt,
+    OpenFile
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(MakeScreen)
+Q_DECLARE_METATYPE(DialogKind)
 
 class TestWindows : public QObject
 {
@@ -69,6 +185,10 @@ private slots:
     void initTestCase();
     void screensHandOverTheirExactTitles_data();
     void screensHandOverTheirExactTitles();
+    void dialogOpensOverItsOwner_data();
+    void dialogOpensOverItsOwner();
+    void tableDialogsAfterThePromptStayOverTheTable_data();
+    void tableDialogsAfterThePromptStayOverTheTable();
 };
 
 void TestWindows::initTestCase()
@@ -110,6 +230,117 @@ void TestWindows::screensHandOverTheirExactTitles()
 
     QCOMPARE(screen->windowHandle()->title(), title);
     QCOMPARE(TitleShownOnX11(screen->windowHandle()), title);
+}
+
+void TestWindows::dialogOpensOverItsOwner_data()
+{
+    QTest::addColumn<DialogKind>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("shownTitle");
+    QTest::newRow("message without a title")
+        << DialogKind::Message << QString() << QStringLiteral("Mirtavo");
+    QTest::newRow("exit question")
+        << DialogKind::Message << QStringLiteral("Попытка выхода из игры")
+        << QStringLiteral("Попытка выхода из игры");
+    QTest::newRow("replace question") << DialogKind::Message << QStringLiteral("Такой уже есть")
+                                      << QStringLiteral("Такой уже есть");
+    QTest::newRow("bet prompt") << DialogKind::Prompt << QStringLiteral("Началось!!!")
+                                << QStringLiteral("Началось!!!");
+    QTest::newRow("hidden command prompt")
+        << DialogKind::Prompt << QStringLiteral("Cheater") << QStringLiteral("Cheater");
+    QTest::newRow("prompt without a title")
+        << DialogKind::Prompt << QString() << QStringLiteral("Mirtavo");
+    QTest::newRow("file dialog") << DialogKind::OpenFile << QStringLiteral("Выберите себе по вкусу")
+                                 << QStringLiteral("Выберите себе по вкусу");
+}
+
+// A dialog belongs to its screen's window, not to whichever window is active: it opens centred
+// over it, with its exact title.
+void TestWindows::dialogOpensOverItsOwner()
+{
+    QFETCH(DialogKind, kind);
+    QFETCH(QString, title);
+    QFETCH(QString, shownTitle);
+    QWidget owner;
+    const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
+    owner.setGeometry(QRect(0, 0, 240, 160).translated(middle - QPoint(200, 130)));
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    ActiveDecoy decoy;
+    QVERIFY(QTest::qWaitForWindowActive(&decoy.window));
+    QtDialogs dialogs([&owner] { return &owner; });
+    DialogWatcher watcher(
+        {kind == DialogKind::Message ? QStringLiteral("ok") : QStringLiteral("cancel")});
+
+    switch (kind) {
+    case DialogKind::Message:
+        // The narrowest message the game shows: two short lines and one button.
+        dialogs.message(QStringLiteral("Не мухлюйте!!!\r\nШтраф 10 $"), MessageButtons::Ok,
+                        MessageIcon::None, title);
+        break;
+    case DialogKind::Prompt:
+        QCOMPARE(dialogs.prompt(QStringLiteral("Введите ставку"), title), QString());
+        break;
+    case DialogKind::OpenFile:
+        QCOMPARE(dialogs.openFile(title, QStringLiteral("Bitmap Picture|*.bmp")), QString());
+        break;
+    }
+
+    QCOMPARE(watcher.seen().size(), std::size_t(1));
+    const DialogWatcher::Seen& seen = watcher.seen().front();
+    QCOMPARE(seen.title, shownTitle);
+    QCOMPARE(seen.parent, &owner);
+    QCOMPARE(seen.transientParent, owner.windowHandle());
+    CompareCentres(seen.geometry, owner.frameGeometry());
+}
+
+void TestWindows::tableDialogsAfterThePromptStayOverTheTable_data()
+{
+    QTest::addColumn<std::vector<CardCode>>("deal");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("fine") << std::vector<CardCode>{} << QStringList{"abc", "ok"}
+                          << QStringList{"Началось!!!", "Mirtavo"};
+    // The dealer's first card is an ace.
+    QTest::newRow("insurance") << std::vector<CardCode>{MakeCardCode(10, 1), MakeCardCode(9, 1),
+                                                        MakeCardCode(14, 2), MakeCardCode(8, 2)}
+                               << QStringList{"100", "no"}
+                               << QStringList{"Началось!!!", "Возможен Миртаво"};
+}
+
+// The dialogs that follow the bet prompt open over the table, though no window is active once
+// the prompt has closed.
+void TestWindows::tableDialogsAfterThePromptStayOverTheTable()
+{
+    QFETCH(std::vector<CardCode>, deal);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, titles);
+    Services s;
+    s.random.add(RiggedShuffle(BuildCardTable(), DeckStartingWith(BuildCardTable(), deal)));
+    QtEventPump pump;
+    QPointer<TableWidget> table;
+    QtDialogs dialogs([&table] { return table.data(); });
+    table = new TableWidget(
+        TableServices{s.shared, dialogs, pump, s.screens, s.random, s.folder.path(), s.locale});
+    const std::unique_ptr<TableWidget> owned(table);
+    table->show();
+    QVERIFY(QTest::qWaitForWindowExposed(table));
+    QTest::mouseClick(FindControl<CutStrip>(table, QStringLiteral("Picture1_1")), Qt::LeftButton);
+    ActiveDecoy decoy;
+    QVERIFY(QTest::qWaitForWindowActive(&decoy.window));
+    DialogWatcher watcher(std::deque<QString>(answers.begin(), answers.end()));
+
+    // In the betting area, away from the stake label.
+    QTest::mouseClick(table, Qt::LeftButton, {}, QPoint(300, 200));
+
+    QCOMPARE(int(watcher.seen().size()), titles.size());
+    for (std::size_t i = 0; i < watcher.seen().size(); ++i) {
+        const DialogWatcher::Seen& seen = watcher.seen()[i];
+        QCOMPARE(seen.title, titles[int(i)]);
+        QCOMPARE(seen.parent, table.data());
+        QCOMPARE(seen.transientParent, table->windowHandle());
+        CompareCentres(seen.geometry, table->frameGeometry());
+    }
 }
 
 QTEST_MAIN(TestWindows)

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace {
@@ -34,13 +35,21 @@ QMessageBox::Icon ToQtIcon(MessageIcon icon)
 
 } // namespace
 
+QtDialogs::QtDialogs(std::function<QWidget*()> owner) : owner_(std::move(owner)) {}
+
+QWidget* QtDialogs::Owner() const
+{
+    QWidget* owner = owner_();
+    return owner ? owner : QApplication::activeWindow();
+}
+
 MessageAnswer QtDialogs::message(const QString& text, MessageButtons buttons, MessageIcon icon,
                                  const QString& title)
 {
     const QMessageBox::StandardButtons standard =
         buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
     QMessageBox box(ToQtIcon(icon), TitleOrProgram(title), WithoutCarriageReturns(text), standard,
-                    QApplication::activeWindow());
+                    Owner());
     // Escape or the window's close means No: nothing happens without an explicit Yes.
     if (buttons == MessageButtons::YesNo)
         box.setEscapeButton(QMessageBox::No);
@@ -53,16 +62,14 @@ MessageAnswer QtDialogs::message(const QString& text, MessageButtons buttons, Me
 QString QtDialogs::prompt(const QString& text, const QString& title)
 {
     bool accepted = false;
-    const QString answer =
-        QInputDialog::getText(QApplication::activeWindow(), TitleOrProgram(title), text,
-                              QLineEdit::Normal, QString(), &accepted);
+    const QString answer = QInputDialog::getText(Owner(), TitleOrProgram(title), text,
+                                                 QLineEdit::Normal, QString(), &accepted);
     return accepted ? answer : QString();
 }
 
 QString QtDialogs::openFile(const QString& title, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, QString(),
-                                        QtFileFilter(filter));
+    return QFileDialog::getOpenFileName(Owner(), title, QString(), QtFileFilter(filter));
 }
 
 QString QtFileFilter(const QString& filter)
