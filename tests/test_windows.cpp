@@ -1,5 +1,5 @@
-// What each window hands the window system: its exact title, and for a dialog, its owner and its
-// place over the owner.
+// What each window hands the window system: its exact title, and for a dialog, its owner, its
+// place over the owner and a width for its whole title.
 
 #include "core/card.h"
 #include "core/shared_state.h"
@@ -22,6 +22,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -158,6 +159,17 @@ struct ActiveDecoy
     }
 };
 
+// How wide a common window manager (openbox, measured) needs a window for its whole title: the
+// title in its own bold face, about a fifth wider than the program's, and nine lines' height
+// for the icon and the three buttons beside it.
+int WidthForWholeTitle(const QString& title)
+{
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    return metrics.horizontalAdvance(title) * 6 / 5 + 9 * metrics.height();
+}
+
 void CompareCentres(const QRect& dialog, const QRect& owner)
 {
     const QPoint offset = dialog.center() - owner.center();
@@ -255,7 +267,7 @@ void TestWindows::dialogOpensOverItsOwner_data()
 }
 
 // A dialog belongs to its screen's window, not to whichever window is active: it opens centred
-// over it, with its exact title.
+// over it, as wide as its whole title, with its exact title.
 void TestWindows::dialogOpensOverItsOwner()
 {
     QFETCH(DialogKind, kind);
@@ -292,6 +304,10 @@ void TestWindows::dialogOpensOverItsOwner()
     QCOMPARE(seen.parent, &owner);
     QCOMPARE(seen.transientParent, owner.windowHandle());
     CompareCentres(seen.geometry, owner.frameGeometry());
+    if (kind != DialogKind::OpenFile) {
+        QVERIFY2(seen.geometry.width() >= WidthForWholeTitle(shownTitle),
+                 qPrintable(QString::number(seen.geometry.width())));
+    }
 }
 
 void TestWindows::tableDialogsAfterThePromptStayOverTheTable_data()

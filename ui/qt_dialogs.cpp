@@ -2,11 +2,21 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <QStyle>
 
 namespace {
+
+// A window manager draws the title in a face of its own, often wider than the program's: a
+// quarter more makes room for that. The icon and the three buttons beside the title take about
+// two lines' height each, and their padding two more.
+constexpr int kTitleFacePercent = 125;
+constexpr int kTitleBarRoomInLines = 10;
 
 QString TitleOrProgram(const QString& title)
 {
@@ -33,6 +43,25 @@ QMessageBox::Icon ToQtIcon(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
+// A window manager shortens a title that does not fit its title bar. Title bars draw in bold.
+int TitleBarWidth(const QString& title)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(title) * kTitleFacePercent / 100 +
+           kTitleBarRoomInLines * metrics.height();
+}
+
+// The width a dialog's content must reach, inside the margins of its layout, for the whole title
+// to show.
+int ContentWidthForTitle(const QWidget& dialog, const QString& title)
+{
+    const QStyle* style = dialog.style();
+    return TitleBarWidth(title) - style->pixelMetric(QStyle::PM_LayoutLeftMargin) -
+           style->pixelMetric(QStyle::PM_LayoutRightMargin);
+}
+
 } // namespace
 
 QtDialogs::QtDialogs(std::function<QWidget*()> owner) : owner_(std::move(owner)) {}
@@ -50,6 +79,12 @@ MessageAnswer QtDialogs::message(const QString& text, MessageButtons buttons, Me
         buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
     QMessageBox box(ToQtIcon(icon), TitleOrProgram(title), WithoutCarriageReturns(text), standard,
                     Owner());
+    // The box sizes itself to its layout when shown: a strut below the buttons keeps it as wide
+    // as its title.
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    grid->addItem(new QSpacerItem(ContentWidthForTitle(box, box.windowTitle()), 0,
+                                  QSizePolicy::Fixed, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
     // Escape or the window's close means No: nothing happens without an explicit Yes.
     if (buttons == MessageButtons::YesNo)
         box.setEscapeButton(QMessageBox::No);
@@ -61,10 +96,14 @@ MessageAnswer QtDialogs::message(const QString& text, MessageButtons buttons, Me
 
 QString QtDialogs::prompt(const QString& text, const QString& title)
 {
-    bool accepted = false;
-    const QString answer = QInputDialog::getText(Owner(), TitleOrProgram(title), text,
-                                                 QLineEdit::Normal, QString(), &accepted);
-    return accepted ? answer : QString();
+    QInputDialog dialog(Owner());
+    dialog.setWindowTitle(TitleOrProgram(title));
+    dialog.setLabelText(text);
+    dialog.setTextValue(QString());
+    // The entry line spans the dialog: as wide as the title, it keeps the whole title showing.
+    dialog.findChild<QLineEdit*>()->setMinimumWidth(
+        ContentWidthForTitle(dialog, dialog.windowTitle()));
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 QString QtDialogs::openFile(const QString& title, const QString& filter)
