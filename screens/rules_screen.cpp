@@ -4,10 +4,12 @@
 #include "services/screens.h"
 #include "ui/twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 namespace {
 
@@ -75,6 +77,10 @@ RulesScreen::RulesScreen(Screens& screens, QWidget* parent)
     // the window, but the controls keep their places.
     setGeometry(TwipsRect(kClientLeft, kClientTop, kClientWidth, kClientHeight));
     CreateControls();
+    // The wheel turned anywhere over the window scrolls the text, labels included.
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
 
     // Every opening starts at the top.
     scrollBar_->setValue(-kScrollMinimum);
@@ -131,6 +137,25 @@ int RulesScreen::scrollValue() const
 void RulesScreen::ScrollChanged()
 {
     textPanel_->move(0, TwipsToPixels(scrollValue()));
+}
+
+bool RulesScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Wheel) {
+        ScrollByWheel(static_cast<const QWheelEvent*>(event));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// The bar's arrows move the text one twip; a notch of the wheel moves it as many lines of text
+// as the desktop scrolls a notch, as a reader expects.
+void RulesScreen::ScrollByWheel(const QWheelEvent* event)
+{
+    const int notch = QApplication::wheelScrollLines() * PixelsToTwips(fontMetrics().lineSpacing());
+    const int twips =
+        qRound(qreal(event->angleDelta().y()) * notch / QWheelEvent::DefaultDeltasPerStep);
+    scrollBar_->setValue(scrollBar_->value() - twips);
 }
 
 void RulesScreen::closeEvent(QCloseEvent* event)

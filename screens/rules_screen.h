@@ -5,6 +5,7 @@
 class QCloseEvent;
 class QFrame;
 class QScrollBar;
+class QWheelEvent;
 class Screens;
 
 // The window "Правила_игры": the rules on a tall panel, Picture1, that the scroll bar VScroll1
@@ -24,10 +25,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateControls();
     void ScrollChanged();
+    void ScrollByWheel(const QWheelEvent* event);
 
     Screens& screens_;
     QFrame* viewport_ = nullptr;

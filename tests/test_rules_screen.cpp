@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QStringList>
 #include <QTest>
+#include <QWheelEvent>
 #include <functional>
 #include <memory>
 
@@ -71,6 +72,8 @@ private slots:
     void bottomShowsLastLabel();
     void oneStepMovesOneTwip_data();
     void oneStepMovesOneTwip();
+    void wheelScrollsAboutThreeLines_data();
+    void wheelScrollsAboutThreeLines();
     void closingDiscardsScroll();
     void tabGoesRoundInLayoutOrder();
 };
@@ -157,6 +160,44 @@ void TestRulesScreen::oneStepMovesOneTwip()
 
     QCOMPARE(f.screen->scrollValue(), expected);
     QCOMPARE(f.text()->y(), TwipsToPixels(expected));
+}
+
+void TestRulesScreen::wheelScrollsAboutThreeLines_data()
+{
+    QTest::addColumn<QString>("over");
+    QTest::addColumn<bool>("fromBottom");
+    QTest::newRow("down over a label") << "Label3" << false;
+    QTest::newRow("down over the text panel") << "Picture1" << false;
+    QTest::newRow("down over the scroll bar") << "VScroll1" << false;
+    QTest::newRow("up over a label") << "Label21" << true;
+    QTest::newRow("up over the scroll bar") << "VScroll1" << true;
+}
+
+// One notch of the wheel, over the text or over the bar, moves the text by about three of its
+// lines, towards its end for a notch down.
+void TestRulesScreen::wheelScrollsAboutThreeLines()
+{
+    QFETCH(QString, over);
+    QFETCH(bool, fromBottom);
+    Fixture f;
+    f.open();
+    if (fromBottom)
+        f.dragToBottom();
+    QWidget* target = f.control<QWidget>(over);
+    const QPoint at(target->width() / 2, target->height() / 2);
+    const int before = f.text()->y();
+
+    const QPoint notch(0, fromBottom ? QWheelEvent::DefaultDeltasPerStep
+                                     : -QWheelEvent::DefaultDeltasPerStep);
+    QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), notch, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &wheel);
+
+    const int line = f.control<QLabel>(QStringLiteral("Label3"))->height();
+    const int moved = f.text()->y() - before;
+    QVERIFY2(qAbs(qAbs(moved) - 3 * line) <= line / 2, qPrintable(QString::number(moved)));
+    QCOMPARE(moved > 0, fromBottom);
+    QCOMPARE(f.text()->y(), TwipsToPixels(f.screen->scrollValue()));
 }
 
 // Closing the window discards it: the next opening is a fresh load at the top.
