@@ -2,6 +2,7 @@
 
 #include "rules_text.h"
 #include "services/screens.h"
+#include "ui/blank_icon.h"
 #include "ui/twips.h"
 
 #include <QApplication>
@@ -73,6 +74,8 @@ RulesScreen::RulesScreen(Screens& screens, QWidget* parent)
       screens_(screens)
 {
     setWindowTitle(QStringLiteral("Правила игры."));
+    // The window has no icon.
+    setWindowIcon(BlankWindowIcon());
     // The geometry of a window is its client area: the frame goes around it. The border resizes
     // the window, but the controls keep their places.
     setGeometry(TwipsRect(kClientLeft, kClientTop, kClientWidth, kClientHeight));

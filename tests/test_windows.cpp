@@ -1,5 +1,5 @@
-// What each window hands the window system: its exact title, and for a dialog, its owner, its
-// place over the owner and a width for its whole title.
+// What each window hands the window system: its exact title and its icon, and for a dialog, its
+// owner, its place over the owner and a width for its whole title.
 
 #include "core/card.h"
 #include "core/shared_state.h"
@@ -84,6 +84,7 @@ public:
         QWidget* parent;
         QWindow* transientParent;
         QRect geometry;
+        QIcon icon;
     };
 
     explicit DialogWatcher(std::deque<QString> answers) : answers_(std::move(answers))
@@ -118,7 +119,7 @@ private:
         });
         QWindow* window = dialog->windowHandle();
         seen_.push_back({window->title(), dialog->parentWidget(), window->transientParent(),
-                         dialog->frameGeometry()});
+                         dialog->frameGeometry(), window->icon()});
         QVERIFY2(!answers_.empty(), qPrintable(window->title()));
         const QString answer = answers_.front();
         answers_.pop_front();
@@ -177,6 +178,20 @@ void CompareCentres(const QRect& dialog, const QRect& owner)
              qPrintable(QStringLiteral("%1, %2 off").arg(offset.x()).arg(offset.y())));
 }
 
+bool IsBlank(const QIcon& icon)
+{
+    if (icon.isNull())
+        return false;
+    const QImage picture = icon.pixmap(32).toImage();
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(picture.pixel(x, y)) != 0)
+                return false;
+        }
+    }
+    return true;
+}
+
 enum class DialogKind
 {
     Message,
@@ -214,27 +229,33 @@ void TestWindows::screensHandOverTheirExactTitles_data()
 {
     QTest::addColumn<MakeScreen>("make");
     QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("ownIcon");
     QTest::newRow("start") << MakeScreen([](Services& s) {
         return new StartScreen(
             StartServices{s.shared, s.dialogs, s.screens, s.random, s.folder.path(), s.locale});
-    }) << QStringLiteral("Карточная игра \"Mirtavo\"");
+    }) << QStringLiteral("Карточная игра \"Mirtavo\"")
+                           << true;
     QTest::newRow("table") << MakeScreen([](Services& s) {
         return new TableWidget(TableServices{s.shared, s.dialogs, s.pump, s.screens, s.random,
                                              s.folder.path(), s.locale});
-    }) << QStringLiteral("Остановись вовремя!!!");
+    }) << QStringLiteral("Остановись вовремя!!!")
+                           << true;
     QTest::newRow("settings") << MakeScreen([](Services& s) {
         return new SettingsScreen(
             SettingsServices{s.shared, s.dialogs, s.screens, s.pictures, s.folder.path()});
-    }) << QStringLiteral("Настройки");
+    }) << QStringLiteral("Настройки")
+                              << true;
     QTest::newRow("rules") << MakeScreen([](Services& s) { return new RulesScreen(s.screens); })
-                           << QStringLiteral("Правила игры.");
+                           << QStringLiteral("Правила игры.") << false;
 }
 
-// The window system shows each screen's title as it stands, with nothing appended.
+// The window system shows each screen's title as it stands, with nothing appended, and its own
+// icon or, where it has none, a blank one rather than the window manager's generic icon.
 void TestWindows::screensHandOverTheirExactTitles()
 {
     QFETCH(MakeScreen, make);
     QFETCH(QString, title);
+    QFETCH(bool, ownIcon);
     Services services;
     const std::unique_ptr<QWidget> screen(make(services));
     screen->show();
@@ -242,6 +263,9 @@ void TestWindows::screensHandOverTheirExactTitles()
 
     QCOMPARE(screen->windowHandle()->title(), title);
     QCOMPARE(TitleShownOnX11(screen->windowHandle()), title);
+    const QIcon icon = screen->windowHandle()->icon();
+    QVERIFY(!icon.isNull());
+    QCOMPARE(IsBlank(icon), !ownIcon);
 }
 
 void TestWindows::dialogOpensOverItsOwner_data()
@@ -267,7 +291,7 @@ void TestWindows::dialogOpensOverItsOwner_data()
 }
 
 // A dialog belongs to its screen's window, not to whichever window is active: it opens centred
-// over it, as wide as its whole title, with its exact title.
+// over it, as wide as its whole title, with its exact title and no icon of its own.
 void TestWindows::dialogOpensOverItsOwner()
 {
     QFETCH(DialogKind, kind);
@@ -304,6 +328,7 @@ void TestWindows::dialogOpensOverItsOwner()
     QCOMPARE(seen.parent, &owner);
     QCOMPARE(seen.transientParent, owner.windowHandle());
     CompareCentres(seen.geometry, owner.frameGeometry());
+    QVERIFY(IsBlank(seen.icon));
     if (kind != DialogKind::OpenFile) {
         QVERIFY2(seen.geometry.width() >= WidthForWholeTitle(shownTitle),
                  qPrintable(QString::number(seen.geometry.width())));

@@ -1,5 +1,7 @@
 #include "qt_dialogs.h"
 
+#include "blank_icon.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -79,6 +81,7 @@ MessageAnswer QtDialogs::message(const QString& text, MessageButtons buttons, Me
         buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
     QMessageBox box(ToQtIcon(icon), TitleOrProgram(title), WithoutCarriageReturns(text), standard,
                     Owner());
+    box.setWindowIcon(BlankWindowIcon());
     // The box sizes itself to its layout when shown: a strut below the buttons keeps it as wide
     // as its title.
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
@@ -98,6 +101,7 @@ QString QtDialogs::prompt(const QString& text, const QString& title)
 {
     QInputDialog dialog(Owner());
     dialog.setWindowTitle(TitleOrProgram(title));
+    dialog.setWindowIcon(BlankWindowIcon());
     dialog.setLabelText(text);
     dialog.setTextValue(QString());
     // The entry line spans the dialog: as wide as the title, it keeps the whole title showing.
@@ -108,7 +112,12 @@ QString QtDialogs::prompt(const QString& text, const QString& title)
 
 QString QtDialogs::openFile(const QString& title, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(Owner(), title, QString(), QtFileFilter(filter));
+    QFileDialog dialog(Owner(), title, QString(), QtFileFilter(filter));
+    dialog.setWindowIcon(BlankWindowIcon());
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 QString QtFileFilter(const QString& filter)

@@ -1,0 +1,11 @@
+#include "blank_icon.h"
+
+#include <QPixmap>
+
+QIcon BlankWindowIcon()
+{
+    // The size window managers ask for most; a transparent picture scales to any other.
+    QPixmap blank(32, 32);
+    blank.fill(Qt::transparent);
+    return QIcon(blank);
+}
