@@ -1,29 +1,211 @@
 #!/usr/bin/env bash
-# Plays the opening of a game under a virtual screen and takes screenshots of the start screen
-# (gallery half turned and complete) and of the table (strips showing, a hand dealt, settled).
-# Needs: xvfb, xdotool, imagemagick (Debian packages). Usage: tools/screenshots.sh [build] [out]
+# Plays the opening of a game on a virtual screen with a window manager, takes screenshots of
+# every screen and of dialogs over them, and checks what the window system shows: each window's
+# exact title, each dialog's owner and place over it, and the hint's red.
+# Needs the Debian packages xvfb, openbox, xdotool, imagemagick and x11-utils.
+# Usage: tools/screenshots.sh [build] [out] [display]; fails on the first wrong window.
 set -euo pipefail
 build=$(realpath "${1:-build}")
 out=$(realpath -m "${2:-docs/screenshots}")
+display=${3:-:77}
 mkdir -p "$out"
-display=:77
-Xvfb $display -screen 0 800x560x24 >/dev/null 2>&1 &
-xvfb=$!
+
 folder=$(mktemp -d)
 cp "$build/mirtavo" "$build/рубашка.bmp" "$folder/"
-trap 'kill $xvfb 2>/dev/null; pkill -f "$folder/mirtavo" 2>/dev/null; rm -rf "$folder"' EXIT
+pids=()
+stop() {
+    local pid
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$folder"
+}
+trap stop EXIT
+fail() {
+    echo "screenshots: $*" >&2
+    exit 1
+}
+# Waits for a condition (a command), up to the tenths of a second given.
+await_for() {
+    local tenths=$1 i
+    shift
+    for i in $(seq "$tenths"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+await() { await_for 100 "$@"; }
+
 export DISPLAY=$display
+# A screen larger than the table, so that a dialog centred on it rather than over its owner
+# shows.
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+await xprop -root >/dev/null 2>&1 || fail "no X server on $display"
+openbox >/dev/null 2>&1 &
+pids+=($!)
+await sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "no openbox"
+
+windows() { xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*' || true; }
+# The title the window manager shows, as the window system holds it (_NET_WM_NAME).
+title_of() {
+    xprop -id "$1" -notype _NET_WM_NAME 2>/dev/null |
+        sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p' | sed 's/\\"/"/g; s/\\\\/\\/g'
+}
+find_titled() {
+    local w
+    for w in $(windows); do
+        [ "$(title_of "$w")" = "$1" ] && echo "$w" && return 0
+    done
+    return 1
+}
+# The window whose title is exactly the one given.
+window_titled() {
+    await find_titled "$1" >/dev/null || fail "no window titled exactly '$1': $(for w in $(windows); do printf '"%s" ' "$(title_of "$w")"; done)"
+    find_titled "$1"
+}
+gone() { ! find_titled "$1" >/dev/null; }
+# The client area of a window on the screen: X, Y, WIDTH and HEIGHT.
+client_area() {
+    local info
+    info=$(xwininfo -id "$1")
+    X=$(sed -n 's/ *Absolute upper-left X: *//p' <<<"$info")
+    Y=$(sed -n 's/ *Absolute upper-left Y: *//p' <<<"$info")
+    WIDTH=$(sed -n 's/ *Width: *//p' <<<"$info")
+    HEIGHT=$(sed -n 's/ *Height: *//p' <<<"$info")
+}
+# A click at a point of a window's client area.
+click() { # window x y [button]
+    client_area "$1"
+    xdotool mousemove $((X + $2)) $((Y + $3)) click "${4:-1}"
+}
+# The dialog belongs to the owner (WM_TRANSIENT_FOR) and its middle lies over the owner's: Qt
+# centres it with room for a frame, which puts its middle up to a frame's height higher.
+check_over() { # dialog owner
+    local transient dx dy frame
+    transient=$(xprop -id "$1" WM_TRANSIENT_FOR | grep -o '0x[0-9a-f]*' || true)
+    [ -n "$transient" ] && [ $((transient)) -eq $(($2)) ] ||
+        fail "'$(title_of "$1")' is not owned by '$(title_of "$2")'"
+    frame=$(xprop -id "$1" _NET_FRAME_EXTENTS | grep -o '[0-9][0-9, ]*$' | tr -d ' ')
+    frame=$(($(tr , + <<<"$frame")))
+    client_area "$1"
+    dx=$((X + WIDTH / 2))
+    dy=$((Y + HEIGHT / 2))
+    client_area "$2"
+    dx=$((dx - X - WIDTH / 2))
+    dy=$((dy - Y - HEIGHT / 2))
+    echo "'$(title_of "$1")' over '$(title_of "$2")', its middle off by $dx, $dy"
+    [ ${dx#-} -le 2 ] && [ ${dy#-} -le "$frame" ] || fail "'$(title_of "$1")' is not over its owner"
+}
+# A screenshot of a window with its frame, and of the dialogs that lie over it.
+shot() { # name window
+    local extents left right top bottom
+    extents=$(xprop -id "$2" _NET_FRAME_EXTENTS | grep -o '[0-9][0-9, ]*$' | tr -d ' ')
+    IFS=, read -r left right top bottom <<<"$extents"
+    client_area "$2"
+    import -window root -crop $((WIDTH + left + right))x$((HEIGHT + top + bottom))+$((X - left))+$((Y - top)) +repage "$out/$1.png"
+}
+# The colour of a pixel of a window's client area on the screen, as RRGGBB.
+pixel() { # window x y
+    client_area "$1"
+    import -window root -crop 1x1+$((X + $2))+$((Y + $3)) -depth 8 txt:- |
+        grep -o '#[0-9A-F]\{6\}' | head -1 | tr -d '#'
+}
+
+"$folder/mirtavo" >/dev/null 2>&1 &
+pids+=($!)
+
+start=$(window_titled 'Карточная игра "Mirtavo"')
+sleep 3.5
+shot start-gallery-half "$start"
+click "$start" 96 348 # Выход
+box=$(window_titled "Попытка выхода из игры")
+check_over "$box" "$start"
+sleep 0.3
+shot start-exit-question "$start"
+xdotool key Escape
+await gone "Попытка выхода из игры" || fail "the exit question stays"
+sleep 5
+shot start-gallery-complete "$start"
+
+click "$start" 276 308 # Правила
+rules=$(window_titled "Правила игры.")
+sleep 0.5
+shot rules "$rules"
+click "$rules" 120 200 5
+click "$rules" 120 200 5
+sleep 0.3
+shot rules-scrolled "$rules"
+xdotool windowactivate --sync "$rules" key alt+F4
+await gone "Правила игры." || fail "the rules window stays"
+
+click "$start" 276 348 # Настройки
+settings=$(window_titled "Настройки")
+click "$settings" 256 40 # Загрузить
+chooser=$(window_titled "Выберите себе по вкусу")
+check_over "$chooser" "$settings"
+xdotool key Escape
+await gone "Выберите себе по вкусу" || fail "the file dialog stays"
+click "$settings" 30 180 # the hint
+sleep 0.3
+shot settings "$settings"
+click "$settings" 228 140 # OK
+await gone "Настройки" || fail "the settings stay"
+
+click "$start" 440 292
+xdotool type --delay 50 "Player"
+click "$start" 96 308 # Начать
+box=$(window_titled "ВАЖНО")
+check_over "$box" "$start"
+xdotool key Return
+table=$(window_titled "Остановись вовремя!!!")
 sleep 1
-"$folder/mirtavo" &
-shot() { import -window root "$out/$1.png"; }
-sleep 4; shot start-gallery-half
-sleep 5; shot start-gallery-complete
-xdotool mousemove 440 292 click 1; xdotool type --delay 120 "Player"
-xdotool mousemove 95 308 click 1; sleep 1; xdotool key Return; sleep 1
-shot table-strips
-xdotool mousemove 20 230 click 1; sleep 0.3
-xdotool mousemove 330 200 click 1; sleep 0.7; xdotool type "100"; xdotool key Return; sleep 0.7
-shot table-hand
-xdotool mousemove 155 529 click 1; sleep 0.7
-shot table-settled
+shot table-strips "$table"
+
+strip() { click "$table" 20 200; } # the middle of the cut strips
+bet() { # stake
+    click "$table" 340 270 # in the betting area, below the stake
+    local prompt
+    prompt=$(window_titled "Началось!!!")
+    check_over "$prompt" "$table"
+    sleep 0.3
+    xdotool type "$1"
+    xdotool key Return
+}
+strip
+sleep 0.3
+bet 1x
+box=$(window_titled "Mirtavo")
+check_over "$box" "$table"
+sleep 0.3
+shot table-fine "$table"
+xdotool key Return
+await gone "Mirtavo" || fail "the fine stays"
+
+# Hands until the hint paints one of Hit, Surrender and Split.
+hinted=
+for hand in $(seq 12); do
+    strip # cuts when the shoe is used up; a click on the bare table otherwise
+    sleep 0.5
+    bet 100
+    # The dealer's first card may be an ace.
+    if await_for 10 find_titled "Возможен Миртаво" >/dev/null; then
+        check_over "$(find_titled "Возможен Миртаво")" "$table"
+        xdotool key Escape
+    fi
+    sleep 0.7
+    [ "$hand" = 1 ] && shot table-hand "$table"
+    for left in 16 400; do # Hit and Surrender, by the left edge of their faces
+        [ "$(pixel "$table" $((left + 4)) 508)" = FF0000 ] && hinted=yes
+    done
+    [ "$(pixel "$table" 308 508)" = FF0000 ] && hinted=yes # Split
+    [ -n "$hinted" ] && shot table-hint "$table"
+    click "$table" 155 508 # Stay
+    sleep 0.7
+    [ "$hand" = 1 ] && shot table-settled "$table"
+    [ -n "$hinted" ] && break
+done
+[ -n "$hinted" ] || fail "no hint in twelve hands"
 echo "screenshots in $out"
