@@ -28,9 +28,9 @@ fail() {
 }
 # Waits for a condition (a command), up to the tenths of a second given.
 await_for() {
-    local tenths=$1 i
+    local tenths=$1
     shift
-    for i in $(seq "$tenths"); do
+    for _ in $(seq "$tenths"); do
         "$@" && return 0
         sleep 0.1
     done
@@ -46,7 +46,7 @@ pids+=($!)
 await xprop -root >/dev/null 2>&1 || fail "no X server on $display"
 openbox >/dev/null 2>&1 &
 pids+=($!)
-await sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "no openbox"
+await_for 300 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "no openbox"
 
 windows() { xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*' || true; }
 # The title the window manager shows, as the window system holds it (_NET_WM_NAME).
@@ -86,8 +86,9 @@ click() { # window x y [button]
 check_over() { # dialog owner
     local transient dx dy frame
     transient=$(xprop -id "$1" WM_TRANSIENT_FOR | grep -o '0x[0-9a-f]*' || true)
-    [ -n "$transient" ] && [ $((transient)) -eq $(($2)) ] ||
+    if [ -z "$transient" ] || [ $((transient)) -ne $(($2)) ]; then
         fail "'$(title_of "$1")' is not owned by '$(title_of "$2")'"
+    fi
     frame=$(xprop -id "$1" _NET_FRAME_EXTENTS | grep -o '[0-9][0-9, ]*$' | tr -d ' ')
     frame=$(($(tr , + <<<"$frame")))
     client_area "$1"
@@ -97,7 +98,9 @@ check_over() { # dialog owner
     dx=$((dx - X - WIDTH / 2))
     dy=$((dy - Y - HEIGHT / 2))
     echo "'$(title_of "$1")' over '$(title_of "$2")', its middle off by $dx, $dy"
-    [ ${dx#-} -le 2 ] && [ ${dy#-} -le "$frame" ] || fail "'$(title_of "$1")' is not over its owner"
+    if [ "${dx#-}" -gt 2 ] || [ "${dy#-}" -gt "$frame" ]; then
+        fail "'$(title_of "$1")' is not over its owner"
+    fi
 }
 # A screenshot of a window with its frame, and of the dialogs that lie over it.
 shot() { # name window
@@ -184,7 +187,7 @@ shot table-fine "$table"
 xdotool key Return
 await gone "Mirtavo" || fail "the fine stays"
 
-# Hands until the hint paints one of Hit, Surrender and Split.
+# Hands until the hint paints one of Hit, Split and Surrender.
 hinted=
 for hand in $(seq 12); do
     strip # cuts when the shoe is used up; a click on the bare table otherwise
@@ -197,15 +200,17 @@ for hand in $(seq 12); do
     fi
     sleep 0.7
     [ "$hand" = 1 ] && shot table-hand "$table"
-    for left in 16 400; do # Hit and Surrender, by the left edge of their faces
+    # The faces of Hit, Stay, Split and Surrender, by their left edges. Stay is never advised,
+    # and shows that the points lie on the buttons rather than on the red table.
+    [ "$(pixel "$table" 116 508)" != FF0000 ] || fail "Stay is red, or no button is where it belongs"
+    for left in 16 304 400; do
         [ "$(pixel "$table" $((left + 4)) 508)" = FF0000 ] && hinted=yes
     done
-    [ "$(pixel "$table" 308 508)" = FF0000 ] && hinted=yes # Split
     [ -n "$hinted" ] && shot table-hint "$table"
     click "$table" 155 508 # Stay
     sleep 0.7
     [ "$hand" = 1 ] && shot table-settled "$table"
     [ -n "$hinted" ] && break
 done
-[ -n "$hinted" ] || fail "no hint in twelve hands"
+[ -n "$hinted" ] || fail "no button face of exactly #FF0000 in twelve hands"
 echo "screenshots in $out"
