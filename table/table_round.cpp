@@ -3,16 +3,13 @@
 #include "core/number_rules.h"
 #include "settlement.h"
 #include "table_layout.h"
+#include "table_limits.h"
 #include "table_rules.h"
 #include "table_texts.h"
 
 using namespace table_texts;
 
 namespace {
-
-constexpr qint64 kMinimumStake = 10;
-constexpr qint64 kMaximumStake = 5000;
-constexpr qint64 kFineDollars = 10;
 
 bool InBettingArea(int x, int y)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "table_limits.h"
+
 #include <QString>
 
 // The table's own texts.
@@ -15,7 +17,8 @@ inline const QString kInsuranceQuestion = QStringLiteral("Страхуемся?"
 inline const QString kInsuranceTitle = QStringLiteral("Возможен Миртаво");
 inline const QString kBetPrompt = QStringLiteral("Введите ставку");
 inline const QString kBetTitle = QStringLiteral("Началось!!!");
-inline const QString kFineMessage = QStringLiteral("Не мухлюйте!!!\r\nШтраф 10 $");
+inline const QString kFineMessage =
+    QStringLiteral("Не мухлюйте!!!\r\nШтраф %1 $").arg(kFineDollars);
 inline const QString kCheaterTitle = QStringLiteral("Cheater");
 inline const QString kAmountPrompt = QStringLiteral("Сколько денег ВЫ хотите?");
 inline const QString kNewNamePrompt = QStringLiteral("Введите ВАШЕ новое имя");
@@ -25,5 +28,10 @@ inline const QString kSaveFailedTitle = QStringLiteral("Ошибка запис�
 inline const QString kStayAtTable =
     QStringLiteral("Игрок остаётся за столом, чтобы ничего не пропало.");
 inline const QString kDollarSuffix = QStringLiteral(" $");
+// The limits as the table shows them, the first with six blanks after it.
+inline const QString kMinimumStakeCaption =
+    QStringLiteral("Минимальная ставка %1 $      ").arg(kMinimumStake);
+inline const QString kMaximumStakeCaption =
+    QStringLiteral("Максимальная ставка %1 $").arg(kMaximumStake);
 
 } // namespace table_texts

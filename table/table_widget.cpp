@@ -1,6 +1,7 @@
 #include "table_widget.h"
 
 #include "cut_strip.h"
+#include "table_texts.h"
 #include "ui/fonts.h"
 #include "ui/graphical_button_style.h"
 #include "ui/pictures.h"
@@ -231,9 +232,9 @@ void TableWidget::CreateControls()
     Label5_->setAccessibleDescription(QStringLiteral("Сдвиньте колоду, щёлкнув по её срезу"));
     Label5_->hide();
     Label6_ = MakeTextLabel(this, QStringLiteral("Label6"), 8280, 3120, 2865, 195, kLimitsColour);
-    Label6_->setText(QStringLiteral("Минимальная ставка 10 $      "));
+    Label6_->setText(table_texts::kMinimumStakeCaption);
     Label7_ = MakeTextLabel(this, QStringLiteral("Label7"), 8280, 3360, 2865, 195, kLimitsColour);
-    Label7_->setText(QStringLiteral("Максимальная ставка 5000 $"));
+    Label7_->setText(table_texts::kMaximumStakeCaption);
     for (QLabel* limits : {Label6_, Label7_}) {
         QPalette palette = limits->palette();
         palette.setColor(QPalette::Window, kLimitsBackColour);

@@ -17,6 +17,7 @@
 #include "services/dialogs.h"
 #include "table/hidden_words.h"
 #include "table/table_layout.h"
+#include "table/table_limits.h"
 #include "table/table_rules.h"
 #include "table/table_texts.h"
 #include "tests/support/scripts_followed.h"
@@ -45,9 +46,6 @@ constexpr quint64 kDefaultSeed = 20240611;
 // About 10 s on one core; fewer hands under the sanitizers, which run every test again.
 constexpr int kDefaultHands = kSanitized ? 100000 : 1000000;
 constexpr qint32 kNewPlayerMoney = 1000;
-constexpr qint64 kMinimumStake = 10;
-constexpr qint64 kMaximumStake = 5000;
-constexpr qint64 kFine = 10;
 const QString kPlayerName = QStringLiteral("Анна");
 
 qint64 NumberFromEnvironment(const char* name, qint64 fallback)
@@ -568,7 +566,8 @@ private:
         }
         hand_.open = false;
         Expect(fines_ == finesBefore + 1, "a refused stake was not fined once");
-        Expect(shared_.PlayerMoney == SaturateToInt32(before - kFine), "the fine is not 10 $");
+        Expect(shared_.PlayerMoney == SaturateToInt32(before - kFineDollars),
+               "the fine is not 10 $");
         Expect(rules_->state().Bet.isZero(), "a refused stake was kept");
         Expect(shared_.PlayerMoney > 0 || TableClosed(), "the table kept a player without money");
         CheckShoe();

@@ -123,7 +123,8 @@ private slots:
 
 void TestTableWidget::openingTableAwaitsTheCut()
 {
-    // The load shows the player, the money and the strips, with only the leave button usable.
+    // The load shows the player, the money, the limits and the strips, with only the leave
+    // button usable.
     Fixture f;
     f.open();
     QCOMPARE(f.table->windowTitle(), QStringLiteral("Остановись вовремя!!!"));
@@ -131,6 +132,10 @@ void TestTableWidget::openingTableAwaitsTheCut()
     QCOMPARE(f.label(QStringLiteral("Label1"))->text(), kName);
     QCOMPARE(f.label(QStringLiteral("Label2"))->text(), QStringLiteral("1000 $"));
     QCOMPARE(f.label(QStringLiteral("Label3"))->text(), QString());
+    QCOMPARE(f.label(QStringLiteral("Label6"))->text(),
+             QStringLiteral("Минимальная ставка 10 $      "));
+    QCOMPARE(f.label(QStringLiteral("Label7"))->text(),
+             QStringLiteral("Максимальная ставка 5000 $"));
     for (const char* name : {"cmdHit", "cmdStay", "cmdDouble", "cmdSplit", "cmdSurrender"})
         QVERIFY2(!f.button(QString::fromLatin1(name))->isEnabled(), name);
     QVERIFY(f.button(QStringLiteral("cmdGoOut"))->isEnabled());
