@@ -18,3 +18,18 @@ QString TableButtonName(TableButton button)
     }
     return QStringLiteral("cmdGoOut");
 }
+
+QString TableTimerName(TableTimer timer)
+{
+    switch (timer) {
+    case TableTimer::MoneyLabel:
+        return QStringLiteral("Timer1");
+    case TableTimer::LeaveAndDouble:
+        return QStringLiteral("Timer6");
+    case TableTimer::BustCheck:
+        return QStringLiteral("Timer2");
+    case TableTimer::TypedKeys:
+        break;
+    }
+    return QStringLiteral("Timer4");
+}

@@ -23,6 +23,23 @@ constexpr int kTableButtonCount = 6;
 // "cmdHit", "cmdStay", "cmdDouble", "cmdSplit", "cmdSurrender", "cmdGoOut".
 QString TableButtonName(TableButton button);
 
+// The table's timers, in the order in which one moment's ticks come.
+enum class TableTimer
+{
+    MoneyLabel,     // Timer1: shows the money, every 10 ms
+    LeaveAndDouble, // Timer6: enables the leave and double buttons, every 10 ms
+    BustCheck,      // Timer2: settles a bust hand
+    TypedKeys       // Timer4: forgets the letters typed toward a hidden word
+};
+constexpr int kTableTimerCount = 4;
+// The two timers that play switches on and off; the other two poll whatever play has changed,
+// so a tick of both after each event shows the same as their 10 ms.
+constexpr int kBustCheckIntervalMs = 1;
+constexpr int kTypedKeysIntervalMs = 50000;
+
+// "Timer1", "Timer6", "Timer2", "Timer4".
+QString TableTimerName(TableTimer timer);
+
 struct ButtonControl
 {
     bool enabled = false;

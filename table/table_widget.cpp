@@ -49,11 +49,6 @@ constexpr int kCardBackLeft = 1680;
 constexpr int kCardBackTop = 120;
 constexpr int kCardBackWidth = 1215;
 
-// Timer2 settles a bust hand; it runs only while there is one to settle.
-constexpr int kTimer2IntervalMs = 1;
-// Timer4 forgets the letters typed so far.
-constexpr int kTimer4IntervalMs = 50000;
-
 struct ButtonLayout
 {
     TableButton button;
@@ -251,13 +246,14 @@ void TableWidget::CreateControls()
     CreateStrips();
 
     Timer2_ = new QTimer(this);
-    Timer2_->setObjectName(QStringLiteral("Timer2"));
+    Timer2_->setObjectName(TableTimerName(TableTimer::BustCheck));
+    // It runs only while there is a bust hand to settle.
     Timer2_->setSingleShot(true);
-    Timer2_->setInterval(kTimer2IntervalMs);
+    Timer2_->setInterval(kBustCheckIntervalMs);
     connect(Timer2_, &QTimer::timeout, this, [this] { Forward([this] { rules_.tickTimer2(); }); });
     Timer4_ = new QTimer(this);
-    Timer4_->setObjectName(QStringLiteral("Timer4"));
-    Timer4_->setInterval(kTimer4IntervalMs);
+    Timer4_->setObjectName(TableTimerName(TableTimer::TypedKeys));
+    Timer4_->setInterval(kTypedKeysIntervalMs);
     connect(Timer4_, &QTimer::timeout, this, [this] { Forward([this] { rules_.tickTimer4(); }); });
 
     // Key preview: the table sees every key typed in it before the control that has the focus.

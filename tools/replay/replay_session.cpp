@@ -85,12 +85,11 @@ void ReplaySession::play(const ScriptEvent& event)
         break;
     case ScriptEvent::Kind::Idle:
         table(); // refused before the player line and once the table has been left
-        for (TableTimer timer :
-             {TableTimer::Timer1, TableTimer::Timer6, TableTimer::Timer2, TableTimer::Timer4}) {
+        for (int i = 0; i < kTableTimerCount; ++i) {
             // A bust check that takes the last money leaves the table, and its timers stop.
             if (screens_.closed(Screen::Table))
                 break;
-            tick(timer);
+            tick(TableTimer(i));
         }
         break;
     }
@@ -130,17 +129,17 @@ void ReplaySession::tick(TableTimer timer)
 {
     TableRules& rules = table();
     switch (timer) {
-    case TableTimer::Timer1:
+    case TableTimer::MoneyLabel:
         rules.tickTimer1();
         break;
-    case TableTimer::Timer6:
+    case TableTimer::LeaveAndDouble:
         rules.tickTimer6();
         break;
-    case TableTimer::Timer2:
+    case TableTimer::BustCheck:
         if (rules.controls().Timer2Enabled)
             rules.tickTimer2();
         break;
-    case TableTimer::Timer4:
+    case TableTimer::TypedKeys:
         if (rules.controls().Timer4Enabled)
             rules.tickTimer4();
         break;

@@ -19,11 +19,6 @@ const std::pair<const char*, Kind> kEventKeys[] = {
     {"cut", Kind::Cut},       {"mouse", Kind::Mouse},   {"click", Kind::Click},
     {"key", Kind::Key},       {"tick", Kind::Tick},     {"idle", Kind::Idle}};
 
-const std::pair<const char*, TableTimer> kTimers[] = {{"Timer1", TableTimer::Timer1},
-                                                      {"Timer6", TableTimer::Timer6},
-                                                      {"Timer2", TableTimer::Timer2},
-                                                      {"Timer4", TableTimer::Timer4}};
-
 [[noreturn]] void Fail(const QString& what)
 {
     throw std::invalid_argument(what.toStdString());
@@ -129,9 +124,9 @@ TableButton Button(const QJsonValue& value)
 TableTimer Timer(const QJsonValue& value)
 {
     const QString name = Text(value, QStringLiteral("tick"));
-    for (const auto& [timerName, timer] : kTimers) {
-        if (name == QLatin1String(timerName))
-            return timer;
+    for (int i = 0; i < kTableTimerCount; ++i) {
+        if (TableTimerName(TableTimer(i)) == name)
+            return TableTimer(i);
     }
     Fail(QStringLiteral("unknown timer \"%1\"").arg(name));
 }

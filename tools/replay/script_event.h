@@ -9,14 +9,6 @@
 #include <optional>
 #include <vector>
 
-enum class TableTimer
-{
-    Timer1,
-    Timer6,
-    Timer2,
-    Timer4
-};
-
 // The player as the start screen hands them to the table.
 struct PlayerLine
 {
@@ -52,7 +44,7 @@ struct ScriptEvent
     QPoint mouse;
     TableButton button = TableButton::Hit;
     QChar key;
-    TableTimer timer = TableTimer::Timer1;
+    TableTimer timer = TableTimer::MoneyLabel;
 };
 
 // Reads one line of the script. Throws std::invalid_argument saying what is wrong with it.

@@ -83,8 +83,8 @@ QByteArray StateLine(const TableView& view)
     }
 
     OrderedJsonObject timers;
-    timers.add(QStringLiteral("Timer2"), controls.Timer2Enabled)
-        .add(QStringLiteral("Timer4"), controls.Timer4Enabled);
+    timers.add(TableTimerName(TableTimer::BustCheck), controls.Timer2Enabled)
+        .add(TableTimerName(TableTimer::TypedKeys), controls.Timer4Enabled);
 
     OrderedJsonObject line;
     line.add(QStringLiteral("event"), view.event)
