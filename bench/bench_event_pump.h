@@ -4,7 +4,7 @@
 
 #include <QtGlobal>
 
-class TableRules;
+class TableDriver;
 
 // The simulated player never keeps the table waiting: a cut is made at once, and the pause
 // between the hands of a split is ended by a click beside the betting area.
@@ -12,7 +12,7 @@ class BenchEventPump : public EventPump
 {
 public:
     // The table these events go to; set once the table exists.
-    void attach(TableRules& rules) { rules_ = &rules; }
+    void attach(TableDriver& driver) { driver_ = &driver; }
 
     qint64 splitPauses() const { return splitPauses_; }
 
@@ -20,6 +20,6 @@ public:
     void waitUntil(const std::function<bool()>& done) override;
 
 private:
-    TableRules* rules_ = nullptr;
+    TableDriver* driver_ = nullptr;
     qint64 splitPauses_ = 0;
 };

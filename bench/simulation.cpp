@@ -39,18 +39,17 @@ constexpr TableButton kHintOrder[] = {TableButton::Surrender, TableButton::Split
 Simulation::Simulation(Strategy strategy, int stake, quint64 seed)
     : strategy_(strategy), stake_(stake), dialogs_(QString::number(stake)), random_(seed),
       rules_(TableServices{shared_, dialogs_, pump_, screens_, random_, QString(),
-                           QLocale(QLocale::Russian, QLocale::Russia)})
+                           QLocale(QLocale::Russian, QLocale::Russia)}),
+      driver_(rules_)
 {
     shared_.CardTable = BuildCardTable();
     shared_.PlayerName = QStringLiteral("Симулятор");
     shared_.PlayerMoney = kStartMoney;
     shared_.HintEnabled = strategy == Strategy::Hint;
-    pump_.attach(rules_);
-    rules_.load();
-    AfterEvent();
+    pump_.attach(driver_);
+    driver_.load();
     // The table opens with the strips shown: the player cuts before the first bet.
-    rules_.clickStrip(1);
-    AfterEvent();
+    driver_.clickStrip(1);
 }
 
 HandResult Simulation::playHand()
@@ -62,8 +61,7 @@ HandResult Simulation::playHand()
     const qint64 splitPauses = pump_.splitPauses();
     HandResult hand;
 
-    rules_.mouseDown(kBetX, kBetY);
-    AfterEvent();
+    driver_.mouseDown(kBetX, kBetY);
     if (HandOver())
         Fail("the table refused the stake");
     for (int clicks = 0; !HandOver(); ++clicks) {
@@ -71,12 +69,12 @@ HandResult Simulation::playHand()
             Fail("a hand did not end after " + std::to_string(clicks) + " clicks");
         const TableButton button = Choose();
         const int shoePos = rules_.state().ShoePos;
-        Press(button);
+        driver_.clickButton(button);
         hand.doubled = hand.doubled || button == TableButton::Double;
         // With eight cards the row is full and a hit deals nothing; the player then stays.
         if (button == TableButton::Hit && !HandOver() && rules_.state().ShoePos == shoePos) {
             ++hand.ignoredHits;
-            Press(TableButton::Stay);
+            driver_.clickButton(TableButton::Stay);
         }
     }
 
@@ -99,23 +97,6 @@ TableButton Simulation::Choose() const
             return button;
     }
     return TableButton::Stay;
-}
-
-void Simulation::Press(TableButton button)
-{
-    rules_.clickButton(button);
-    AfterEvent();
-}
-
-// What the window does after every event: its polling timers tick, and Timer2 settles a bust
-// a millisecond later.
-void Simulation::AfterEvent()
-{
-    rules_.pollTimers();
-    if (rules_.bustCheckPending()) {
-        rules_.tickTimer2();
-        rules_.pollTimers();
-    }
 }
 
 bool Simulation::HandOver() const

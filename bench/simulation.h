@@ -6,6 +6,7 @@
 #include "core/shared_state.h"
 #include "hand_stats.h"
 #include "seeded_random_source.h"
+#include "table/table_driver.h"
 #include "table/table_rules.h"
 
 enum class Strategy
@@ -31,8 +32,6 @@ public:
 
 private:
     TableButton Choose() const;
-    void Press(TableButton button);
-    void AfterEvent();
     bool HandOver() const;
     HandOutcome OutcomeOf(const HandResult& hand) const;
     void CheckTable(const HandResult& hand);
@@ -45,6 +44,7 @@ private:
     BenchScreens screens_;
     SeededRandomSource random_;
     TableRules rules_;
+    TableDriver driver_;
     // The deck and shoe last found to hold the 52 cards: while they stay the same, comparing
     // with them is proof enough and costs far less than counting the cards again.
     CardTableArray checkedDeck_;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "table_controls.h"
+
+#include <QChar>
+#include <functional>
+
+class TableRules;
+
+// The way the player's events reach the table's rules. After each event the table's timers do
+// what they do in the moments that follow it: the money label and the leave and double buttons
+// are polled, then the bust check settles a bust hand for as long as one is pending. The
+// window, the simulation, the benchmarks, the tests and the replay tool all play through it.
+class TableDriver
+{
+public:
+    enum class Timers
+    {
+        // The timers follow every event, as they do while a player takes a human's time.
+        FollowEachEvent,
+        // The timers tick only when told to: a script says when, or a test that looks at the
+        // table between an event and the next tick.
+        TickWhenTold
+    };
+
+    explicit TableDriver(TableRules& rules, Timers timers = Timers::FollowEachEvent);
+
+    void setTimers(Timers timers) { timers_ = timers; }
+    // The window settles a bust hand on its own 1 ms timer, so that the events already queued
+    // come first: `start` is called in place of the bust check.
+    void deferBustCheck(std::function<void()> start) { startBustCheck_ = std::move(start); }
+
+    const TableRules& rules() const { return rules_; }
+
+    // The table opens.
+    void load();
+    // The events of the table window; see TableRules.
+    void clickButton(TableButton button);
+    void clickStrip(int index);
+    void mouseDown(int x, int y);
+    void keyPress(QChar character);
+    // One tick of a timer. The bust check and the typed keys' timer tick only while they run.
+    void tick(TableTimer timer);
+
+private:
+    void FollowEvent();
+
+    TableRules& rules_;
+    Timers timers_;
+    std::function<void()> startBustCheck_;
+};
