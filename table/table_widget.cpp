@@ -146,8 +146,6 @@ template <typename Handler> void TableWidget::Forward(Handler handler)
 {
     ++handlerDepth_;
     handler();
-    // Timer1 and Timer6 poll every few milliseconds; a tick after each event shows the same.
-    rules_.pollTimers();
     Sync();
     if (--handlerDepth_ == 0 && deleteDeferred_)
         QMetaObject::invokeMethod(
@@ -162,7 +160,7 @@ template <typename Handler> void TableWidget::Forward(Handler handler)
 
 TableWidget::TableWidget(TableServices services, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), rules_(services),
-      back_(CardBackPicture(services.programFolder))
+      driver_(rules_), back_(CardBackPicture(services.programFolder))
 {
     using namespace table_layout;
     setObjectName(QStringLiteral("Стол"));
@@ -180,7 +178,12 @@ TableWidget::TableWidget(TableServices services, QWidget* parent)
     CreateControls();
 
     rules_.setChangedCallback([this] { Sync(); });
-    Forward([this] { rules_.load(); });
+    // Events already queued come before the bust check, as they would before a timer's tick.
+    driver_.deferBustCheck([this] {
+        if (!Timer2_->isActive())
+            Timer2_->start();
+    });
+    Forward([this] { driver_.load(); });
 }
 
 void TableWidget::CreateControls()
@@ -250,11 +253,13 @@ void TableWidget::CreateControls()
     // It runs only while there is a bust hand to settle.
     Timer2_->setSingleShot(true);
     Timer2_->setInterval(kBustCheckIntervalMs);
-    connect(Timer2_, &QTimer::timeout, this, [this] { Forward([this] { rules_.tickTimer2(); }); });
+    connect(Timer2_, &QTimer::timeout, this,
+            [this] { Forward([this] { driver_.tick(TableTimer::BustCheck); }); });
     Timer4_ = new QTimer(this);
     Timer4_->setObjectName(TableTimerName(TableTimer::TypedKeys));
     Timer4_->setInterval(kTypedKeysIntervalMs);
-    connect(Timer4_, &QTimer::timeout, this, [this] { Forward([this] { rules_.tickTimer4(); }); });
+    connect(Timer4_, &QTimer::timeout, this,
+            [this] { Forward([this] { driver_.tick(TableTimer::TypedKeys); }); });
 
     // Key preview: the table sees every key typed in it before the control that has the focus.
     installEventFilter(this);
@@ -292,7 +297,7 @@ void TableWidget::CreateButtons()
         button->setEnabled(false);
         const TableButton which = layout.button;
         connect(button, &QPushButton::clicked, this,
-                [this, which] { Forward([this, which] { rules_.clickButton(which); }); });
+                [this, which] { Forward([this, which] { driver_.clickButton(which); }); });
         buttons_[std::size_t(layout.button)] = button;
     }
     buttons_[std::size_t(TableButton::Surrender)]->setFont(
@@ -318,7 +323,7 @@ void TableWidget::CreateStrips()
                            bottom - top);
         strip->hide();
         connect(strip, &CutStrip::clicked, this,
-                [this, i] { Forward([this, i] { rules_.clickStrip(i); }); });
+                [this, i] { Forward([this, i] { driver_.clickStrip(i); }); });
         Picture1_[i] = strip;
     }
 }
@@ -360,7 +365,7 @@ bool TableWidget::eventFilter(QObject* watched, QEvent* event)
         const QString text = static_cast<QKeyEvent*>(event)->text();
         if (!text.isEmpty()) {
             const QChar character = text.front();
-            Forward([this, character] { rules_.keyPress(character); });
+            Forward([this, character] { driver_.keyPress(character); });
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -380,7 +385,7 @@ void TableWidget::mousePressEvent(QMouseEvent* event)
 
 void TableWidget::MouseDown(QPoint at)
 {
-    Forward([this, at] { rules_.mouseDown(PixelsToTwips(at.x()), PixelsToTwips(at.y())); });
+    Forward([this, at] { driver_.mouseDown(PixelsToTwips(at.x()), PixelsToTwips(at.y())); });
 }
 
 // The second press of a double click is no mouse-down of its own.
@@ -436,6 +441,4 @@ void TableWidget::Sync()
         else
             Timer4_->stop();
     }
-    if (rules_.bustCheckPending() && !Timer2_->isActive())
-        Timer2_->start();
 }

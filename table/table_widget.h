@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/one_based_array.h"
+#include "table_driver.h"
 #include "table_layout.h"
 #include "table_rules.h"
 
@@ -39,12 +40,12 @@ private:
     bool IsFirstReceiver(const QObject* watched) const;
     // A mouse-down on the table at a point of its client area.
     void MouseDown(QPoint at);
-    // Runs one event of the window through the rules, then the polled timers, then shows the
-    // result.
+    // Runs one event of the window through the driver, then shows the result.
     template <typename Handler> void Forward(Handler handler);
     void Sync();
 
     TableRules rules_;
+    TableDriver driver_;
     // The card back, read once.
     QPixmap back_;
 
