@@ -21,15 +21,16 @@ TableFixture::TableFixture(const std::vector<CardCode>& firstCards, qint32 money
 
     rules_ = std::make_unique<TableRules>(
         TableServices{shared, dialogs, pump, screens, random, folder.path(), locale});
+    driver_ = std::make_unique<TableDriver>(*rules_, TableDriver::Timers::TickWhenTold);
     // A test whose script runs dry in a wait fails; the player then cuts or clicks on, so that
     // play unwinds and the other tests still run.
     pump.setWayOut([this] {
         if (rules_->waitingForCut())
-            rules_->clickStrip(1);
+            driver_->clickStrip(1);
         else
-            rules_->mouseDown(0, 0);
+            driver_->mouseDown(0, 0);
     });
-    rules_->load();
+    driver_->load();
 }
 
 void TableFixture::bet(const QString& answer, const QStringList& thenAnswers)
@@ -37,13 +38,13 @@ void TableFixture::bet(const QString& answer, const QStringList& thenAnswers)
     dialogs.expectPrompt(QStringLiteral("Введите ставку"), answer);
     for (const QString& then : thenAnswers)
         dialogs.expectMessage(QString(), then);
-    rules_->mouseDown(5000, 3000);
+    driver_->mouseDown(5000, 3000);
 }
 
 void TableFixture::typeKeys(const QString& keys)
 {
     for (const QChar key : keys)
-        rules_->keyPress(key);
+        driver_->keyPress(key);
 }
 
 QString TableFixture::playerFile() const

@@ -7,6 +7,7 @@
 #include "rigged_shuffle.h"
 #include "scripted_dialogs.h"
 #include "scripted_event_pump.h"
+#include "table/table_driver.h"
 #include "table/table_rules.h"
 
 #include <QLocale>
@@ -23,14 +24,20 @@ public:
                           const QLocale& locale = QLocale(QLocale::Russian, QLocale::Russia));
 
     TableRules& rules() { return *rules_; }
+    TableDriver& driver() { return *driver_; }
     const TableState& state() const { return rules_->state(); }
     const TableControls& controls() const { return rules_->controls(); }
 
-    void cut() { rules_->clickStrip(1); }
+    // The events below reach the table through its driver. Its timers tick only when the test
+    // ticks them, so that it can look at the table between an event and the next tick; this
+    // lets them follow every event, as at the window.
+    void letTimersFollowEachEvent() { driver_->setTimers(TableDriver::Timers::FollowEachEvent); }
+
+    void cut() { driver_->clickStrip(1); }
     // A mouse-down in the middle of the betting area, the stake prompt answered, then the
     // messages that follow (the fine, the insurance question).
     void bet(const QString& answer, const QStringList& thenAnswers = {});
-    void click(TableButton button) { rules_->clickButton(button); }
+    void click(TableButton button) { driver_->clickButton(button); }
     bool enabled(TableButton button) const { return controls().button(button).enabled; }
     void typeKeys(const QString& keys);
 
@@ -46,6 +53,7 @@ public:
 
 private:
     std::unique_ptr<TableRules> rules_;
+    std::unique_ptr<TableDriver> driver_;
 };
 
 // The card of a rank and suit: Card(14, 1) is the ace of hearts.

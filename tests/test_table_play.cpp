@@ -26,7 +26,7 @@ struct HandScript
     std::vector<CardCode> cards;
     QString stake;
     QStringList answers; // e.g. the insurance question
-    QStringList actions; // "hit", "stay", "double", "surrender", "timer2"
+    QStringList actions; // "hit", "stay", "double", "surrender"
 };
 
 } // namespace
@@ -35,11 +35,13 @@ Q_DECLARE_METATYPE(HandScript)
 
 namespace {
 
+// The hand played as at the window: the timers follow every event, so a bust is settled by the
+// bust check that follows the hit.
 void Play(TableFixture& table, const HandScript& hand)
 {
+    table.letTimersFollowEachEvent();
     table.cut();
     table.bet(hand.stake, hand.answers);
-    table.rules().pollTimers();
     for (const QString& action : hand.actions) {
         if (action == QLatin1String("hit"))
             table.click(B::Hit);
@@ -49,9 +51,6 @@ void Play(TableFixture& table, const HandScript& hand)
             table.click(B::Double);
         else if (action == QLatin1String("surrender"))
             table.click(B::Surrender);
-        else if (action == QLatin1String("timer2"))
-            table.rules().tickTimer2();
-        table.rules().pollTimers();
     }
 }
 
@@ -397,8 +396,8 @@ void TestTablePlay::handsSettleAsTheTableSays_data()
         << HandScript{{T, Card(8, 1), kAceS, Card(6, 1)}, "100", {"no"}, {"stay"}} << "Победа"
         << 100 << 1 << 0;
     QTest::newRow("bust loses at once, even though the dealer would bust")
-        << HandScript{{T, Card(3, 1), Q, Card(6, 1), K, J}, "100", {}, {"hit", "timer2"}}
-        << "Поражение" << -100 << 0 << 1;
+        << HandScript{{T, Card(3, 1), Q, Card(6, 1), K, J}, "100", {}, {"hit"}} << "Поражение"
+        << -100 << 0 << 1;
     QTest::newRow("doubled bust loses twice the stake against a bust dealer")
         << HandScript{{T, Card(2, 1), Q, Card(6, 1), K, J}, "100", {}, {"double"}} << "Поражение"
         << -200 << 0 << 1;
@@ -415,8 +414,8 @@ void TestTablePlay::handsSettleAsTheTableSays_data()
                       {"hit", "stay"}}
         << "Ничья" << 0 << 0 << 0;
     QTest::newRow("insured against a natural, player busts")
-        << HandScript{{T, Card(6, 1), kAceS, K, Q}, "100", {"yes"}, {"hit", "timer2"}}
-        << "Страховался" << 0 << 0 << 0;
+        << HandScript{{T, Card(6, 1), kAceS, K, Q}, "100", {"yes"}, {"hit"}} << "Страховался" << 0
+        << 0 << 0;
     QTest::newRow("insurance dropped when the covered card is an ace")
         << HandScript{{T, K, kAceS, kAceC, Card(7, 1)}, "100", {"yes"}, {"stay"}} << "Победа" << 100
         << 1 << 0;

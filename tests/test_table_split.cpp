@@ -224,11 +224,10 @@ void TestTableSplit::secondHandIsPlayedForTheFullStake()
     TableFixture table({Card(9, 1), Card(9, 2), Card(10, 1), Card(10, 2), Card(3, 1), Card(5, 2),
                         Card(13, 1), Card(7, 3), Card(6, 4)},
                        1000, QLocale(locale));
+    table.letTimersFollowEachEvent();
     table.cut();
     table.bet(stake);
-    table.rules().pollTimers();
     table.click(B::Split);
-    table.rules().pollTimers();
     table.pump.then([&] {
         QCOMPARE(table.rules().Label3Caption(), shownAfterFirst);
         QCOMPARE(table.shared.PlayerMoney, moneyAfterFirst);
