@@ -81,17 +81,19 @@ void ReplaySession::play(const ScriptEvent& event)
         table().keyPress(event.key);
         break;
     case ScriptEvent::Kind::Tick:
-        tick(event.timer);
+        table().tick(event.timer);
         break;
-    case ScriptEvent::Kind::Idle:
-        table(); // refused before the player line and once the table has been left
+    case ScriptEvent::Kind::Idle: {
+        // Refused before the player line and once the table has been left.
+        TableDriver& driver = table();
         for (int i = 0; i < kTableTimerCount; ++i) {
             // A bust check that takes the last money leaves the table, and its timers stop.
             if (screens_.closed(Screen::Table))
                 break;
-            tick(TableTimer(i));
+            driver.tick(TableTimer(i));
         }
         break;
+    }
     }
 }
 
@@ -113,37 +115,17 @@ void ReplaySession::openTable(const PlayerLine& player)
         throw std::runtime_error(written.message.toStdString());
     rules_ = std::make_unique<TableRules>(
         TableServices{shared_, dialogs_, pump_, screens_, random_, folder_.path(), player.locale});
-    rules_->load();
+    driver_ = std::make_unique<TableDriver>(*rules_, TableDriver::Timers::TickWhenTold);
+    driver_->load();
 }
 
-TableRules& ReplaySession::table()
+TableDriver& ReplaySession::table()
 {
-    if (!rules_)
+    if (!driver_)
         throw std::invalid_argument("a table event before the player line");
     if (screens_.closed(Screen::Table))
         throw std::invalid_argument("a table event after the table was left");
-    return *rules_;
-}
-
-void ReplaySession::tick(TableTimer timer)
-{
-    TableRules& rules = table();
-    switch (timer) {
-    case TableTimer::MoneyLabel:
-        rules.tickTimer1();
-        break;
-    case TableTimer::LeaveAndDouble:
-        rules.tickTimer6();
-        break;
-    case TableTimer::BustCheck:
-        if (rules.controls().Timer2Enabled)
-            rules.tickTimer2();
-        break;
-    case TableTimer::TypedKeys:
-        if (rules.controls().Timer4Enabled)
-            rules.tickTimer4();
-        break;
-    }
+    return *driver_;
 }
 
 void ReplaySession::writeState(const RunningEvent& event)

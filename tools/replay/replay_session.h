@@ -6,6 +6,7 @@
 #include "doubles/scripted_event_pump.h"
 #include "event_dialogs.h"
 #include "script_event.h"
+#include "table/table_driver.h"
 #include "table/table_rules.h"
 
 #include <QTemporaryDir>
@@ -37,8 +38,7 @@ private:
     void playLine(int number, const QByteArray& line);
     void play(const ScriptEvent& event);
     void openTable(const PlayerLine& player);
-    TableRules& table();
-    void tick(TableTimer timer);
+    TableDriver& table();
     void writeState(const RunningEvent& event);
 
     std::istream& script_;
@@ -54,4 +54,6 @@ private:
     RecordingScreens screens_;
     FixedRandomSource random_;
     std::unique_ptr<TableRules> rules_;
+    // The script says when each timer ticks.
+    std::unique_ptr<TableDriver> driver_;
 };
