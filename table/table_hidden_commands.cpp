@@ -47,9 +47,8 @@ void TableRules::RunHiddenCommand()
         const QString rank = RankText(state_.DealerCards[2]);
         typed.clear();
         ShowMessage(kDealerCard + rank, kCheaterTitle);
-    } else if (typed == kPeekUpcomingWord && state_.ShoePos != kLastShoePos &&
-               !controls_.StripsVisible) {
-        // While a cut is awaited the next card is not known yet.
+    } else if (typed == kPeekUpcomingWord && !ShoeUsedUp() && !controls_.StripsVisible) {
+        // Until a used-up shoe is shuffled and cut, the next card is not known yet.
         ShowMessage(kNextCard + RankText(CardAtShoePos()), kCheaterTitle);
         typed.clear();
     }

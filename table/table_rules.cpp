@@ -175,12 +175,6 @@ void TableRules::WaitForCut()
     pollTimers();
 }
 
-void TableRules::ReshuffleIfShoeUsedUp()
-{
-    if (state_.ShoePos >= kLastShoePos)
-        Shuffle();
-}
-
 CardCode TableRules::CardAtShoePos() const
 {
     const CardCode card = CardCode(state_.Shoe[state_.ShoePos]);
@@ -191,8 +185,7 @@ CardCode TableRules::CardAtShoePos() const
 
 void TableRules::PlayerDraw(int slot)
 {
-    ReshuffleIfShoeUsedUp();
-    WaitForCut();
+    ReadyNextCard();
     if (state_.PlayerCardCount > 2)
         SetEnabled(TableButton::Double, false);
     const CardCode card = CardAtShoePos();
@@ -209,8 +202,7 @@ void TableRules::PlayerDraw(int slot)
 
 void TableRules::DealerDraw(int slot)
 {
-    ReshuffleIfShoeUsedUp();
-    WaitForCut();
+    ReadyNextCard();
     const CardCode card = CardAtShoePos();
     // Past the eighth card the row has no place left: the card lies over the last one.
     controls_.DealerSlots[std::min(slot, kCardSlots)] = card;

@@ -76,7 +76,15 @@ private:
     void Shuffle();
     void CutDeck(int index);
     void WaitForCut();
-    void ReshuffleIfShoeUsedUp();
+    // The draw position has reached the shoe's last card, which is never dealt.
+    bool ShoeUsedUp() const { return state_.ShoePos >= kLastShoePos; }
+    // Before every card: a used-up shoe is shuffled, and the draw waits for the cut.
+    void ReadyNextCard()
+    {
+        if (ShoeUsedUp())
+            Shuffle();
+        WaitForCut();
+    }
     CardCode CardAtShoePos() const;
 
     // Draws and totals.

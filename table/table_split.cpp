@@ -22,17 +22,14 @@ void TableRules::Split()
     state_.SplitDealerHands[2].First = state_.DealerCards[2];
     state_.SplitStake = state_.Bet;
 
-    if (state_.ShoePos == kLastShoePos)
-        Shuffle();
-    WaitForCut();
+    // The shoe is readied before each card and once more after the last.
+    ReadyNextCard();
     for (CardCode* card :
          {&state_.SplitPlayerHands[1].Second, &state_.SplitPlayerHands[2].Second,
           &state_.SplitDealerHands[1].Second, &state_.SplitDealerHands[2].Second}) {
         *card = CardAtShoePos();
         state_.ShoePos += 1;
-        if (state_.ShoePos == kLastShoePos)
-            Shuffle();
-        WaitForCut();
+        ReadyNextCard();
     }
     PlaySplitHand(1);
 }
