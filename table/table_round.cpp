@@ -91,6 +91,7 @@ void TableRules::Hit()
     // Eight cards fill the player's row; no ninth is dealt.
     if (state_.PlayerCardCount >= kMaxPlayerCards)
         return;
+    // Double and Surrender are offered on two cards only: they go before the hit's card comes.
     SetEnabled(TableButton::Double, false);
     SetEnabled(TableButton::Surrender, false);
     PlayerDraw(state_.PlayerCardCount + 1);
@@ -183,9 +184,7 @@ void TableRules::EndHand()
         return;
     }
     controls_.Timer2Enabled = false;
-    for (TableButton button : {TableButton::Stay, TableButton::Double, TableButton::Hit,
-                               TableButton::Split, TableButton::Surrender})
-        SetEnabled(button, false);
+    DisableActions();
     if (services_.shared.PlayerMoney <= 0)
         Leave();
     SetBet(Amount());

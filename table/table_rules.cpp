@@ -83,7 +83,8 @@ void TableRules::tickTimer1()
 void TableRules::tickTimer6()
 {
     SetEnabled(TableButton::GoOut, state_.Bet.isZero());
-    SetEnabled(TableButton::Double, IsEnabled(TableButton::Hit) && state_.PlayerCardCount <= 2);
+    // Overrules whatever play has set meanwhile.
+    SetEnabled(TableButton::Double, DoubleOffered());
 }
 
 void TableRules::pollTimers()
@@ -186,7 +187,9 @@ CardCode TableRules::CardAtShoePos() const
 void TableRules::PlayerDraw(int slot)
 {
     ReadyNextCard();
-    if (state_.PlayerCardCount > 2)
+    // A draw takes the offer away at once, but never makes it: after the deal Double waits for
+    // the 10 ms timer.
+    if (!DoubleOffered())
         SetEnabled(TableButton::Double, false);
     const CardCode card = CardAtShoePos();
     controls_.PlayerSlots[slot] = card;
@@ -268,6 +271,19 @@ void TableRules::ChangeMoneyBy(qint64 dollars)
 {
     qint32& money = services_.shared.PlayerMoney;
     money = SaturateToInt32(qint64(money) + dollars);
+}
+
+bool TableRules::DoubleOffered() const
+{
+    return IsEnabled(TableButton::Hit) && state_.PlayerCardCount <= 2;
+}
+
+// The five action buttons, as a hand ends.
+void TableRules::DisableActions()
+{
+    for (TableButton button : {TableButton::Stay, TableButton::Double, TableButton::Hit,
+                               TableButton::Split, TableButton::Surrender})
+        SetEnabled(button, false);
 }
 
 void TableRules::SetBet(Amount bet)

@@ -127,6 +127,9 @@ private:
         controls_.button(button).enabled = enabled;
     }
     bool IsEnabled(TableButton button) const { return controls_.button(button).enabled; }
+    // Double is offered on the first two cards of a hand that the player may still hit.
+    bool DoubleOffered() const;
+    void DisableActions();
     void Changed();
 
     TableServices services_;

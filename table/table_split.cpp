@@ -53,7 +53,8 @@ void TableRules::PlaySplitHand(int hand)
     state_.PlayerTotal = AddCardToTotal(state_.PlayerTotal, player.Second);
     state_.PlayerCards[2] = player.Second;
     state_.PlayerCardCount = 2;
-    SetEnabled(TableButton::Double, true);
+    // Each hand of a split offers Double at once, without waiting for the 10 ms timer.
+    SetEnabled(TableButton::Double, DoubleOffered());
     SetEnabled(TableButton::Split, false);
 
     controls_.DealerSlots[1] = dealer.First;
@@ -76,9 +77,7 @@ void TableRules::SplitBranchOfEndHand()
     // The second hand is played for the stake the split began with, kept exactly.
     SetBet(state_.SplitStake);
     controls_.Timer2Enabled = false;
-    for (TableButton button : {TableButton::Stay, TableButton::Double, TableButton::Hit,
-                               TableButton::Split, TableButton::Surrender})
-        SetEnabled(button, false);
+    DisableActions();
 
     state_.Proceed = false;
     {
@@ -93,10 +92,9 @@ void TableRules::SplitBranchOfEndHand()
     state_.DealerTotal = 0;
     controls_.Label4.clear();
     controls_.Timer2Enabled = true;
+    // Double comes on as the second hand is laid out; Split stays off.
     SetEnabled(TableButton::Stay, true);
-    SetEnabled(TableButton::Double, false);
     SetEnabled(TableButton::Hit, true);
-    SetEnabled(TableButton::Split, false);
     SetEnabled(TableButton::Surrender, true);
     PlaySplitHand(2);
 }
