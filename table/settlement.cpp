@@ -1,9 +1,11 @@
 #include "settlement.h"
 
+#include "core/number_rules.h"
+
 Outcome DecideOutcome(int playerTotal, int playerCards, int dealerTotal, int dealerCards)
 {
-    const bool playerNatural = playerCards == 2 && playerTotal == 21;
-    const bool dealerNatural = dealerCards == 2 && dealerTotal == 21;
+    const bool playerNatural = IsNatural(playerTotal, playerCards);
+    const bool dealerNatural = IsNatural(dealerTotal, dealerCards);
 
     const bool loss = (playerTotal > 21 && playerCards > 2) ||
                       (playerTotal < dealerTotal && dealerTotal <= 21) ||
@@ -13,4 +15,37 @@ Outcome DecideOutcome(int playerTotal, int playerCards, int dealerTotal, int dea
     if (playerTotal > dealerTotal || dealerTotal > 21 || (playerNatural && !dealerNatural))
         return Outcome::Win;
     return Outcome::Push;
+}
+
+Amount StakeForNatural(Amount stake)
+{
+    return stake.scaled(3, 2);
+}
+
+qint64 InsuranceCharge(Amount stake)
+{
+    return stake.toWhole() / 2;
+}
+
+qint64 SurrenderCharge(Amount stake)
+{
+    return stake.toWholeDividedBy(2);
+}
+
+qint32 MoneyAfter(Outcome outcome, qint32 money, Amount stake)
+{
+    switch (outcome) {
+    case Outcome::Win:
+        return SaturateToInt32((Amount::fromWhole(money) + stake).toWhole());
+    case Outcome::Loss:
+        return SaturateToInt32((Amount::fromWhole(money) - stake).toWhole());
+    case Outcome::Push:
+        break;
+    }
+    return money;
+}
+
+Amount SecondSplitHandStake(Amount shownStake, bool doubled)
+{
+    return doubled ? shownStake.scaled(1, 2) : shownStake;
 }

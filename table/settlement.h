@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/amount.h"
+
+#include <QtGlobal>
+
 enum class Outcome
 {
     Loss,
@@ -7,6 +11,30 @@ enum class Outcome
     Push
 };
 
+// Two cards that make 21. A split hand of two cards counts too.
+constexpr bool IsNatural(int total, int cards)
+{
+    return cards == 2 && total == 21;
+}
+
 // The outcome of a hand from the player's and the dealer's totals and card counts. A bust loses
 // even against a bust dealer; a natural (21 in two cards) beats any 21 but a natural.
 Outcome DecideOutcome(int playerTotal, int playerCards, int dealerTotal, int dealerCards);
+
+// The money rules of a hand. The stake is not taken when it is placed: it moves when the hand is
+// settled or surrendered.
+
+// A natural stood on pays 3:2: the stake a win books is raised by half.
+Amount StakeForNatural(Amount stake);
+// The insurance costs half the stake in whole dollars: the stake rounded half to even, then
+// halved with the remainder dropped. It is charged on the stake as it stands at the settlement,
+// raised for a natural or doubled.
+qint64 InsuranceCharge(Amount stake);
+// Surrender costs half the stake, rounded half to even.
+qint64 SurrenderCharge(Amount stake);
+// The money after a hand won or lost: the stake added or taken exactly, then rounded half to
+// even to whole dollars. A push moves nothing.
+qint32 MoneyAfter(Outcome outcome, qint32 money, Amount stake);
+// The stake a split's second hand is played for: the stake the first hand showed, which after a
+// double was twice the stake the split began with.
+Amount SecondSplitHandStake(Amount shownStake, bool doubled);

@@ -99,9 +99,8 @@ void TableRules::Hit()
 
 void TableRules::Stay()
 {
-    // A natural pays 3:2: the stake the win books is raised by half.
-    if (state_.PlayerCardCount == 2 && state_.PlayerTotal == 21)
-        SetBet(state_.Bet.scaled(3, 2));
+    if (IsNatural(state_.PlayerTotal, state_.PlayerCardCount))
+        SetBet(StakeForNatural(state_.Bet));
     DealerPlay();
 }
 
@@ -121,7 +120,7 @@ void TableRules::Surrender()
 {
     controls_.Label4 = kSurrendered;
     controls_.HoleCovered = false;
-    ChangeMoneyBy(-state_.Bet.toWholeDividedBy(2));
+    ChangeMoneyBy(-SurrenderCharge(state_.Bet));
     // In the first hand of a split the stake stays for the second hand.
     if (!state_.SplitMode)
         SetBet(Amount());
@@ -131,8 +130,8 @@ void TableRules::Surrender()
 void TableRules::DealerPlay()
 {
     controls_.HoleCovered = false;
-    const bool playerNatural = state_.PlayerCardCount == 2 && state_.PlayerTotal == 21;
-    if (!playerNatural) {
+    // Against a player's natural the dealer never draws.
+    if (!IsNatural(state_.PlayerTotal, state_.PlayerCardCount)) {
         while (state_.DealerTotal < 17)
             DealerDraw(state_.DealerCardCount + 1);
     }
@@ -144,10 +143,10 @@ void TableRules::Settle()
     SharedState& shared = services_.shared;
     const int dealerTotal = state_.DealerTotal;
 
-    // The insurance costs half the stake, in whole dollars, whenever the dealer ends on
-    // anything but 21.
+    // The insurance is charged whenever the dealer ends on anything but 21, whatever the
+    // outcome.
     if (state_.Insured && dealerTotal != 21)
-        ChangeMoneyBy(-(state_.Bet.toWhole() / 2));
+        ChangeMoneyBy(-InsuranceCharge(state_.Bet));
 
     const Outcome outcome = DecideOutcome(state_.PlayerTotal, state_.PlayerCardCount, dealerTotal,
                                           state_.DealerCardCount);
@@ -162,14 +161,12 @@ void TableRules::Settle()
         EndHand();
         return;
     }
-    const Amount money = Amount::fromWhole(shared.PlayerMoney);
+    shared.PlayerMoney = MoneyAfter(outcome, shared.PlayerMoney, state_.Bet);
     if (outcome == Outcome::Win) {
         controls_.Label4 = kWin;
-        shared.PlayerMoney = SaturateToInt32((money + state_.Bet).toWhole());
         shared.GamesWon = WonCount(shared.GamesWon) + 1;
     } else {
         controls_.Label4 = kLoss;
-        shared.PlayerMoney = SaturateToInt32((money - state_.Bet).toWhole());
         shared.GamesLost = SaturateToInt32(qint64(shared.GamesLost) + 1);
     }
     SetBet(Amount());

@@ -2,6 +2,7 @@
 
 #include "hand_total.h"
 #include "services/event_pump.h"
+#include "settlement.h"
 #include "table_rules.h"
 #include "table_texts.h"
 
@@ -20,7 +21,6 @@ void TableRules::Split()
     state_.SplitPlayerHands[2].First = state_.PlayerCards[2];
     state_.SplitDealerHands[1].First = state_.DealerCards[1];
     state_.SplitDealerHands[2].First = state_.DealerCards[2];
-    state_.SplitStake = state_.Bet;
 
     // The shoe is readied before each card and once more after the last.
     ReadyNextCard();
@@ -74,8 +74,9 @@ void TableRules::PlaySplitHand(int hand)
 
 void TableRules::SplitBranchOfEndHand()
 {
-    // The second hand is played for the stake the split began with, kept exactly.
-    SetBet(state_.SplitStake);
+    // The stake label keeps its amount exactly: a number read back from its caption would lose
+    // a fraction in a locale that writes it with a comma.
+    SetBet(SecondSplitHandStake(controls_.Label3Stake.value_or(Amount()), state_.Doubled));
     controls_.Timer2Enabled = false;
     DisableActions();
 

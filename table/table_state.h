@@ -34,9 +34,6 @@ struct TableState
     bool SplitMode = false;
     // The stake of the hand under way; 0 between hands.
     Amount Bet;
-    // The stake the second split hand is played for, kept exactly rather than read back from
-    // the caption of the stake label.
-    Amount SplitStake;
     int ShoePos = 1;
     CardTableArray Deck;
     OneBasedArray<qint16, kCardCount> Shoe;

@@ -22,6 +22,8 @@ private slots:
     void handTotals();
     void outcome_data();
     void outcome();
+    void moneyOfAHand_data();
+    void moneyOfAHand();
     void keptLetters_data();
     void keptLetters();
 };
@@ -100,6 +102,44 @@ void HandRulesTest::outcome()
     QFETCH(int, dealerCards);
     QFETCH(Outcome, outcome);
     QCOMPARE(DecideOutcome(playerTotal, playerCards, dealerTotal, dealerCards), outcome);
+}
+
+void HandRulesTest::moneyOfAHand_data()
+{
+    // Stakes in ten-thousandths of a dollar.
+    QTest::addColumn<qint64>("stake");
+    QTest::addColumn<qint64>("stakeForNatural");
+    QTest::addColumn<qint64>("insurance");
+    QTest::addColumn<qint64>("surrender");
+
+    QTest::newRow("100") << qint64(1000000) << qint64(1500000) << qint64(50) << qint64(50);
+    QTest::newRow("15: 7.5 surrenders 8")
+        << qint64(150000) << qint64(225000) << qint64(7) << qint64(8);
+    QTest::newRow("25: 12.5 surrenders 12")
+        << qint64(250000) << qint64(375000) << qint64(12) << qint64(12);
+    QTest::newRow("11: the insurance drops the half")
+        << qint64(110000) << qint64(165000) << qint64(5) << qint64(6);
+    QTest::newRow("22.5, a natural on 15")
+        << qint64(225000) << qint64(337500) << qint64(11) << qint64(11);
+    QTest::newRow("37.5, a natural on 25")
+        << qint64(375000) << qint64(562500) << qint64(19) << qint64(19);
+    QTest::newRow("10.0001: the raise rounds half to even")
+        << qint64(100001) << qint64(150002) << qint64(5) << qint64(5);
+}
+
+void HandRulesTest::moneyOfAHand()
+{
+    // A natural raises the stake by half, to four decimals; the insurance is half the stake
+    // rounded to whole dollars, the remainder dropped; a surrender costs half the stake rounded
+    // half to even.
+    QFETCH(qint64, stake);
+    QFETCH(qint64, stakeForNatural);
+    QFETCH(qint64, insurance);
+    QFETCH(qint64, surrender);
+    const Amount amount = Amount::fromTicks(stake);
+    QCOMPARE(StakeForNatural(amount).ticks(), stakeForNatural);
+    QCOMPARE(InsuranceCharge(amount), insurance);
+    QCOMPARE(SurrenderCharge(amount), surrender);
 }
 
 void HandRulesTest::keptLetters_data()
