@@ -8,14 +8,17 @@
 void BenchEventPump::waitUntil(const std::function<bool()>& done)
 {
     while (!done()) {
-        const TableRules& rules = driver_->rules();
-        if (rules.waitingForCut()) {
+        switch (driver_->rules().phase()) {
+        case HandPhase::CutAwaited:
             driver_->clickStrip(1);
-        } else if (rules.waitingBetweenSplitHands()) {
+            break;
+        case HandPhase::BetweenSplitHands:
             ++splitPauses_;
             // Outside the betting area: it only lets play go on.
             driver_->mouseDown(0, 0);
-        } else {
+            break;
+        case HandPhase::BetweenHands:
+        case HandPhase::PlayerToAct:
             throw std::runtime_error("play waits for something the simulated player never does");
         }
     }

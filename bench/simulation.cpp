@@ -101,7 +101,7 @@ TableButton Simulation::Choose() const
 
 bool Simulation::HandOver() const
 {
-    return rules_.state().Bet.isZero() && !rules_.state().SplitMode;
+    return rules_.phase() == HandPhase::BetweenHands;
 }
 
 HandOutcome Simulation::OutcomeOf(const HandResult& hand) const

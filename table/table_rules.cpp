@@ -39,8 +39,8 @@ void TableRules::clickButton(TableButton button)
     if (!IsEnabled(button))
         return;
     if (button == TableButton::GoOut) {
-        // Follows the stake at once: a hand under way is never left by a click.
-        if (state_.Bet.isZero())
+        // The table is left only between hands.
+        if (phase() == HandPhase::BetweenHands)
             Leave();
         return;
     }
@@ -82,6 +82,7 @@ void TableRules::tickTimer1()
 
 void TableRules::tickTimer6()
 {
+    // Between hands, as phase() says: during a split the stake is never 0 while events run.
     SetEnabled(TableButton::GoOut, state_.Bet.isZero());
     // Overrules whatever play has set meanwhile.
     SetEnabled(TableButton::Double, DoubleOffered());
@@ -289,6 +290,7 @@ void TableRules::DisableActions()
 void TableRules::SetBet(Amount bet)
 {
     state_.Bet = bet;
+    // The leave button follows the stake at once.
     SetEnabled(TableButton::GoOut, bet.isZero());
 }
 

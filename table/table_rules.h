@@ -25,6 +25,19 @@ struct TableServices
     QLocale locale;
 };
 
+// Where a hand stands, worked out from the table's state.
+enum class HandPhase
+{
+    // No stake stands: a click in the betting area starts a hand, and the table may be left.
+    BetweenHands,
+    // A hand is under way and waits for the player's next action.
+    PlayerToAct,
+    // A draw waits for the player to cut a fresh shoe.
+    CutAwaited,
+    // The first hand of a split is over; a click or a key lays out the second.
+    BetweenSplitHands
+};
+
 // All of play at the table, without widgets: the rules change the table's state and its
 // controls record and reach dialogs, the event pump and randomness through the services. The
 // table window mirrors the controls and forwards every click, key and timer tick here.
@@ -66,6 +79,18 @@ public:
     QString Label2Caption() const;
     QString Label3Caption() const;
 
+    HandPhase phase() const
+    {
+        // Every wait belongs to a hand under way. In a split the stake is 0 only for a moment,
+        // before the pause between the hands restores it.
+        if (state_.Bet.isZero() && !state_.SplitMode)
+            return HandPhase::BetweenHands;
+        if (waitingForCut())
+            return HandPhase::CutAwaited;
+        if (waitingBetweenSplitHands())
+            return HandPhase::BetweenSplitHands;
+        return HandPhase::PlayerToAct;
+    }
     // Whether a draw is waiting for the cut.
     bool waitingForCut() const { return cutWaits_ > 0; }
     // Whether the table is waiting for a click or a key between the two hands of a split.

@@ -335,7 +335,7 @@ private:
     }
 
     // --- Events ---------------------------------------------------------------------------
-    bool HandUnderWay() const { return !rules_->state().Bet.isZero() || rules_->state().SplitMode; }
+    bool HandUnderWay() const { return rules_->phase() != HandPhase::BetweenHands; }
 
     void Event()
     {
