@@ -13,7 +13,7 @@ QString TableButtonName(TableButton button)
         return QStringLiteral("cmdSplit");
     case TableButton::Surrender:
         return QStringLiteral("cmdSurrender");
-    case TableButton::GoOut:
+    case TableButton::Leave:
         break;
     }
     return QStringLiteral("cmdGoOut");

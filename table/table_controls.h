@@ -16,7 +16,7 @@ enum class TableButton
     Double,
     Split,
     Surrender,
-    GoOut
+    Leave
 };
 constexpr int kTableButtonCount = 6;
 

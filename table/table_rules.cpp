@@ -38,7 +38,7 @@ void TableRules::clickButton(TableButton button)
 {
     if (!IsEnabled(button))
         return;
-    if (button == TableButton::GoOut) {
+    if (button == TableButton::Leave) {
         // The table is left only between hands.
         if (phase() == HandPhase::BetweenHands)
             Leave();
@@ -64,7 +64,7 @@ void TableRules::clickButton(TableButton button)
     case TableButton::Surrender:
         Surrender();
         break;
-    case TableButton::GoOut:
+    case TableButton::Leave:
         break;
     }
 }
@@ -83,7 +83,7 @@ void TableRules::tickTimer1()
 void TableRules::tickTimer6()
 {
     // Between hands, as phase() says: during a split the stake is never 0 while events run.
-    SetEnabled(TableButton::GoOut, state_.Bet.isZero());
+    SetEnabled(TableButton::Leave, state_.Bet.isZero());
     // Overrules whatever play has set meanwhile.
     SetEnabled(TableButton::Double, DoubleOffered());
 }
@@ -291,7 +291,7 @@ void TableRules::SetBet(Amount bet)
 {
     state_.Bet = bet;
     // The leave button follows the stake at once.
-    SetEnabled(TableButton::GoOut, bet.isZero());
+    SetEnabled(TableButton::Leave, bet.isZero());
 }
 
 QString TableRules::Label2Caption() const

@@ -280,7 +280,7 @@ void TableWidget::CreateButtons()
          QStringLiteral("Разбить пару")},
         {TableButton::Surrender, 6000, QStringLiteral("Surrender"), QStringLiteral("Сдаться."),
          QStringLiteral("Сдаться")},
-        {TableButton::GoOut, 10440, QStringLiteral("Уйти."), QString(),
+        {TableButton::Leave, 10440, QStringLiteral("Уйти."), QString(),
          QStringLiteral("Уйти из-за стола")},
     };
     for (const ButtonLayout& layout : layouts) {

@@ -72,7 +72,7 @@ void TestScriptedDoubles::unforeseenDialogIsDeclinedAndReported()
     QCOMPARE(table.dialogs.log().front().answer, QString());
     QCOMPARE(table.shared.PlayerMoney, 990);
     QVERIFY(table.state().Bet.isZero());
-    QVERIFY(table.enabled(B::GoOut));
+    QVERIFY(table.enabled(B::Leave));
 }
 
 void TestScriptedDoubles::waitTheScriptCannotEndTakesTheWayOut_data()

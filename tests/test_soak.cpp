@@ -381,7 +381,7 @@ private:
                                    : roll < 76 ? TableButton::Double
                                    : roll < 88 ? TableButton::Split
                                    : roll < 98 ? TableButton::Surrender
-                                               : TableButton::GoOut;
+                                               : TableButton::Leave;
         Click(button);
     }
 
@@ -390,7 +390,7 @@ private:
         const int roll = Pick(100);
         if (roll < 20) {
             // The leave button only seldom: every visit ends in writing the player's file.
-            Click(Chance(2) ? TableButton::GoOut : TableButton(Pick(kTableButtonCount - 1)));
+            Click(Chance(2) ? TableButton::Leave : TableButton(Pick(kTableButtonCount - 1)));
         } else if (roll < 40) {
             Key(KeyAnswer());
         } else if (roll < 47) {
@@ -480,7 +480,7 @@ private:
     void Click(TableButton button)
     {
         const bool acts = rules_->controls().button(button).enabled &&
-                          (button == TableButton::GoOut || !rules_->waitingForCut());
+                          (button == TableButton::Leave || !rules_->waitingForCut());
         if (acts && button == TableButton::Double)
             hand_.doubled = true;
         NothingSettlesAtRest([&] { rules_->clickButton(button); });

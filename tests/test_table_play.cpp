@@ -116,7 +116,7 @@ void TestTablePlay::openingTableWaitsForTheCut()
     QVERIFY(table.rules().Label3Caption().isEmpty());
     for (B button : {B::Hit, B::Stay, B::Double, B::Split, B::Surrender})
         QVERIFY(!table.enabled(button));
-    QVERIFY(table.enabled(B::GoOut));
+    QVERIFY(table.enabled(B::Leave));
     QCOMPARE(table.controls().Label1, QStringLiteral("Анна"));
     QVERIFY(table.controls().StripsVisible);
     QCOMPARE(table.random.seeds(), 1);
@@ -338,7 +338,7 @@ void TestTablePlay::dealGivesPlayerPlayerDealerDealer()
     QVERIFY(table.enabled(B::Stay));
     QVERIFY(table.enabled(B::Surrender));
     QVERIFY(table.enabled(B::Split)); // two tens of the same rank
-    QVERIFY(!table.enabled(B::GoOut));
+    QVERIFY(!table.enabled(B::Leave));
     // Double comes with the next tick of the 10 ms timer.
     QVERIFY(!table.enabled(B::Double));
     table.rules().tickTimer6();
@@ -455,7 +455,7 @@ void TestTablePlay::handsSettleAsTheTableSays()
     QVERIFY(!table.controls().Timer2Enabled);
     for (B button : {B::Hit, B::Stay, B::Double, B::Split, B::Surrender})
         QVERIFY(!table.enabled(button));
-    QVERIFY(table.enabled(B::GoOut));
+    QVERIFY(table.enabled(B::Leave));
     QVERIFY(table.dialogs.exhausted());
 }
 
@@ -508,12 +508,12 @@ void TestTablePlay::leaveButtonFollowsTheStakeAtOnce()
     TableFixture table({Card(10, 1), Card(9, 1), Card(10, 2), Card(8, 2)});
     table.cut();
     table.bet(QStringLiteral("100"));
-    QVERIFY(!table.enabled(B::GoOut));
-    table.click(B::GoOut);
+    QVERIFY(!table.enabled(B::Leave));
+    table.click(B::Leave);
     QVERIFY(table.screens.log().empty());
     table.click(B::Stay);
-    QVERIFY(table.enabled(B::GoOut));
-    table.click(B::GoOut);
+    QVERIFY(table.enabled(B::Leave));
+    table.click(B::Leave);
     QVERIFY(table.screens.closed(Screen::Table));
 }
 
@@ -535,7 +535,7 @@ void TestTablePlay::leavingWritesOrDeletesThePlayerFile()
     table.shared.PlayerMoney = money;
     table.shared.GamesWon = std::nullopt;
     table.shared.GamesLost = 4;
-    table.click(B::GoOut);
+    table.click(B::Leave);
     QCOMPARE(table.playerFileExists(), kept);
     if (kept) {
         QFile file(table.playerFile());
@@ -552,7 +552,7 @@ void TestTablePlay::failedWriteKeepsPlayerAtTable()
     TableFixture table;
     table.folder.remove();
     table.dialogs.expectMessage(QStringLiteral("Анна"));
-    table.click(B::GoOut);
+    table.click(B::Leave);
     QCOMPARE(table.dialogs.log().size(), std::size_t(1));
     QVERIFY(table.dialogs.log()[0].text.contains(QStringLiteral("Анна")));
     QVERIFY(table.screens.log().empty());

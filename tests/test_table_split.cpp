@@ -122,7 +122,7 @@ void TestTableSplit::pairOfAcesCountsEachAceAsEleven()
     QCOMPARE(table.controls().Label4, QStringLiteral("Победа"));
     QCOMPARE(WonCount(table.shared.GamesWon), 1.0);
     QCOMPARE(table.shared.GamesLost, 1);
-    QVERIFY(table.enabled(B::GoOut));
+    QVERIFY(table.enabled(B::Leave));
 }
 
 void TestTableSplit::eachHandPlaysAgainstItsOwnDealerHand()
@@ -141,7 +141,7 @@ void TestTableSplit::eachHandPlaysAgainstItsOwnDealerHand()
         QCOMPARE(table.controls().Label4, QStringLiteral("Победа"));
         QCOMPARE(table.controls().PlayerSlots[3], Card(9, 3));
         QVERIFY(!table.enabled(B::Hit));
-        QVERIFY(!table.enabled(B::GoOut));
+        QVERIFY(!table.enabled(B::Leave));
         QVERIFY(!table.controls().Timer2Enabled);
         // A click in the betting area only goes on; it asks for no stake.
         table.rules().mouseDown(5000, 3000);
