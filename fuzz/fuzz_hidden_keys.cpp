@@ -161,16 +161,16 @@ private:
             Cut(qint8(in_.next()));
             break;
         case 0x0a:
-            rules.tickTimer1();
+            rules.tickMoneyTimer();
             break;
         case 0x0b:
-            rules.tickTimer6();
+            rules.tickButtonsTimer();
             break;
         case 0x0c:
-            rules.tickTimer2();
+            rules.tickBustTimer();
             break;
         case 0x0d:
-            rules.tickTimer4();
+            rules.tickTypingTimer();
             break;
         case 0x0e:
             rules.pollTimers();

@@ -22,13 +22,13 @@ QString TableButtonName(TableButton button)
 QString TableTimerName(TableTimer timer)
 {
     switch (timer) {
-    case TableTimer::MoneyLabel:
+    case TableTimer::Money:
         return QStringLiteral("Timer1");
-    case TableTimer::LeaveAndDouble:
+    case TableTimer::Buttons:
         return QStringLiteral("Timer6");
-    case TableTimer::BustCheck:
+    case TableTimer::Bust:
         return QStringLiteral("Timer2");
-    case TableTimer::TypedKeys:
+    case TableTimer::Typing:
         break;
     }
     return QStringLiteral("Timer4");

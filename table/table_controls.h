@@ -26,16 +26,16 @@ QString TableButtonName(TableButton button);
 // The table's timers, in the order in which one moment's ticks come.
 enum class TableTimer
 {
-    MoneyLabel,     // Timer1: shows the money, every 10 ms
-    LeaveAndDouble, // Timer6: enables the leave and double buttons, every 10 ms
-    BustCheck,      // Timer2: settles a bust hand
-    TypedKeys       // Timer4: forgets the letters typed toward a hidden word
+    Money,   // Timer1: shows the money, every 10 ms
+    Buttons, // Timer6: enables the leave and double buttons, every 10 ms
+    Bust,    // Timer2: settles a bust hand
+    Typing   // Timer4: forgets the letters typed toward a hidden word
 };
 constexpr int kTableTimerCount = 4;
 // The two timers that play switches on and off; the other two poll whatever play has changed,
 // so a tick of both after each event shows the same as their 10 ms.
-constexpr int kBustCheckIntervalMs = 1;
-constexpr int kTypedKeysIntervalMs = 50000;
+constexpr int kBustTimerIntervalMs = 1;
+constexpr int kTypingTimerIntervalMs = 50000;
 
 // "Timer1", "Timer6", "Timer2", "Timer4".
 QString TableTimerName(TableTimer timer);
@@ -63,9 +63,9 @@ struct TableControls
     bool HoleCovered = false;
     // The 52 cut strips and "СДВИНЬ": shown while a cut is awaited.
     bool StripsVisible = false;
-    // Timer1 and Timer6 always run; these two are switched by play.
-    bool Timer2Enabled = false;
-    bool Timer4Enabled = false;
+    // Timer1 and Timer6 always run; these two, Timer2 and Timer4, are switched by play.
+    bool BustTimerEnabled = false;
+    bool TypingTimerEnabled = false;
 
     ButtonControl& button(TableButton b) { return buttons[std::size_t(b)]; }
     const ButtonControl& button(TableButton b) const { return buttons[std::size_t(b)]; }

@@ -38,19 +38,19 @@ void TableDriver::tick(TableTimer timer)
 {
     const TableControls& controls = rules_.controls();
     switch (timer) {
-    case TableTimer::MoneyLabel:
-        rules_.tickTimer1();
+    case TableTimer::Money:
+        rules_.tickMoneyTimer();
         break;
-    case TableTimer::LeaveAndDouble:
-        rules_.tickTimer6();
+    case TableTimer::Buttons:
+        rules_.tickButtonsTimer();
         break;
-    case TableTimer::BustCheck:
-        if (controls.Timer2Enabled)
-            rules_.tickTimer2();
+    case TableTimer::Bust:
+        if (controls.BustTimerEnabled)
+            rules_.tickBustTimer();
         break;
-    case TableTimer::TypedKeys:
-        if (controls.Timer4Enabled)
-            rules_.tickTimer4();
+    case TableTimer::Typing:
+        if (controls.TypingTimerEnabled)
+            rules_.tickTypingTimer();
         break;
     }
     FollowEvent();
@@ -69,7 +69,7 @@ void TableDriver::FollowEvent()
     }
     // The 1 ms timer ticks again for as long as a bust hand waits to be settled.
     do {
-        rules_.tickTimer2();
+        rules_.tickBustTimer();
         rules_.pollTimers();
     } while (rules_.bustCheckPending());
 }

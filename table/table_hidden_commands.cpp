@@ -14,7 +14,7 @@ void TableRules::keyPress(QChar character)
 {
     state_.Proceed = true;
     // The first key of a run finds nothing typed and stops the timer; the next one starts it.
-    controls_.Timer4Enabled = !state_.TypedKeys.isEmpty();
+    controls_.TypingTimerEnabled = !state_.TypedKeys.isEmpty();
     const QChar key = character.toUpper();
     if (IsKeptLetter(key))
         state_.TypedKeys += key;

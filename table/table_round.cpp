@@ -65,7 +65,7 @@ void TableRules::DealHand()
 {
     state_.PlayerCards.fill(kNoCard);
     state_.DealerCards.fill(kNoCard);
-    controls_.Timer2Enabled = true;
+    controls_.BustTimerEnabled = true;
     SetEnabled(TableButton::Surrender, true);
     state_.PlayerTotal = 0;
     state_.DealerTotal = 0;
@@ -180,7 +180,7 @@ void TableRules::EndHand()
         SplitBranchOfEndHand();
         return;
     }
-    controls_.Timer2Enabled = false;
+    controls_.BustTimerEnabled = false;
     DisableActions();
     if (services_.shared.PlayerMoney <= 0)
         Leave();

@@ -75,12 +75,12 @@ void TableRules::clickStrip(int index)
         CutDeck(index);
 }
 
-void TableRules::tickTimer1()
+void TableRules::tickMoneyTimer()
 {
     controls_.Label2Money = services_.shared.PlayerMoney;
 }
 
-void TableRules::tickTimer6()
+void TableRules::tickButtonsTimer()
 {
     // Between hands, as phase() says: during a split the stake is never 0 while events run.
     SetEnabled(TableButton::Leave, state_.Bet.isZero());
@@ -90,16 +90,16 @@ void TableRules::tickTimer6()
 
 void TableRules::pollTimers()
 {
-    tickTimer1();
-    tickTimer6();
+    tickMoneyTimer();
+    tickButtonsTimer();
 }
 
 bool TableRules::bustCheckPending() const
 {
-    return controls_.Timer2Enabled && !waitingForCut() && state_.PlayerTotal > 21;
+    return controls_.BustTimerEnabled && !waitingForCut() && state_.PlayerTotal > 21;
 }
 
-void TableRules::tickTimer2()
+void TableRules::tickBustTimer()
 {
     // A bust found while a draw still waits for the cut is settled once that draw is done, by
     // the dealer's play that runs on after it or by the next tick: never twice.
@@ -107,10 +107,10 @@ void TableRules::tickTimer2()
         Settle();
 }
 
-void TableRules::tickTimer4()
+void TableRules::tickTypingTimer()
 {
     state_.TypedKeys.clear();
-    controls_.Timer4Enabled = false;
+    controls_.TypingTimerEnabled = false;
 }
 
 // --- The shoe -------------------------------------------------------------------------------

@@ -63,16 +63,17 @@ public:
     // A character typed anywhere at the table.
     void keyPress(QChar character);
 
-    // Timer ticks. Timer1 (money label) and Timer6 (leave and double buttons) always run;
-    // pollTimers() is one tick of both.
-    void tickTimer1();
-    void tickTimer6();
+    // Timer ticks. The money timer (Timer1) and the buttons timer (Timer6, the leave and double
+    // buttons) always run; pollTimers() is one tick of both. The bust timer is Timer2, the
+    // typing timer Timer4.
+    void tickMoneyTimer();
+    void tickButtonsTimer();
     void pollTimers();
-    void tickTimer2();
-    void tickTimer4();
+    void tickBustTimer();
+    void tickTypingTimer();
 
-    // Whether a tick of Timer2 would settle a bust hand now; lets the window run the 1 ms check
-    // only when it has something to do.
+    // Whether a tick of the bust timer would settle a bust hand now; lets the window run the 1 ms
+    // check only when it has something to do.
     bool bustCheckPending() const;
 
     // The captions of the money and stake labels: "1000 $", "15,5 $".

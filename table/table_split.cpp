@@ -41,7 +41,7 @@ void TableRules::PlaySplitHand(int hand)
 
     state_.PlayerTotal = 0;
     state_.DealerTotal = 0;
-    controls_.Timer2Enabled = true;
+    controls_.BustTimerEnabled = true;
     controls_.PlayerSlots.fill(kNoCard);
     controls_.DealerSlots.fill(kNoCard);
     controls_.HoleCovered = true;
@@ -77,7 +77,7 @@ void TableRules::SplitBranchOfEndHand()
     // The stake label keeps its amount exactly: a number read back from its caption would lose
     // a fraction in a locale that writes it with a comma.
     SetBet(SecondSplitHandStake(controls_.Label3Stake.value_or(Amount()), state_.Doubled));
-    controls_.Timer2Enabled = false;
+    controls_.BustTimerEnabled = false;
     DisableActions();
 
     state_.Proceed = false;
@@ -92,7 +92,7 @@ void TableRules::SplitBranchOfEndHand()
     state_.PlayerTotal = 0;
     state_.DealerTotal = 0;
     controls_.Label4.clear();
-    controls_.Timer2Enabled = true;
+    controls_.BustTimerEnabled = true;
     // Double comes on as the second hand is laid out; Split stays off.
     SetEnabled(TableButton::Stay, true);
     SetEnabled(TableButton::Hit, true);

@@ -249,17 +249,17 @@ void TableWidget::CreateControls()
     CreateStrips();
 
     Timer2_ = new QTimer(this);
-    Timer2_->setObjectName(TableTimerName(TableTimer::BustCheck));
+    Timer2_->setObjectName(TableTimerName(TableTimer::Bust));
     // It runs only while there is a bust hand to settle.
     Timer2_->setSingleShot(true);
-    Timer2_->setInterval(kBustCheckIntervalMs);
+    Timer2_->setInterval(kBustTimerIntervalMs);
     connect(Timer2_, &QTimer::timeout, this,
-            [this] { Forward([this] { driver_.tick(TableTimer::BustCheck); }); });
+            [this] { Forward([this] { driver_.tick(TableTimer::Bust); }); });
     Timer4_ = new QTimer(this);
-    Timer4_->setObjectName(TableTimerName(TableTimer::TypedKeys));
-    Timer4_->setInterval(kTypedKeysIntervalMs);
+    Timer4_->setObjectName(TableTimerName(TableTimer::Typing));
+    Timer4_->setInterval(kTypingTimerIntervalMs);
     connect(Timer4_, &QTimer::timeout, this,
-            [this] { Forward([this] { driver_.tick(TableTimer::TypedKeys); }); });
+            [this] { Forward([this] { driver_.tick(TableTimer::Typing); }); });
 
     // Key preview: the table sees every key typed in it before the control that has the focus.
     installEventFilter(this);
@@ -434,8 +434,8 @@ void TableWidget::Sync()
     for (CutStrip* strip : Picture1_)
         SetShown(strip, controls.StripsVisible);
 
-    if (controls.Timer4Enabled != timer4Running_) {
-        timer4Running_ = controls.Timer4Enabled;
+    if (controls.TypingTimerEnabled != timer4Running_) {
+        timer4Running_ = controls.TypingTimerEnabled;
         if (timer4Running_)
             Timer4_->start();
         else

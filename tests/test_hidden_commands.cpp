@@ -104,12 +104,12 @@ void TestHiddenCommands::everyKeyGoesOnAndSwitchesTheTimer()
     TableFixture table;
     table.rules().keyPress(QLatin1Char('p'));
     QVERIFY(table.state().Proceed);
-    QVERIFY(!table.controls().Timer4Enabled);
+    QVERIFY(!table.controls().TypingTimerEnabled);
     table.rules().keyPress(QLatin1Char('e'));
-    QVERIFY(table.controls().Timer4Enabled);
-    table.rules().tickTimer4();
+    QVERIFY(table.controls().TypingTimerEnabled);
+    table.rules().tickTypingTimer();
     QVERIFY(table.state().TypedKeys.isEmpty());
-    QVERIFY(!table.controls().Timer4Enabled);
+    QVERIFY(!table.controls().TypingTimerEnabled);
 }
 
 void TestHiddenCommands::pickYourAmountSetsTheMoney_data()

@@ -453,19 +453,19 @@ private:
     {
         switch (Pick(6)) {
         case 0:
-            rules_->tickTimer1();
+            rules_->tickMoneyTimer();
             break;
         case 1:
-            rules_->tickTimer6();
+            rules_->tickButtonsTimer();
             break;
         case 2:
-            rules_->tickTimer4();
+            rules_->tickTypingTimer();
             break;
         case 3:
             rules_->pollTimers();
             break;
         default:
-            rules_->tickTimer2();
+            rules_->tickBustTimer();
             break;
         }
     }

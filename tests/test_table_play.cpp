@@ -120,10 +120,10 @@ void TestTablePlay::openingTableWaitsForTheCut()
     QCOMPARE(table.controls().Label1, QStringLiteral("Анна"));
     QVERIFY(table.controls().StripsVisible);
     QCOMPARE(table.random.seeds(), 1);
-    table.rules().tickTimer1();
+    table.rules().tickMoneyTimer();
     QCOMPARE(table.rules().Label2Caption(), QStringLiteral("1000 $"));
     table.shared.PlayerMoney = -40;
-    table.rules().tickTimer1();
+    table.rules().tickMoneyTimer();
     QCOMPARE(table.rules().Label2Caption(), QStringLiteral("-40 $"));
 }
 
@@ -333,7 +333,7 @@ void TestTablePlay::dealGivesPlayerPlayerDealerDealer()
     QVERIFY(table.controls().HoleCovered);
     QCOMPARE(table.rules().Label3Caption(), QStringLiteral("100 $"));
     QVERIFY(table.controls().Label4.isEmpty());
-    QVERIFY(table.controls().Timer2Enabled);
+    QVERIFY(table.controls().BustTimerEnabled);
     QVERIFY(table.enabled(B::Hit));
     QVERIFY(table.enabled(B::Stay));
     QVERIFY(table.enabled(B::Surrender));
@@ -341,7 +341,7 @@ void TestTablePlay::dealGivesPlayerPlayerDealerDealer()
     QVERIFY(!table.enabled(B::Leave));
     // Double comes with the next tick of the 10 ms timer.
     QVERIFY(!table.enabled(B::Double));
-    table.rules().tickTimer6();
+    table.rules().tickButtonsTimer();
     QVERIFY(table.enabled(B::Double));
 }
 
@@ -452,7 +452,7 @@ void TestTablePlay::handsSettleAsTheTableSays()
     QCOMPARE(table.shared.GamesLost, lostChange);
     QVERIFY(table.state().Bet.isZero());
     QVERIFY(!table.controls().HoleCovered);
-    QVERIFY(!table.controls().Timer2Enabled);
+    QVERIFY(!table.controls().BustTimerEnabled);
     for (B button : {B::Hit, B::Stay, B::Double, B::Split, B::Surrender})
         QVERIFY(!table.enabled(button));
     QVERIFY(table.enabled(B::Leave));
@@ -465,12 +465,12 @@ void TestTablePlay::doubleIsOfferedOnlyOnTwoCards()
     TableFixture table({Card(2, 1), Card(3, 1), Card(10, 2), Card(8, 2), Card(4, 1), Card(5, 1)});
     table.cut();
     table.bet(QStringLiteral("100"));
-    table.rules().tickTimer6();
+    table.rules().tickButtonsTimer();
     QVERIFY(table.enabled(B::Double));
     table.click(B::Hit);
     QVERIFY(!table.enabled(B::Double));
     QVERIFY(!table.enabled(B::Surrender));
-    table.rules().tickTimer6();
+    table.rules().tickButtonsTimer();
     QVERIFY(!table.enabled(B::Double));
 }
 
@@ -480,7 +480,7 @@ void TestTablePlay::doubleLossBelowZeroLeavesTableAndDeletesFile()
     TableFixture table({Card(10, 1), Card(2, 1), Card(10, 2), Card(7, 2), Card(13, 1)}, 150);
     table.cut();
     table.bet(QStringLiteral("100"));
-    table.rules().tickTimer6();
+    table.rules().tickButtonsTimer();
     table.click(B::Double);
     QCOMPARE(table.rules().Label3Caption(), QStringLiteral("200 $"));
     QCOMPARE(table.shared.PlayerMoney, -50);
@@ -606,11 +606,11 @@ void TestTablePlay::doubleBustWaitingForCutSettlesOnce()
     const qint32 lost = table.shared.GamesLost;
 
     table.bet(QStringLiteral("100"));
-    table.rules().tickTimer6();
+    table.rules().tickButtonsTimer();
     table.pump.then([&] {
         QVERIFY(table.rules().waitingForCut());
         QVERIFY(!table.rules().bustCheckPending());
-        table.rules().tickTimer2();
+        table.rules().tickBustTimer();
         table.click(B::Stay);
         table.click(B::Surrender);
         table.click(B::Hit);
@@ -624,7 +624,7 @@ void TestTablePlay::doubleBustWaitingForCutSettlesOnce()
     QCOMPARE(table.shared.GamesLost, lost + 1);
     QCOMPARE(table.state().PlayerCardCount, 3);
     QVERIFY(table.state().DealerTotal >= 17);
-    table.rules().tickTimer2();
+    table.rules().tickBustTimer();
     QCOMPARE(table.shared.GamesLost, lost + 1);
 }
 

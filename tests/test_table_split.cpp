@@ -142,7 +142,7 @@ void TestTableSplit::eachHandPlaysAgainstItsOwnDealerHand()
         QCOMPARE(table.controls().PlayerSlots[3], Card(9, 3));
         QVERIFY(!table.enabled(B::Hit));
         QVERIFY(!table.enabled(B::Leave));
-        QVERIFY(!table.controls().Timer2Enabled);
+        QVERIFY(!table.controls().BustTimerEnabled);
         // A click in the betting area only goes on; it asks for no stake.
         table.rules().mouseDown(5000, 3000);
     });
@@ -156,7 +156,7 @@ void TestTableSplit::eachHandPlaysAgainstItsOwnDealerHand()
     QVERIFY(table.enabled(B::Stay));
     QVERIFY(table.enabled(B::Surrender));
     QVERIFY(table.enabled(B::Double)); // laying out the hand turns it on
-    QVERIFY(table.controls().Timer2Enabled);
+    QVERIFY(table.controls().BustTimerEnabled);
     QVERIFY(table.dialogs.exhausted());
 }
 
@@ -274,7 +274,7 @@ void TestTableSplit::bustHandCannotBeSplit()
     QCOMPARE(table.state().PlayerTotal, 25);
     table.click(B::Split);
     QVERIFY(!table.state().SplitMode);
-    table.rules().tickTimer2();
+    table.rules().tickBustTimer();
     QCOMPARE(table.controls().Label4, QStringLiteral("Поражение"));
     QCOMPARE(table.shared.PlayerMoney, 900);
 }

@@ -323,7 +323,7 @@ void TestTableWidget::typedWordCountsEachKeyOnce()
     QTest::keyClicks(receiver, QStringLiteral("SMALLCHIPSPLEASE"));
     QCOMPARE(f.label(QStringLiteral("Label2"))->text(), QStringLiteral("3000 $"));
     QCOMPARE(f.timer(QStringLiteral("Timer4"))->isActive(),
-             f.table->rules().controls().Timer4Enabled);
+             f.table->rules().controls().TypingTimerEnabled);
 }
 
 void TestTableWidget::keyStillReachesTheFocusedControl()

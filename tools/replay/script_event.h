@@ -44,7 +44,7 @@ struct ScriptEvent
     QPoint mouse;
     TableButton button = TableButton::Hit;
     QChar key;
-    TableTimer timer = TableTimer::MoneyLabel;
+    TableTimer timer = TableTimer::Money;
 };
 
 // Reads one line of the script. Throws std::invalid_argument saying what is wrong with it.

@@ -83,8 +83,8 @@ QByteArray StateLine(const TableView& view)
     }
 
     OrderedJsonObject timers;
-    timers.add(TableTimerName(TableTimer::BustCheck), controls.Timer2Enabled)
-        .add(TableTimerName(TableTimer::TypedKeys), controls.Timer4Enabled);
+    timers.add(TableTimerName(TableTimer::Bust), controls.BustTimerEnabled)
+        .add(TableTimerName(TableTimer::Typing), controls.TypingTimerEnabled);
 
     OrderedJsonObject line;
     line.add(QStringLiteral("event"), view.event)
