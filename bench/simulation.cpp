@@ -112,7 +112,7 @@ HandOutcome Simulation::OutcomeOf(const HandResult& hand) const
         return hand.result < 0 ? HandOutcome::Lost : HandOutcome::Pushed;
     }
     using namespace table_texts;
-    const QString& label = rules_.controls().Label4;
+    const QString& label = rules_.controls().OutcomeLabel;
     if (label == kWin)
         return HandOutcome::Won;
     if (label == kLoss)

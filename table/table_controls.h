@@ -50,12 +50,12 @@ struct ButtonControl
 struct TableControls
 {
     std::array<ButtonControl, kTableButtonCount> buttons;
-    QString Label1; // the player's name
+    QString NameLabel; // Label1: the player's name
     // The money Label2 shows and the stake Label3 shows, none when the caption is empty. The
-    // captions are made from them only when shown (TableRules::Label2Caption, Label3Caption).
-    std::optional<qint32> Label2Money;
-    std::optional<Amount> Label3Stake;
-    QString Label4; // the outcome of the hand
+    // captions are made from them only when shown (TableRules::moneyCaption, stakeCaption).
+    std::optional<qint32> MoneyLabel;
+    std::optional<Amount> StakeLabel;
+    QString OutcomeLabel; // Label4: the outcome of the hand
     // The card shown in each image slot, kNoCard for an empty picture.
     OneBasedArray<CardCode, kCardSlots> PlayerSlots;
     OneBasedArray<CardCode, kCardSlots> DealerSlots;

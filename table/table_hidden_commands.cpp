@@ -86,7 +86,7 @@ void TableRules::SwapIdentity()
     }
     const QString oldName = shared.PlayerName;
     shared.PlayerName = newName;
-    controls_.Label1 = newName;
+    controls_.NameLabel = newName;
     shared.GamesWon = 0.0;
     shared.GamesLost = 0;
     if (oldName != newName) {

@@ -30,7 +30,7 @@ void TableRules::mouseDown(int x, int y)
 
 void TableRules::PlaceBet()
 {
-    controls_.Label4.clear();
+    controls_.OutcomeLabel.clear();
     state_.Insured = false;
     const QString answer = Ask(kBetPrompt, kBetTitle);
     const std::optional<Amount> stake = ParseAmount(answer, format_);
@@ -38,7 +38,7 @@ void TableRules::PlaceBet()
         *stake <= Amount::fromWhole(kMaximumStake) &&
         *stake <= Amount::fromWhole(services_.shared.PlayerMoney)) {
         SetBet(*stake);
-        controls_.Label3Stake = *stake;
+        controls_.StakeLabel = *stake;
         StartRound();
         return;
     }
@@ -111,14 +111,14 @@ void TableRules::Double()
     controls_.HoleCovered = false;
     PlayerDraw(state_.PlayerCardCount + 1);
     SetBet(state_.Bet.scaled(2, 1));
-    controls_.Label3Stake = state_.Bet;
+    controls_.StakeLabel = state_.Bet;
     state_.Doubled = true;
     DealerPlay();
 }
 
 void TableRules::Surrender()
 {
-    controls_.Label4 = kSurrendered;
+    controls_.OutcomeLabel = kSurrendered;
     controls_.HoleCovered = false;
     ChangeMoneyBy(-SurrenderCharge(state_.Bet));
     // In the first hand of a split the stake stays for the second hand.
@@ -151,22 +151,22 @@ void TableRules::Settle()
     const Outcome outcome = DecideOutcome(state_.PlayerTotal, state_.PlayerCardCount, dealerTotal,
                                           state_.DealerCardCount);
     if (state_.Insured && dealerTotal == 21 && outcome == Outcome::Loss) {
-        controls_.Label4 = kInsured;
+        controls_.OutcomeLabel = kInsured;
         controls_.HoleCovered = false;
         EndHand();
         return;
     }
     if (outcome == Outcome::Push) {
-        controls_.Label4 = kPush;
+        controls_.OutcomeLabel = kPush;
         EndHand();
         return;
     }
     shared.PlayerMoney = MoneyAfter(outcome, shared.PlayerMoney, state_.Bet);
     if (outcome == Outcome::Win) {
-        controls_.Label4 = kWin;
+        controls_.OutcomeLabel = kWin;
         shared.GamesWon = WonCount(shared.GamesWon) + 1;
     } else {
-        controls_.Label4 = kLoss;
+        controls_.OutcomeLabel = kLoss;
         shared.GamesLost = SaturateToInt32(qint64(shared.GamesLost) + 1);
     }
     SetBet(Amount());

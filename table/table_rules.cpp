@@ -26,7 +26,7 @@ void TableRules::load()
     state_ = TableState();
     controls_ = TableControls();
     services_.random.seedFromClock();
-    controls_.Label1 = services_.shared.PlayerName;
+    controls_.NameLabel = services_.shared.PlayerName;
     state_.Deck = services_.shared.CardTable;
     SetBet(Amount());
     Shuffle();
@@ -77,7 +77,7 @@ void TableRules::clickStrip(int index)
 
 void TableRules::tickMoneyTimer()
 {
-    controls_.Label2Money = services_.shared.PlayerMoney;
+    controls_.MoneyLabel = services_.shared.PlayerMoney;
 }
 
 void TableRules::tickButtonsTimer()
@@ -294,15 +294,15 @@ void TableRules::SetBet(Amount bet)
     SetEnabled(TableButton::Leave, bet.isZero());
 }
 
-QString TableRules::Label2Caption() const
+QString TableRules::moneyCaption() const
 {
-    const auto money = controls_.Label2Money;
+    const auto money = controls_.MoneyLabel;
     return money ? QString::number(*money) + kDollarSuffix : QString();
 }
 
-QString TableRules::Label3Caption() const
+QString TableRules::stakeCaption() const
 {
-    const auto stake = controls_.Label3Stake;
+    const auto stake = controls_.StakeLabel;
     return stake ? AmountText(*stake, format_) + kDollarSuffix : QString();
 }
 

@@ -77,8 +77,8 @@ public:
     bool bustCheckPending() const;
 
     // The captions of the money and stake labels: "1000 $", "15,5 $".
-    QString Label2Caption() const;
-    QString Label3Caption() const;
+    QString moneyCaption() const;
+    QString stakeCaption() const;
 
     HandPhase phase() const
     {

@@ -76,7 +76,7 @@ void TableRules::SplitBranchOfEndHand()
 {
     // The stake label keeps its amount exactly: a number read back from its caption would lose
     // a fraction in a locale that writes it with a comma.
-    SetBet(SecondSplitHandStake(controls_.Label3Stake.value_or(Amount()), state_.Doubled));
+    SetBet(SecondSplitHandStake(controls_.StakeLabel.value_or(Amount()), state_.Doubled));
     controls_.BustTimerEnabled = false;
     DisableActions();
 
@@ -88,10 +88,10 @@ void TableRules::SplitBranchOfEndHand()
     }
     pollTimers();
 
-    controls_.Label3Stake = state_.Bet;
+    controls_.StakeLabel = state_.Bet;
     state_.PlayerTotal = 0;
     state_.DealerTotal = 0;
-    controls_.Label4.clear();
+    controls_.OutcomeLabel.clear();
     controls_.BustTimerEnabled = true;
     // Double comes on as the second hand is laid out; Split stays off.
     SetEnabled(TableButton::Stay, true);

@@ -421,10 +421,10 @@ void TableWidget::Sync()
             ShowBackColour(button, wanted.red);
         }
     }
-    SetCaption(Label1_, controls.Label1);
-    SetCaption(Label2_, rules_.Label2Caption());
-    SetCaption(Label3_, rules_.Label3Caption());
-    SetCaption(Label4_, controls.Label4);
+    SetCaption(Label1_, controls.NameLabel);
+    SetCaption(Label2_, rules_.moneyCaption());
+    SetCaption(Label3_, rules_.stakeCaption());
+    SetCaption(Label4_, controls.OutcomeLabel);
     for (int i = 1; i <= kCardSlots; ++i) {
         ShowCard(dealerCards_[i], shownDealerCards_[i], controls.DealerSlots[i]);
         ShowCard(playerCards_[i], shownPlayerCards_[i], controls.PlayerSlots[i]);

@@ -223,7 +223,7 @@ void TestHiddenCommands::swapIdentityRenamesThePlayer()
     table.typeKeys(QStringLiteral("SWAPIDENTITY"));
     QCOMPARE(table.dialogs.log().front().text, QStringLiteral("Введите ВАШЕ новое имя"));
     QCOMPARE(table.shared.PlayerName, QStringLiteral("Борис"));
-    QCOMPARE(table.controls().Label1, QStringLiteral("Борис"));
+    QCOMPARE(table.controls().NameLabel, QStringLiteral("Борис"));
     QCOMPARE(WonCount(table.shared.GamesWon), 0.0);
     QCOMPARE(table.shared.GamesLost, 0);
     QCOMPARE(FileBytes(table.playerFile()), QByteArray("777\r\n0\r\n0\r\n"));
@@ -254,7 +254,7 @@ void TestHiddenCommands::swapIdentityKeepsEverythingWhenRefused()
     table.typeKeys(QStringLiteral("SWAPIDENTITY"));
     QVERIFY(table.dialogs.exhausted());
     QCOMPARE(table.shared.PlayerName, QStringLiteral("Анна"));
-    QCOMPARE(table.controls().Label1, QStringLiteral("Анна"));
+    QCOMPARE(table.controls().NameLabel, QStringLiteral("Анна"));
     QCOMPARE(WonCount(table.shared.GamesWon), 3.0);
     QCOMPARE(FileBytes(table.playerFile()), before);
     QCOMPARE(QDir(table.folder.path()).entryList(QDir::Files).size(), 1);

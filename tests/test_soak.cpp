@@ -559,7 +559,7 @@ private:
         if (good) {
             Expect(fines_ == finesBefore, "a good stake was fined");
             Expect(rules_->state().Bet == *stake, "the hand is not played for the stake given");
-            Expect(rules_->Label3Caption() == AmountText(*stake, locale_) + kDollarSuffix,
+            Expect(rules_->stakeCaption() == AmountText(*stake, locale_) + kDollarSuffix,
                    "the stake label shows another stake");
             hand_.stake = *stake;
             return;
@@ -638,7 +638,7 @@ private:
     void BookHand(bool last)
     {
         const TableState& state = rules_->state();
-        const QString outcome = rules_->controls().Label4;
+        const QString outcome = rules_->controls().OutcomeLabel;
         if (outcome != kSurrendered)
             Expect(outcome == OutcomeOfTotals(), "the outcome shown is not what the totals say");
         const qint64 moved = qAbs(qint64(shared_.PlayerMoney) - hand_.money);

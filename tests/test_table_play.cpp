@@ -113,18 +113,18 @@ void TestTablePlay::openingTableWaitsForTheCut()
 {
     // Right after opening: no stake, actions off, leave on, name shown, strips shown.
     TableFixture table;
-    QVERIFY(table.rules().Label3Caption().isEmpty());
+    QVERIFY(table.rules().stakeCaption().isEmpty());
     for (B button : {B::Hit, B::Stay, B::Double, B::Split, B::Surrender})
         QVERIFY(!table.enabled(button));
     QVERIFY(table.enabled(B::Leave));
-    QCOMPARE(table.controls().Label1, QStringLiteral("Анна"));
+    QCOMPARE(table.controls().NameLabel, QStringLiteral("Анна"));
     QVERIFY(table.controls().StripsVisible);
     QCOMPARE(table.random.seeds(), 1);
     table.rules().tickMoneyTimer();
-    QCOMPARE(table.rules().Label2Caption(), QStringLiteral("1000 $"));
+    QCOMPARE(table.rules().moneyCaption(), QStringLiteral("1000 $"));
     table.shared.PlayerMoney = -40;
     table.rules().tickMoneyTimer();
-    QCOMPARE(table.rules().Label2Caption(), QStringLiteral("-40 $"));
+    QCOMPARE(table.rules().moneyCaption(), QStringLiteral("-40 $"));
 }
 
 void TestTablePlay::everyStripCutsAlike_data()
@@ -278,7 +278,7 @@ void TestTablePlay::betIsCheckedAgainstLimitsAndMoney()
         QVERIFY(!table.enabled(B::Hit));
     } else {
         QCOMPARE(log.size(), std::size_t(1));
-        QCOMPARE(table.rules().Label3Caption(), stakeShown);
+        QCOMPARE(table.rules().stakeCaption(), stakeShown);
         QCOMPARE(table.shared.PlayerMoney, money);
         QCOMPARE(table.state().PlayerCardCount, 2);
     }
@@ -331,8 +331,8 @@ void TestTablePlay::dealGivesPlayerPlayerDealerDealer()
     QCOMPARE(s.DealerTotal, 16);
     QCOMPARE(s.ShoePos, 5);
     QVERIFY(table.controls().HoleCovered);
-    QCOMPARE(table.rules().Label3Caption(), QStringLiteral("100 $"));
-    QVERIFY(table.controls().Label4.isEmpty());
+    QCOMPARE(table.rules().stakeCaption(), QStringLiteral("100 $"));
+    QVERIFY(table.controls().OutcomeLabel.isEmpty());
     QVERIFY(table.controls().BustTimerEnabled);
     QVERIFY(table.enabled(B::Hit));
     QVERIFY(table.enabled(B::Stay));
@@ -446,7 +446,7 @@ void TestTablePlay::handsSettleAsTheTableSays()
     QFETCH(int, lostChange);
     TableFixture table(hand.cards);
     Play(table, hand);
-    QCOMPARE(table.controls().Label4, outcome);
+    QCOMPARE(table.controls().OutcomeLabel, outcome);
     QCOMPARE(table.shared.PlayerMoney, 1000 + moneyChange);
     QCOMPARE(WonCount(table.shared.GamesWon), double(wonChange));
     QCOMPARE(table.shared.GamesLost, lostChange);
@@ -482,7 +482,7 @@ void TestTablePlay::doubleLossBelowZeroLeavesTableAndDeletesFile()
     table.bet(QStringLiteral("100"));
     table.rules().tickButtonsTimer();
     table.click(B::Double);
-    QCOMPARE(table.rules().Label3Caption(), QStringLiteral("200 $"));
+    QCOMPARE(table.rules().stakeCaption(), QStringLiteral("200 $"));
     QCOMPARE(table.shared.PlayerMoney, -50);
     QVERIFY(!table.playerFileExists());
     QVERIFY(table.screens.closed(Screen::Table));
@@ -619,7 +619,7 @@ void TestTablePlay::doubleBustWaitingForCutSettlesOnce()
     table.click(B::Double);
 
     QVERIFY(table.pump.exhausted());
-    QCOMPARE(table.controls().Label4, QStringLiteral("Поражение"));
+    QCOMPARE(table.controls().OutcomeLabel, QStringLiteral("Поражение"));
     QCOMPARE(table.shared.PlayerMoney, money - 200);
     QCOMPARE(table.shared.GamesLost, lost + 1);
     QCOMPARE(table.state().PlayerCardCount, 3);
@@ -654,7 +654,7 @@ void TestTablePlay::ninthDealerCardLiesOverTheLastSlot()
     QCOMPARE(table.state().DealerCardCount, 9);
     QCOMPARE(table.state().DealerTotal, 17);
     QCOMPARE(table.controls().DealerSlots[8], Card(3, 2));
-    QCOMPARE(table.controls().Label4, QStringLiteral("Победа"));
+    QCOMPARE(table.controls().OutcomeLabel, QStringLiteral("Победа"));
 }
 
 void TestTablePlay::winSaturatesAtLargestMoney()

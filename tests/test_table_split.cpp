@@ -119,7 +119,7 @@ void TestTableSplit::pairOfAcesCountsEachAceAsEleven()
     QVERIFY(!table.state().SplitMode);
     table.click(B::Stay); // natural against 18: wins 150
     QCOMPARE(table.shared.PlayerMoney, 1050);
-    QCOMPARE(table.controls().Label4, QStringLiteral("Победа"));
+    QCOMPARE(table.controls().OutcomeLabel, QStringLiteral("Победа"));
     QCOMPARE(WonCount(table.shared.GamesWon), 1.0);
     QCOMPARE(table.shared.GamesLost, 1);
     QVERIFY(table.enabled(B::Leave));
@@ -138,7 +138,7 @@ void TestTableSplit::eachHandPlaysAgainstItsOwnDealerHand()
     QCOMPARE(table.state().DealerTotal, 19); // 10 and 9
 
     table.pump.then([&] {
-        QCOMPARE(table.controls().Label4, QStringLiteral("Победа"));
+        QCOMPARE(table.controls().OutcomeLabel, QStringLiteral("Победа"));
         QCOMPARE(table.controls().PlayerSlots[3], Card(9, 3));
         QVERIFY(!table.enabled(B::Hit));
         QVERIFY(!table.enabled(B::Leave));
@@ -150,8 +150,8 @@ void TestTableSplit::eachHandPlaysAgainstItsOwnDealerHand()
     table.click(B::Stay);                    // against the dealer's 19
     QCOMPARE(table.state().PlayerTotal, 10); // hand 2: 8 and 2
     QCOMPARE(table.state().DealerTotal, 17); // 7 and king
-    QVERIFY(table.controls().Label4.isEmpty());
-    QCOMPARE(table.rules().Label3Caption(), QStringLiteral("100 $"));
+    QVERIFY(table.controls().OutcomeLabel.isEmpty());
+    QCOMPARE(table.rules().stakeCaption(), QStringLiteral("100 $"));
     QVERIFY(table.enabled(B::Hit));
     QVERIFY(table.enabled(B::Stay));
     QVERIFY(table.enabled(B::Surrender));
@@ -229,7 +229,7 @@ void TestTableSplit::secondHandIsPlayedForTheFullStake()
     table.bet(stake);
     table.click(B::Split);
     table.pump.then([&] {
-        QCOMPARE(table.rules().Label3Caption(), shownAfterFirst);
+        QCOMPARE(table.rules().stakeCaption(), shownAfterFirst);
         QCOMPARE(table.shared.PlayerMoney, moneyAfterFirst);
         table.rules().keyPress(QLatin1Char(' '));
     });
@@ -240,7 +240,7 @@ void TestTableSplit::secondHandIsPlayedForTheFullStake()
     else
         table.click(B::Stay);
     QVERIFY(table.pump.exhausted());
-    QCOMPARE(table.rules().Label3Caption(), shownForSecond);
+    QCOMPARE(table.rules().stakeCaption(), shownForSecond);
     QCOMPARE(table.state().Bet.ticks(), secondStakeTicks);
     QVERIFY(!table.state().SplitMode);
 }
@@ -275,7 +275,7 @@ void TestTableSplit::bustHandCannotBeSplit()
     table.click(B::Split);
     QVERIFY(!table.state().SplitMode);
     table.rules().tickBustTimer();
-    QCOMPARE(table.controls().Label4, QStringLiteral("Поражение"));
+    QCOMPARE(table.controls().OutcomeLabel, QStringLiteral("Поражение"));
     QCOMPARE(table.shared.PlayerMoney, 900);
 }
 

@@ -138,8 +138,8 @@ void ReplaySession::writeState(const RunningEvent& event)
                          shared_,
                          open ? rules_->state() : noState,
                          open ? rules_->controls() : noControls,
-                         open ? rules_->Label2Caption() : QString(),
-                         open ? rules_->Label3Caption() : QString(),
+                         open ? rules_->moneyCaption() : QString(),
+                         open ? rules_->stakeCaption() : QString(),
                          event.dialogs,
                          folder_.path()};
     states_ << StateLine(view).toStdString() << '\n' << std::flush;

@@ -68,10 +68,10 @@ QByteArray StateLine(const TableView& view)
     const TableControls& controls = view.controls;
 
     OrderedJsonObject labels;
-    labels.add(QStringLiteral("Label1"), controls.Label1)
-        .add(QStringLiteral("Label2"), view.label2)
-        .add(QStringLiteral("Label3"), view.label3)
-        .add(QStringLiteral("Label4"), controls.Label4);
+    labels.add(QStringLiteral("Label1"), controls.NameLabel)
+        .add(QStringLiteral("Label2"), view.moneyCaption)
+        .add(QStringLiteral("Label3"), view.stakeCaption)
+        .add(QStringLiteral("Label4"), controls.OutcomeLabel);
 
     OrderedJsonObject enabled;
     QJsonArray red;

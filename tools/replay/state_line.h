@@ -17,8 +17,8 @@ struct TableView
     const SharedState& shared;
     const TableState& state;
     const TableControls& controls;
-    QString label2; // the captions as the table shows them
-    QString label3;
+    QString moneyCaption; // the captions as the table shows them
+    QString stakeCaption;
     const std::vector<ScriptedDialogs::Record>& dialogs; // opened during the event
     QString programFolder;
 };
