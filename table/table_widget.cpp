@@ -180,8 +180,8 @@ TableWidget::TableWidget(TableServices services, QWidget* parent)
     rules_.setChangedCallback([this] { Sync(); });
     // Events already queued come before the bust check, as they would before a timer's tick.
     driver_.deferBustCheck([this] {
-        if (!Timer2_->isActive())
-            Timer2_->start();
+        if (!bustTimer_->isActive())
+            bustTimer_->start();
     });
     Forward([this] { driver_.load(); });
 }
@@ -209,56 +209,60 @@ void TableWidget::CreateControls()
     for (int i = 3; i <= 6; ++i)
         makePlayerCard(i);
     // Shape1, the betting area, is painted on the table itself; nothing below it overlaps it.
-    Label1_ = MakeTextLabel(this, QStringLiteral("Label1"), 8880, 2160, 480, 195, kYellow);
-    Label1_->setAccessibleDescription(QStringLiteral("Имя игрока"));
+    nameLabel_ = MakeTextLabel(this, QStringLiteral("Label1"), 8880, 2160, 480, 195, kYellow);
+    nameLabel_->setAccessibleDescription(QStringLiteral("Имя игрока"));
     makePlayerCard(7);
     makePlayerCard(8);
-    Label3_ = MakeTextLabel(this, QStringLiteral("Label3"), 4800, 2880, 720, 300, kYellow);
-    Label3_->setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 12));
-    Label3_->setAccessibleDescription(QStringLiteral("Ставка"));
+    stakeLabel_ = MakeTextLabel(this, QStringLiteral("Label3"), 4800, 2880, 720, 300, kYellow);
+    stakeLabel_->setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 12));
+    stakeLabel_->setAccessibleDescription(QStringLiteral("Ставка"));
     cardBack_ =
         MakePicture(this, QStringLiteral("Рубашка"), QStringLiteral("Закрытая карта дилера"),
                     TwipsRect(kCardBackLeft, kCardBackTop, kCardBackWidth, kCardHeight));
     cardBack_->setPixmap(back_);
     cardBack_->hide();
-    Label4_ = MakeTextLabel(this, QStringLiteral("Label4"), 4995, 4800, 165, 555, kOutcomeColour);
-    Label4_->setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 24, false, false, true));
-    Label4_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label4_->setAccessibleDescription(QStringLiteral("Итог раздачи"));
-    Label5_ = MakeTextLabel(this, QStringLiteral("Label5"), 120, 2160, 855, 255, kYellow);
-    Label5_->setText(QStringLiteral("СДВИНЬ"));
-    Label5_->setAccessibleDescription(QStringLiteral("Сдвиньте колоду, щёлкнув по её срезу"));
-    Label5_->hide();
-    Label6_ = MakeTextLabel(this, QStringLiteral("Label6"), 8280, 3120, 2865, 195, kLimitsColour);
-    Label6_->setText(table_texts::kMinimumStakeCaption);
-    Label7_ = MakeTextLabel(this, QStringLiteral("Label7"), 8280, 3360, 2865, 195, kLimitsColour);
-    Label7_->setText(table_texts::kMaximumStakeCaption);
-    for (QLabel* limits : {Label6_, Label7_}) {
+    outcomeLabel_ =
+        MakeTextLabel(this, QStringLiteral("Label4"), 4995, 4800, 165, 555, kOutcomeColour);
+    outcomeLabel_->setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 24, false, false, true));
+    outcomeLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    outcomeLabel_->setAccessibleDescription(QStringLiteral("Итог раздачи"));
+    cutPromptLabel_ = MakeTextLabel(this, QStringLiteral("Label5"), 120, 2160, 855, 255, kYellow);
+    cutPromptLabel_->setText(QStringLiteral("СДВИНЬ"));
+    cutPromptLabel_->setAccessibleDescription(
+        QStringLiteral("Сдвиньте колоду, щёлкнув по её срезу"));
+    cutPromptLabel_->hide();
+    minimumStakeLabel_ =
+        MakeTextLabel(this, QStringLiteral("Label6"), 8280, 3120, 2865, 195, kLimitsColour);
+    minimumStakeLabel_->setText(table_texts::kMinimumStakeCaption);
+    maximumStakeLabel_ =
+        MakeTextLabel(this, QStringLiteral("Label7"), 8280, 3360, 2865, 195, kLimitsColour);
+    maximumStakeLabel_->setText(table_texts::kMaximumStakeCaption);
+    for (QLabel* limits : {minimumStakeLabel_, maximumStakeLabel_}) {
         QPalette palette = limits->palette();
         palette.setColor(QPalette::Window, kLimitsBackColour);
         limits->setPalette(palette);
         limits->setAutoFillBackground(true);
         FitToText(limits);
     }
-    Label2_ = MakeTextLabel(this, QStringLiteral("Label2"), 8880, 2520, 480, 195, kYellow);
-    Label2_->setAccessibleDescription(QStringLiteral("Деньги игрока"));
-    for (QLabel* label : {Label1_, Label2_, Label3_, Label4_})
+    moneyLabel_ = MakeTextLabel(this, QStringLiteral("Label2"), 8880, 2520, 480, 195, kYellow);
+    moneyLabel_->setAccessibleDescription(QStringLiteral("Деньги игрока"));
+    for (QLabel* label : {nameLabel_, moneyLabel_, stakeLabel_, outcomeLabel_})
         FitToText(label);
 
     CreateButtons();
     CreateStrips();
 
-    Timer2_ = new QTimer(this);
-    Timer2_->setObjectName(TableTimerName(TableTimer::Bust));
+    bustTimer_ = new QTimer(this);
+    bustTimer_->setObjectName(TableTimerName(TableTimer::Bust));
     // It runs only while there is a bust hand to settle.
-    Timer2_->setSingleShot(true);
-    Timer2_->setInterval(kBustTimerIntervalMs);
-    connect(Timer2_, &QTimer::timeout, this,
+    bustTimer_->setSingleShot(true);
+    bustTimer_->setInterval(kBustTimerIntervalMs);
+    connect(bustTimer_, &QTimer::timeout, this,
             [this] { Forward([this] { driver_.tick(TableTimer::Bust); }); });
-    Timer4_ = new QTimer(this);
-    Timer4_->setObjectName(TableTimerName(TableTimer::Typing));
-    Timer4_->setInterval(kTypingTimerIntervalMs);
-    connect(Timer4_, &QTimer::timeout, this,
+    typingTimer_ = new QTimer(this);
+    typingTimer_->setObjectName(TableTimerName(TableTimer::Typing));
+    typingTimer_->setInterval(kTypingTimerIntervalMs);
+    connect(typingTimer_, &QTimer::timeout, this,
             [this] { Forward([this] { driver_.tick(TableTimer::Typing); }); });
 
     // Key preview: the table sees every key typed in it before the control that has the focus.
@@ -324,7 +328,7 @@ void TableWidget::CreateStrips()
         strip->hide();
         connect(strip, &CutStrip::clicked, this,
                 [this, i] { Forward([this, i] { driver_.clickStrip(i); }); });
-        Picture1_[i] = strip;
+        cutStrips_[i] = strip;
     }
 }
 
@@ -421,24 +425,24 @@ void TableWidget::Sync()
             ShowBackColour(button, wanted.red);
         }
     }
-    SetCaption(Label1_, controls.NameLabel);
-    SetCaption(Label2_, rules_.moneyCaption());
-    SetCaption(Label3_, rules_.stakeCaption());
-    SetCaption(Label4_, controls.OutcomeLabel);
+    SetCaption(nameLabel_, controls.NameLabel);
+    SetCaption(moneyLabel_, rules_.moneyCaption());
+    SetCaption(stakeLabel_, rules_.stakeCaption());
+    SetCaption(outcomeLabel_, controls.OutcomeLabel);
     for (int i = 1; i <= kCardSlots; ++i) {
         ShowCard(dealerCards_[i], shownDealerCards_[i], controls.DealerSlots[i]);
         ShowCard(playerCards_[i], shownPlayerCards_[i], controls.PlayerSlots[i]);
     }
     SetShown(cardBack_, controls.HoleCovered);
-    SetShown(Label5_, controls.StripsVisible);
-    for (CutStrip* strip : Picture1_)
+    SetShown(cutPromptLabel_, controls.StripsVisible);
+    for (CutStrip* strip : cutStrips_)
         SetShown(strip, controls.StripsVisible);
 
-    if (controls.TypingTimerEnabled != timer4Running_) {
-        timer4Running_ = controls.TypingTimerEnabled;
-        if (timer4Running_)
-            Timer4_->start();
+    if (controls.TypingTimerEnabled != typingTimerRunning_) {
+        typingTimerRunning_ = controls.TypingTimerEnabled;
+        if (typingTimerRunning_)
+            typingTimer_->start();
         else
-            Timer4_->stop();
+            typingTimer_->stop();
     }
 }

@@ -55,18 +55,19 @@ private:
     OneBasedArray<QLabel*, kCardSlots> playerCards_; // Карта_Игрока
     OneBasedArray<CardCode, kCardSlots> shownDealerCards_;
     OneBasedArray<CardCode, kCardSlots> shownPlayerCards_;
-    QLabel* cardBack_ = nullptr; // Рубашка
-    QLabel* Label1_ = nullptr;
-    QLabel* Label2_ = nullptr;
-    QLabel* Label3_ = nullptr;
-    QLabel* Label4_ = nullptr;
-    QLabel* Label5_ = nullptr;
-    QLabel* Label6_ = nullptr;
-    QLabel* Label7_ = nullptr;
-    OneBasedArray<CutStrip*, table_layout::kStripCount> Picture1_;
-    QTimer* Timer2_ = nullptr;
-    QTimer* Timer4_ = nullptr;
-    bool timer4Running_ = false;
+    QLabel* cardBack_ = nullptr;          // Рубашка
+    QLabel* nameLabel_ = nullptr;         // Label1
+    QLabel* moneyLabel_ = nullptr;        // Label2
+    QLabel* stakeLabel_ = nullptr;        // Label3
+    QLabel* outcomeLabel_ = nullptr;      // Label4
+    QLabel* cutPromptLabel_ = nullptr;    // Label5
+    QLabel* minimumStakeLabel_ = nullptr; // Label6
+    QLabel* maximumStakeLabel_ = nullptr; // Label7
+    // Picture1(1) to Picture1(52)
+    OneBasedArray<CutStrip*, table_layout::kStripCount> cutStrips_;
+    QTimer* bustTimer_ = nullptr;   // Timer2
+    QTimer* typingTimer_ = nullptr; // Timer4
+    bool typingTimerRunning_ = false;
 
     // Handlers of this window under way, nested ones included, and whether the screens asked
     // to discard the window meanwhile.
