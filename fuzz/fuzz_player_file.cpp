@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 
 namespace {
 
@@ -39,13 +38,6 @@ SharedState StateWith(qint32 money, std::optional<double> won, qint32 lost)
     return state;
 }
 
-// The won count is written with 15 significant digits, so the first trip may round it.
-bool CloseEnough(double read, double written)
-{
-    const double tolerance = 1e-14 * std::fabs(written) + std::numeric_limits<double>::denorm_min();
-    return std::fabs(read - written) <= tolerance;
-}
-
 // Writes the values and reads them back, each time over a state holding other values, so that
 // a value the file failed to set shows as the old one. Returns the won count as read.
 std::optional<double> RoundTrip(const SharedState& values)
@@ -71,8 +63,9 @@ std::optional<double> RoundTrip(const SharedState& values)
         return std::nullopt;
     if (*a.GamesWon != *b.GamesWon)
         Fail("the won count read back depends on the state read into");
-    if (!CloseEnough(*a.GamesWon, *values.GamesWon))
-        Fail("the won count changed beyond its 15 digits in writing and reading");
+    // The count is written in the shortest form that reads back as the same number.
+    if (*a.GamesWon != *values.GamesWon)
+        Fail("the won count changed in writing and reading");
     return a.GamesWon;
 }
 
@@ -94,7 +87,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (state.GamesWon && !std::isfinite(*state.GamesWon))
         Fail("the won count read is not a finite number");
 
-    // The first trip may round the won count to 15 digits; from then on it stays as it is.
     const std::optional<double> won = RoundTrip(state);
     SharedState again = state;
     again.GamesWon = won;
