@@ -1,11 +1,11 @@
 #include "player_file.h"
 
 #include "number_rules.h"
+#include "whole_file_save.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 #include <cmath>
 #include <limits>
 
@@ -164,14 +164,11 @@ FileOutcome WritePlayerFile(const QString& folder, const QString& name, qint32 m
     if (!StaysInFolder(name))
         return {false, PlayerNameProblem(name)};
 
-    QSaveFile file(PlayerFilePath(folder, name));
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(PlayerFileContents(money, won, lost));
-        if (file.commit())
-            return {};
-    }
-    return {false,
-            QStringLiteral("Не удалось сохранить игрока «%1»: %2.").arg(name, file.errorString())};
+    const SaveOutcome saved =
+        SaveWholeFile(PlayerFilePath(folder, name), PlayerFileContents(money, won, lost));
+    if (saved.ok)
+        return {};
+    return {false, QStringLiteral("Не удалось сохранить игрока «%1»: %2.").arg(name, saved.reason)};
 }
 
 FileOutcome DeletePlayerFile(const QString& folder, const QString& name)

@@ -1,9 +1,11 @@
 #include "pictures.h"
 
+#include "core/whole_file_save.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QSaveFile>
 
 namespace {
 
@@ -36,14 +38,19 @@ QImage ReadPictureFile(const QString& path, QString* problem)
 
 bool WritePictureFile(const QImage& picture, const QString& path, QString* problem)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && picture.save(&file, "BMP") && file.commit())
-        return true;
-    if (problem) {
+    // Made whole in memory first, so that the file is written in one go and every failure of
+    // the disk is seen.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    SaveOutcome saved{false, QStringLiteral("картинку не удалось преобразовать в BMP")};
+    if (picture.save(&buffer, "BMP"))
+        saved = SaveWholeFile(path, bytes);
+    if (!saved.ok && problem) {
         *problem = QStringLiteral("Не удалось записать картинку «%1»: %2.")
-                       .arg(QDir::toNativeSeparators(path), file.errorString());
+                       .arg(QDir::toNativeSeparators(path), saved.reason);
     }
-    return false;
+    return saved.ok;
 }
 
 namespace {

@@ -1,0 +1,41 @@
+#include "whole_file_save.h"
+
+#include "file_failure.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cerrno>
+
+namespace {
+
+SaveOutcome Failed(int error, const QString& systemText)
+{
+    return {false, FileFailureReason(error, systemText)};
+}
+
+} // namespace
+
+SaveOutcome SaveWholeFile(const QString& path, const QByteArray& bytes)
+{
+    const QFileInfo place(path);
+    if (place.isDir())
+        return Failed(EISDIR, QString());
+
+    // Unbuffered, so that every write reaches the file at once and a short one is seen: Qt's
+    // buffered flush can fail without QSaveFile noticing, and commit() then keeps a cut file.
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return Failed(errno, file.errorString());
+    errno = 0;
+    if (file.write(bytes) != bytes.size()) {
+        const SaveOutcome failed = Failed(errno, file.errorString());
+        file.cancelWriting();
+        return failed;
+    }
+    errno = 0;
+    if (!file.commit())
+        return Failed(errno, file.errorString());
+    return {};
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// What became of a save: when it failed, why, in Russian words that follow a colon.
+struct SaveOutcome
+{
+    bool ok = true;
+    QString reason;
+};
+
+// Makes bytes the whole content of the file at path. The old file is replaced only once every
+// byte of the new one is written and flushed; otherwise it stays byte for byte and no temporary
+// file is left.
+SaveOutcome SaveWholeFile(const QString& path, const QByteArray& bytes);
+

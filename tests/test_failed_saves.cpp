@@ -1,0 +1,183 @@
+// A save that fails leaves the old file byte for byte, leaves nothing beside it and says why in
+// Russian: the player file and the card back alike, each through its real writer.
+
+#include "core/player_file.h"
+#include "tests/support/ordinary_user.h"
+#include "ui/pictures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+enum class Writer
+{
+    PlayerFile,
+    CardBack
+};
+
+enum class Fault
+{
+    // The file may grow to a few bytes only, as on a full disk.
+    SizeLimit,
+    ReadOnlyFolder,
+    ReadOnlyFile
+};
+
+struct Save
+{
+    bool ok = false;
+    QString message;
+};
+
+const QString kPlayer = QStringLiteral("Анна");
+const QByteArray kOldBytes = "250\r\n3\r\n1\r\n";
+constexpr rlim_t kFewBytes = 4;
+
+QString FileName(Writer writer)
+{
+    return writer == Writer::PlayerFile ? kPlayer + kPlayerFileSuffix : kCardBackFileName;
+}
+
+Save RunWriter(Writer writer, const QString& folder)
+{
+    if (writer == Writer::PlayerFile) {
+        const FileOutcome outcome = WritePlayerFile(folder, kPlayer, 1000, 0.0, 0);
+        return {outcome.ok, outcome.message};
+    }
+    QImage back(10, 15, QImage::Format_RGB32);
+    back.fill(Qt::red);
+    Save save;
+    save.ok = WritePictureFile(back, QDir(folder).filePath(kCardBackFileName), &save.message);
+    return save;
+}
+
+// The writer in a child process whose files cannot grow past a few bytes. SIGXFSZ is ignored,
+// so the write fails with EFBIG instead of ending the child. The child tells its message through
+// a pipe and its success through its exit code.
+Save RunUnderSizeLimit(Writer writer, const QString& folder)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return {true, QStringLiteral("no pipe")};
+    const pid_t child = fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        const rlimit limit{kFewBytes, kFewBytes};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const Save save = RunWriter(writer, folder);
+        const QByteArray message = save.message.toUtf8();
+        (void)!write(pipeEnds[1], message.constData(), std::size_t(message.size()));
+        _exit(save.ok ? 0 : 1);
+    }
+    ::close(pipeEnds[1]);
+    QByteArray message;
+    char buffer[256];
+    ssize_t count = 0;
+    while ((count = read(pipeEnds[0], buffer, sizeof buffer)) > 0)
+        message.append(buffer, count);
+    ::close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return {!WIFEXITED(status) || WEXITSTATUS(status) != 1, QString::fromUtf8(message)};
+}
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+constexpr QFile::Permissions kReadOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                         QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+constexpr QFile::Permissions kOpenToAll =
+    kReadOnly | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+constexpr QFile::Permissions kReadOnlyFile = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+constexpr QFile::Permissions kWritableFile =
+    kReadOnlyFile | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Writer)
+Q_DECLARE_METATYPE(Fault)
+
+class TestFailedSaves : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void failedSaveKeepsTheOldFile_data();
+    void failedSaveKeepsTheOldFile();
+};
+
+void TestFailedSaves::failedSaveKeepsTheOldFile_data()
+{
+    QTest::addColumn<Writer>("writer");
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<QString>("reason");
+
+    const QString tooLarge = QStringLiteral("файл слишком большой");
+    const QString noRights = QStringLiteral("нет прав на запись");
+    QTest::newRow("player file, size limit") << Writer::PlayerFile << Fault::SizeLimit << tooLarge;
+    QTest::newRow("card back, size limit") << Writer::CardBack << Fault::SizeLimit << tooLarge;
+    QTest::newRow("player file, read-only folder")
+        << Writer::PlayerFile << Fault::ReadOnlyFolder << noRights;
+    QTest::newRow("card back, read-only folder")
+        << Writer::CardBack << Fault::ReadOnlyFolder << noRights;
+    QTest::newRow("player file, read-only file")
+        << Writer::PlayerFile << Fault::ReadOnlyFile << noRights;
+    QTest::newRow("card back, read-only file")
+        << Writer::CardBack << Fault::ReadOnlyFile << noRights;
+}
+
+void TestFailedSaves::failedSaveKeepsTheOldFile()
+{
+    QFETCH(Writer, writer);
+    QFETCH(Fault, fault);
+    QFETCH(QString, reason);
+
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("game"));
+    const QString target = QDir(folder).filePath(FileName(writer));
+    QVERIFY(QDir().mkpath(folder));
+    {
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        QCOMPARE(old.write(kOldBytes), kOldBytes.size());
+    }
+    // The ordinary user reaches the folder and may write the folder and the file, except the one
+    // that is at fault.
+    QVERIFY(QFile::setPermissions(root.path(), kReadOnly));
+    QVERIFY(QFile::setPermissions(folder, fault == Fault::ReadOnlyFolder ? kReadOnly : kOpenToAll));
+    QVERIFY(QFile::setPermissions(target,
+                                  fault == Fault::ReadOnlyFile ? kReadOnlyFile : kWritableFile));
+    const auto restore = qScopeGuard([&] { QFile::setPermissions(folder, kOpenToAll); });
+
+    Save save;
+    if (fault == Fault::SizeLimit) {
+        save = RunUnderSizeLimit(writer, folder);
+    } else {
+        const OrdinaryUser user;
+        if (!user.unavailable().isEmpty())
+            QSKIP(qPrintable(user.unavailable()));
+        save = RunWriter(writer, folder);
+    }
+
+    QVERIFY(!save.ok);
+    QVERIFY2(save.message.contains(QStringLiteral(": ") + reason + QLatin1Char('.')),
+             qPrintable(save.message));
+    QCOMPARE(ReadBytes(target), kOldBytes);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                    QDir::NoDotAndDotDot),
+             QStringList{FileName(writer)});
+}
+
+QTEST_GUILESS_MAIN(TestFailedSaves)
+#include "test_failed_saves.moc"
