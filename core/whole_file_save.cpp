@@ -19,8 +19,15 @@ SaveOutcome Failed(int error, const QString& systemText)
 SaveOutcome SaveWholeFile(const QString& path, const QByteArray& bytes)
 {
     const QFileInfo place(path);
-    if (place.isDir())
+    if (place.isDir() && !place.isSymLink())
         return Failed(EISDIR, QString());
+    // QSaveFile follows a link and replaces the file it points to, which may lie anywhere.
+    if (place.isSymLink()) {
+        QFile link(path);
+        errno = 0;
+        if (!link.remove())
+            return Failed(errno, link.errorString());
+    }
 
     // Unbuffered, so that every write reaches the file at once and a short one is seen: Qt's
     // buffered flush can fail without QSaveFile noticing, and commit() then keeps a cut file.

@@ -1,5 +1,6 @@
-// A save that fails leaves the old file byte for byte, leaves nothing beside it and says why in
-// Russian: the player file and the card back alike, each through its real writer.
+// Saves of the player file and the card back, each through its real writer: one that fails
+// leaves the old file byte for byte, leaves nothing beside it and says why in Russian; none ever
+// writes outside the folder.
 
 #include "core/player_file.h"
 #include "tests/support/ordinary_user.h"
@@ -108,16 +109,18 @@ constexpr QFile::Permissions kWritableFile =
 Q_DECLARE_METATYPE(Writer)
 Q_DECLARE_METATYPE(Fault)
 
-class TestFailedSaves : public QObject
+class TestFileSaves : public QObject
 {
     Q_OBJECT
 
 private slots:
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
+    void linkInTheFilesPlaceIsReplaced_data();
+    void linkInTheFilesPlaceIsReplaced();
 };
 
-void TestFailedSaves::failedSaveKeepsTheOldFile_data()
+void TestFileSaves::failedSaveKeepsTheOldFile_data()
 {
     QTest::addColumn<Writer>("writer");
     QTest::addColumn<Fault>("fault");
@@ -137,7 +140,7 @@ void TestFailedSaves::failedSaveKeepsTheOldFile_data()
         << Writer::CardBack << Fault::ReadOnlyFile << noRights;
 }
 
-void TestFailedSaves::failedSaveKeepsTheOldFile()
+void TestFileSaves::failedSaveKeepsTheOldFile()
 {
     QFETCH(Writer, writer);
     QFETCH(Fault, fault);
@@ -179,5 +182,54 @@ void TestFailedSaves::failedSaveKeepsTheOldFile()
              QStringList{FileName(writer)});
 }
 
-QTEST_GUILESS_MAIN(TestFailedSaves)
-#include "test_failed_saves.moc"
+void TestFileSaves::linkInTheFilesPlaceIsReplaced_data()
+{
+    QTest::addColumn<Writer>("writer");
+    QTest::addColumn<QString>("target"); // relative to the root; the program folder is "game"
+    QTest::addColumn<bool>("targetExists");
+
+    for (const Writer writer : {Writer::PlayerFile, Writer::CardBack}) {
+        const char* name = writer == Writer::PlayerFile ? "player file" : "card back";
+        QTest::addRow("%s, link to a file outside", name)
+            << writer << QStringLiteral("outside.txt") << true;
+        QTest::addRow("%s, link to a missing file outside", name)
+            << writer << QStringLiteral("missing.txt") << false;
+        QTest::addRow("%s, link to another file in the folder", name)
+            << writer << QStringLiteral("game/other.mvg") << true;
+    }
+}
+
+void TestFileSaves::linkInTheFilesPlaceIsReplaced()
+{
+    // A link where the file belongs is itself replaced by the new file; whatever it points to
+    // stays as it was, and a missing target is not made.
+    QFETCH(Writer, writer);
+    QFETCH(QString, target);
+    QFETCH(bool, targetExists);
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("game"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString targetPath = root.filePath(target);
+    if (targetExists) {
+        QFile file(targetPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(kOldBytes), kOldBytes.size());
+    }
+    const QString place = QDir(folder).filePath(FileName(writer));
+    QVERIFY(QFile::link(targetPath, place));
+
+    const Save save = RunWriter(writer, folder);
+
+    QVERIFY2(save.ok, qPrintable(save.message));
+    const QFileInfo written(place);
+    QVERIFY(!written.isSymLink());
+    QVERIFY(written.isFile());
+    QVERIFY(ReadBytes(place).startsWith(writer == Writer::PlayerFile ? "1000\r\n" : "BM"));
+    if (targetExists)
+        QCOMPARE(ReadBytes(targetPath), kOldBytes);
+    else
+        QVERIFY(!QFileInfo(targetPath).isSymLink() && !QFileInfo::exists(targetPath));
+}
+
+QTEST_GUILESS_MAIN(TestFileSaves)
+#include "test_file_saves.moc"
