@@ -11,8 +11,6 @@
 
 namespace {
 
-// Longest file name the usual Linux file systems take, in bytes.
-constexpr int kMaxFileNameBytes = 255;
 // A player file is three short lines; anything longer on a line is not looked at.
 constexpr qint64 kMaxLineBytes = 4096;
 
@@ -99,19 +97,20 @@ QString WonText(const std::optional<double>& won)
 
 } // namespace
 
-QString PlayerNameProblem(const QString& name)
+QString PlayerNameProblem(const QString& folder, const QString& name)
 {
     if (name.isEmpty())
         return QStringLiteral("Имя игрока не может быть пустым.");
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
         return QStringLiteral("В имени игрока не может быть знаков «/» и «\\».");
-    if (name == QLatin1String(".") || name == QLatin1String(".."))
-        return QStringLiteral("Имя игрока не может быть «.» или «..».");
+    // A hidden file: the list of players would never show it.
+    if (name.startsWith(QLatin1Char('.')))
+        return QStringLiteral("Имя игрока не может начинаться с точки.");
     for (const QChar c : name) {
         if (IsControl(c))
             return QStringLiteral("В имени игрока не может быть управляющих символов.");
     }
-    if ((name + kPlayerFileSuffix).toUtf8().size() > kMaxFileNameBytes)
+    if (!FileNameFitsForSaving(folder, name + kPlayerFileSuffix))
         return QStringLiteral("Имя игрока слишком длинное для имени файла.");
     return QString();
 }
@@ -162,7 +161,7 @@ FileOutcome WritePlayerFile(const QString& folder, const QString& name, qint32 m
                             const std::optional<double>& won, qint32 lost)
 {
     if (!StaysInFolder(name))
-        return {false, PlayerNameProblem(name)};
+        return {false, PlayerNameProblem(folder, name)};
 
     const SaveOutcome saved =
         SaveWholeFile(PlayerFilePath(folder, name), PlayerFileContents(money, won, lost));
@@ -174,7 +173,7 @@ FileOutcome WritePlayerFile(const QString& folder, const QString& name, qint32 m
 FileOutcome DeletePlayerFile(const QString& folder, const QString& name)
 {
     if (!StaysInFolder(name))
-        return {false, PlayerNameProblem(name)};
+        return {false, PlayerNameProblem(folder, name)};
 
     QFile file(PlayerFilePath(folder, name));
     if (!file.exists() || file.remove())

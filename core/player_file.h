@@ -10,8 +10,9 @@
 inline const QString kPlayerFileSuffix = QStringLiteral(".mvg");
 
 // Why a name the player typed cannot be a player's name, in Russian, or an empty text when it
-// can: it must make one plain, visible file name inside the program folder.
-QString PlayerNameProblem(const QString& name);
+// can: it must make one plain, visible file name inside the program folder, short enough to be
+// saved there again and again.
+QString PlayerNameProblem(const QString& folder, const QString& name);
 
 // Whether the name, with ".mvg" after it, names a file inside the folder rather than some other
 // path. Names already listed from the folder always do; the file operations refuse the rest.

@@ -6,8 +6,14 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
+#include <unistd.h>
 
 namespace {
+
+// QSaveFile writes beside the file under its name followed by a dot and six random characters.
+constexpr int kTemporarySuffixBytes = 7;
+// The longest file name the usual Linux file systems take, for a folder that does not tell.
+constexpr long kCommonNameMax = 255;
 
 SaveOutcome Failed(int error, const QString& systemText)
 {
@@ -45,4 +51,11 @@ SaveOutcome SaveWholeFile(const QString& path, const QByteArray& bytes)
     if (!file.commit())
         return Failed(errno, file.errorString());
     return {};
+}
+
+bool FileNameFitsForSaving(const QString& folder, const QString& fileName)
+{
+    const long limit = pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    const long nameMax = limit > 0 ? limit : kCommonNameMax;
+    return QFile::encodeName(fileName).size() + kTemporarySuffixBytes <= nameMax;
 }

@@ -15,3 +15,7 @@ struct SaveOutcome
 // file is left. A symbolic link at path is replaced itself, never written through, so a save
 // stays in the folder it names.
 SaveOutcome SaveWholeFile(const QString& path, const QByteArray& bytes);
+
+// Whether a file of that name in the folder, and the temporary file a save writes beside it,
+// both fit the longest file name the folder's file system takes.
+bool FileNameFitsForSaving(const QString& folder, const QString& fileName);

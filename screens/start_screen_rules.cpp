@@ -167,7 +167,8 @@ bool StartScreenRules::HasDuplicate(const QString& name) const
 // The shared state becomes the new player only once the file is written.
 bool StartScreenRules::CreatePlayer(const QString& name)
 {
-    if (const QString problem = PlayerNameProblem(name); !problem.isEmpty()) {
+    if (const QString problem = PlayerNameProblem(services_.programFolder, name);
+        !problem.isEmpty()) {
         Message(problem, MessageButtons::Ok, MessageIcon::Warning,
                 QStringLiteral("Недопустимое имя"));
         return false;

@@ -74,7 +74,8 @@ void TableRules::SwapIdentity()
     const QString newName = Ask(kNewNamePrompt, kCheaterTitle);
     if (newName.isEmpty())
         return;
-    if (const QString problem = PlayerNameProblem(newName); !problem.isEmpty()) {
+    if (const QString problem = PlayerNameProblem(services_.programFolder, newName);
+        !problem.isEmpty()) {
         ShowMessage(problem, kCheaterTitle);
         return;
     }

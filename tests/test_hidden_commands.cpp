@@ -238,6 +238,8 @@ void TestHiddenCommands::swapIdentityKeepsEverythingWhenRefused_data()
     QTest::newRow("cancel") << "cancel" << false;
     QTest::newRow("another folder") << "../Борис" << true;
     QTest::newRow("dot dot") << ".." << true;
+    QTest::newRow("leading dot, a hidden file") << ".Борис" << true;
+    QTest::newRow("too long to be saved a second time") << QString(250, QLatin1Char('x')) << true;
 }
 
 void TestHiddenCommands::swapIdentityKeepsEverythingWhenRefused()

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(std::optional<double>)
 
@@ -108,6 +109,9 @@ private slots:
     void emptyWonLineSurvivesSaving();
     void playerNameProblem_data();
     void playerNameProblem();
+    void namesAtTheLimitSaveAgainAndAgain_data();
+    void namesAtTheLimitSaveAgainAndAgain();
+    void listedNameTooLongToSaveAgainSaysSo();
     void writeIntoMissingFolderFails();
     void writeReplacesTheWholeFile();
     void pathNamesAreRefused_data();
@@ -293,14 +297,23 @@ void PlayerFileTest::playerNameProblem_data()
     QTest::newRow("300 letters") << QString(300, QLatin1Char('a')) << true;
     QTest::newRow("252 letters, 256 bytes with .mvg") << QString(252, QLatin1Char('a')) << true;
     QTest::newRow("126 Cyrillic, 256 bytes with .mvg") << QString(126, QChar(0x0416)) << true;
+    // Saved once, the file could never be saved again: its temporary twin's name is too long.
+    QTest::newRow("251 letters, 255 bytes with .mvg") << QString(251, QLatin1Char('a')) << true;
+    QTest::newRow("245 letters, no room for the temporary file")
+        << QString(245, QLatin1Char('a')) << true;
+    QTest::newRow("123 Cyrillic, no room for the temporary file")
+        << QString(123, QChar(0x0416)) << true;
+    // Hidden files, which the list never shows.
+    QTest::newRow("leading dot") << ".Анна" << true;
+    QTest::newRow("three dots") << "..." << true;
 
     QTest::newRow("Cyrillic") << QStringLiteral("Анна") << false;
     QTest::newRow("blanks") << "  " << false;
     QTest::newRow("dot inside") << "a.b" << false;
-    QTest::newRow("three dots") << "..." << false;
+    QTest::newRow("dot at the end") << "Анна." << false;
     QTest::newRow("star") << "*" << false;
-    QTest::newRow("251 letters, 255 bytes with .mvg") << QString(251, QLatin1Char('a')) << false;
-    QTest::newRow("125 Cyrillic, 254 bytes with .mvg") << QString(125, QChar(0x0416)) << false;
+    QTest::newRow("244 letters") << QString(244, QLatin1Char('a')) << false;
+    QTest::newRow("122 Cyrillic") << QString(122, QChar(0x0416)) << false;
 }
 
 void PlayerFileTest::playerNameProblem()
@@ -309,11 +322,68 @@ void PlayerFileTest::playerNameProblem()
     // refusal is told to the player in Russian.
     QFETCH(QString, name);
     QFETCH(bool, refused);
-    const QString problem = PlayerNameProblem(name);
+    Folders folders;
+    const QString problem = PlayerNameProblem(folders.game, name);
     QCOMPARE(!problem.isEmpty(), refused);
     if (refused)
         QVERIFY2(problem.contains(QRegularExpression(QStringLiteral("[а-яА-Я]"))),
                  qPrintable(problem));
+}
+
+void PlayerFileTest::namesAtTheLimitSaveAgainAndAgain_data()
+{
+    QTest::addColumn<QString>("letter");
+    QTest::newRow("Latin, one byte") << QStringLiteral("a");
+    QTest::newRow("Cyrillic, two bytes") << QStringLiteral("Ж");
+    QTest::newRow("Chinese, three bytes") << QStringLiteral("語");
+    QTest::newRow("emoji, four bytes") << QStringLiteral("😀");
+}
+
+void PlayerFileTest::namesAtTheLimitSaveAgainAndAgain()
+{
+    // The longest name accepted, made of the letter and filled up with "a" to the last byte the
+    // folder's file system allows, is saved over its own file; one byte more is refused.
+    QFETCH(QString, letter);
+    Folders folders;
+    const long nameMax = pathconf(QFile::encodeName(folders.game).constData(), _PC_NAME_MAX);
+    QVERIFY(nameMax > 0);
+    // The longest name whose file and whose temporary twin ("<file>.XXXXXX") both fit.
+    const int budget = int(nameMax) - int(kPlayerFileSuffix.size()) - 7;
+    QString name;
+    while (QFile::encodeName(name + letter).size() <= budget)
+        name += letter;
+    while (QFile::encodeName(name).size() < budget)
+        name += QLatin1Char('a');
+
+    QCOMPARE(PlayerNameProblem(folders.game, name), QString());
+    QVERIFY(!PlayerNameProblem(folders.game, name + QLatin1Char('a')).isEmpty());
+    for (const qint32 money : {1000, 1200}) {
+        const FileOutcome outcome = WritePlayerFile(folders.game, name, money, 1.0, 2);
+        QVERIFY2(outcome.ok, qPrintable(outcome.message));
+        QCOMPARE(ReadBytes(PlayerFilePath(folders.game, name)),
+                 QByteArray::number(money) + "\r\n1\r\n2\r\n");
+    }
+    QCOMPARE(folders.filesUnderRoot(),
+             QStringList{QStringLiteral("game/") + name + kPlayerFileSuffix});
+}
+
+void PlayerFileTest::listedNameTooLongToSaveAgainSaysSo()
+{
+    // A file whose name leaves no room for the temporary twin (made by an older version, or by
+    // hand) is read but cannot be saved over; the message names the reason.
+    Folders folders;
+    const QString name(250, QLatin1Char('b'));
+    const QString path = PlayerFilePath(folders.game, name);
+    QVERIFY(WriteBytes(path, "250\r\n3\r\n1\r\n"));
+
+    const FileOutcome outcome = WritePlayerFile(folders.game, name, 1000, 0.0, 0);
+
+    QVERIFY(!outcome.ok);
+    QVERIFY2(outcome.message.endsWith(QStringLiteral(": слишком длинное имя файла.")),
+             qPrintable(outcome.message));
+    QCOMPARE(ReadBytes(path), QByteArray("250\r\n3\r\n1\r\n"));
+    QCOMPARE(folders.filesUnderRoot(),
+             QStringList{QStringLiteral("game/") + name + kPlayerFileSuffix});
 }
 
 void PlayerFileTest::writeIntoMissingFolderFails()

@@ -596,7 +596,9 @@ void TestStartScreen::impossibleNameWritesNothing_data()
     QTest::newRow("slash") << "a/b";
     QTest::newRow("parent folder") << "..";
     QTest::newRow("too long") << QString(300, QLatin1Char('x'));
+    QTest::newRow("too long to be saved a second time") << QString(250, QLatin1Char('x'));
     QTest::newRow("control character") << QStringLiteral("a\u0001b");
+    QTest::newRow("leading dot, a hidden file") << QStringLiteral(".Вася");
 }
 
 void TestStartScreen::impossibleNameWritesNothing()
@@ -611,8 +613,8 @@ void TestStartScreen::impossibleNameWritesNothing()
     f.click(QStringLiteral("cmdStart"));
 
     QCOMPARE(f.dialogs.log().size(), std::size_t(1));
-    CompareDialog(f.dialogs.log()[0], PlayerNameProblem(name), QStringLiteral("Недопустимое имя"),
-                  MessageButtons::Ok, MessageIcon::Warning);
+    CompareDialog(f.dialogs.log()[0], PlayerNameProblem(f.folder.path(), name),
+                  QStringLiteral("Недопустимое имя"), MessageButtons::Ok, MessageIcon::Warning);
     QVERIFY(f.folderEntries().isEmpty());
     QVERIFY(f.screens.log().empty());
     QCOMPARE(f.shared.PlayerName, QString());

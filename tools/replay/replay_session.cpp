@@ -101,7 +101,7 @@ void ReplaySession::openTable(const PlayerLine& player)
 {
     if (rules_)
         throw std::invalid_argument("a second player line: the table is already open");
-    if (const QString problem = PlayerNameProblem(player.name); !problem.isEmpty())
+    if (const QString problem = PlayerNameProblem(folder_.path(), player.name); !problem.isEmpty())
         throw std::invalid_argument("the player's name is refused: " + problem.toStdString());
     shared_.PlayerName = player.name;
     shared_.PlayerMoney = player.money;
