@@ -1,6 +1,7 @@
 #include "player_file.h"
 
 #include "number_rules.h"
+#include "regular_file.h"
 #include "whole_file_save.h"
 
 #include <QDir>
@@ -11,30 +12,47 @@
 
 namespace {
 
-// A player file is three short lines; anything longer on a line is not looked at.
+// A player file is three short lines. Only this many bytes from its start are ever read, so a
+// huge file costs no more than a small one; what lies beyond cannot belong to the three lines.
 constexpr qint64 kMaxLineBytes = 4096;
+constexpr qint64 kMaxReadBytes = 3 * kMaxLineBytes;
 
 bool IsControl(QChar c)
 {
     return c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Other_Control;
 }
 
-// One line of the file, or nothing when the file has ended.
-std::optional<QByteArray> ReadLine(QFile& file)
+// The lines of a player file, read from the bytes it starts with.
+class LineReader
 {
-    if (file.atEnd())
-        return std::nullopt;
-    QByteArray line = file.readLine(kMaxLineBytes);
-    if (!line.endsWith('\n')) {
-        // Skip the rest of an overlong line.
-        char c = 0;
-        while (file.getChar(&c) && c != '\n') {
-        }
+public:
+    explicit LineReader(QByteArray bytes) : bytes_(std::move(bytes))
+    {
+        // Editors may put a byte-order mark first; the game never writes one.
+        if (bytes_.startsWith(kByteOrderMark))
+            pos_ = kByteOrderMark.size();
     }
-    while (line.endsWith('\n') || line.endsWith('\r'))
-        line.chop(1);
-    return line;
-}
+
+    // The next line without its line end, or nothing when the bytes have ended.
+    std::optional<QByteArray> next()
+    {
+        if (pos_ >= bytes_.size())
+            return std::nullopt;
+        qsizetype end = bytes_.indexOf('\n', pos_);
+        if (end < 0)
+            end = bytes_.size();
+        QByteArray line = bytes_.mid(pos_, end - pos_);
+        pos_ = end + 1;
+        while (line.endsWith('\r'))
+            line.chop(1);
+        return line;
+    }
+
+private:
+    static inline const QByteArray kByteOrderMark = "\xEF\xBB\xBF";
+    QByteArray bytes_;
+    qsizetype pos_ = 0;
+};
 
 // The number at the start of a line, leading blanks skipped: an optional sign, digits, an optional
 // fraction after a period. The rest of the line is ignored. Nothing when no number stands there,
@@ -127,14 +145,15 @@ QString PlayerFilePath(const QString& folder, const QString& name)
 
 void ReadPlayerFile(const QString& path, SharedState& state)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenRegularFile(file, path))
         return;
+    LineReader lines(file.read(kMaxReadBytes));
 
-    if (const auto line = ReadLine(file))
+    if (const auto line = lines.next())
         ReadWholeLine(*line, state.PlayerMoney);
 
-    if (const auto line = ReadLine(file)) {
+    if (const auto line = lines.next()) {
         // An empty line, or text that is no number, leaves the won count without a value; a
         // number beyond every range keeps the old count.
         const std::optional<double> number = LeadingNumber(*line);
@@ -144,7 +163,7 @@ void ReadPlayerFile(const QString& path, SharedState& state)
             state.GamesWon = number;
     }
 
-    if (const auto line = ReadLine(file))
+    if (const auto line = lines.next())
         ReadWholeLine(*line, state.GamesLost);
 }
 

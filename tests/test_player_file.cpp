@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <sys/stat.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(std::optional<double>)
@@ -105,6 +106,9 @@ private slots:
     void writtenLines();
     void readPlayerFile_data();
     void readPlayerFile();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
+    void hugeFileReadsLikeASmallOne();
     void garbageNeverGivesAnUnwritableWonCount();
     void emptyWonLineSurvivesSaving();
     void playerNameProblem_data();
@@ -207,7 +211,19 @@ void PlayerFileTest::readPlayerFile_data()
     static const char withNul[] = "7\0\0\r\n\0\r\n3\r\n";
     ReadRow("NUL bytes", QByteArray(withNul, sizeof withNul - 1), 7, kNoValue, 3);
     ReadRow("only NUL bytes", QByteArray(1000, '\0'), 0, kept, 2);
-    ReadRow("overlong first line", hugeLine + "\r\n7\r\n4\r\n", 0, 7, 4);
+    // Only the file's first 12 KiB can hold the three lines: the rest is never read.
+    ReadRow("overlong first line hides the others", hugeLine + "\r\n7\r\n4\r\n", 0, kept, 2);
+    ReadRow("long first line within the first 12 KiB", QByteArray(12000, 'x') + "\r\n7\r\n4\r\n", 0,
+            7, 4);
+    ReadRow("byte-order mark",
+            "\xEF\xBB\xBF"
+            "500\r\n7\r\n4\r\n",
+            500, 7, 4);
+    ReadRow("byte-order mark alone", "\xEF\xBB\xBF", 100, kept, 2);
+    ReadRow("byte-order mark on the second line",
+            "500\r\n\xEF\xBB\xBF"
+            "7\r\n4\r\n",
+            500, kNoValue, 4);
     ReadRow("huge file without line ends", hugeLine, 0, kept, 2);
     ReadRow("huge number", QByteArray(8 << 20, '7'), 100, kept, 2);
 }
@@ -231,6 +247,59 @@ void PlayerFileTest::readPlayerFile()
     QCOMPARE(state.PlayerMoney, money);
     QCOMPARE(state.GamesWon, won);
     QCOMPARE(state.GamesLost, lost);
+}
+
+void PlayerFileTest::onlyRegularFilesAreRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to a FIFO") << "link to fifo";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("device") << "device";
+}
+
+void PlayerFileTest::onlyRegularFilesAreRead()
+{
+    // A FIFO or device where a player file should be is not opened at all: reading returns at
+    // once, as for a file that cannot be read, instead of waiting for a writer for good.
+    QFETCH(QString, kind);
+    Folders folders;
+    const QString path = folders.inGame(QStringLiteral("Анна.mvg"));
+    const QString fifo = folders.inGame(QStringLiteral("fifo"));
+    if (kind == QLatin1String("fifo")) {
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == QLatin1String("link to fifo")) {
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(QFile::link(fifo, path));
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir(folders.game).mkdir(QStringLiteral("Анна.mvg")));
+    } else {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    }
+
+    SharedState state = PlayerWithHistory();
+    ReadPlayerFile(path, state);
+    QCOMPARE(state.PlayerMoney, 100);
+    QCOMPARE(state.GamesWon, std::optional<double>(3));
+    QCOMPARE(state.GamesLost, 2);
+}
+
+void PlayerFileTest::hugeFileReadsLikeASmallOne()
+{
+    // A gigabyte file (sparse, so it takes no room) is read from its first bytes only.
+    Folders folders;
+    const QString path = folders.inGame(QStringLiteral("Анна.mvg"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write("500\r\n7"), qint64(6));
+    QVERIFY(file.resize(qint64(1) << 30));
+    file.close();
+
+    SharedState state = PlayerWithHistory();
+    ReadPlayerFile(path, state);
+    QCOMPARE(state.PlayerMoney, 500);
+    QCOMPARE(state.GamesWon, std::optional<double>(7));
+    QCOMPARE(state.GamesLost, 2);
 }
 
 void PlayerFileTest::garbageNeverGivesAnUnwritableWonCount()

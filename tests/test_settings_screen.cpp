@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -60,6 +61,8 @@ QByteArray OversizedBmpHeader()
     return bytes;
 }
 
+const QByteArray kFifo = "<FIFO>";
+
 // A program folder and the settings screen opened on it.
 struct Fixture
 {
@@ -73,8 +76,13 @@ struct Fixture
     QString path(const QString& fileName) const { return folder.filePath(fileName); }
     QString backPath() const { return path(kCardBackFileName); }
 
+    // kFifo makes a FIFO of that name instead, which no writer ever opens.
     void writeBytes(const QString& fileName, const QByteArray& bytes) const
     {
+        if (bytes == kFifo) {
+            QCOMPARE(mkfifo(QFile::encodeName(path(fileName)).constData(), 0600), 0);
+            return;
+        }
         QFile file(path(fileName));
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(bytes), bytes.size());
@@ -172,6 +180,7 @@ void TestSettingsScreen::loadShowsSavedSettings_data()
     QTest::newRow("saved back, hint on") << bmp << true << false;
     QTest::newRow("no back saved") << QByteArray() << false << true;
     QTest::newRow("unreadable back") << QByteArray("not a picture") << false << true;
+    QTest::newRow("FIFO for a back") << kFifo << false << true;
 }
 
 // The preview shows the saved back, or the built-in one so it is never blank; the tick follows
@@ -371,6 +380,7 @@ void TestSettingsScreen::unreadableChoiceKeepsPreview_data()
     QTest::newRow("not a picture") << QByteArray("just some text\r\n");
     QTest::newRow("too large to decode") << OversizedBmpHeader();
     QTest::newRow("missing") << QByteArray();
+    QTest::newRow("FIFO") << kFifo;
 }
 
 // A file that gives no picture is reported and the preview keeps what it showed.

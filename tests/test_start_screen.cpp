@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -224,12 +225,13 @@ void TestStartScreen::loadShowsFreshScreen()
 
 void TestStartScreen::cardBackComesFromProgramFolder_data()
 {
-    QTest::addColumn<QByteArray>("backFile"); // "" for none
+    QTest::addColumn<QByteArray>("backFile"); // "" for none, "write" a picture, "fifo" a FIFO
     QTest::addColumn<bool>("custom");
 
     QTest::newRow("picture in the folder") << QByteArray("write") << true;
     QTest::newRow("no picture") << QByteArray() << false;
     QTest::newRow("damaged picture") << QByteArray("not a bitmap") << false;
+    QTest::newRow("FIFO, never written to") << QByteArray("fifo") << false;
 }
 
 void TestStartScreen::cardBackComesFromProgramFolder()
@@ -241,6 +243,8 @@ void TestStartScreen::cardBackComesFromProgramFolder()
     const QImage red = SolidPicture(Qt::red);
     if (backFile == "write")
         QVERIFY(WritePictureFile(red, f.path(kCardBackFileName)));
+    else if (backFile == "fifo")
+        QCOMPARE(mkfifo(QFile::encodeName(f.path(kCardBackFileName)).constData(), 0600), 0);
     else if (!backFile.isEmpty())
         f.write(kCardBackFileName, backFile);
     f.open();

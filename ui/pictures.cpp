@@ -1,5 +1,6 @@
 #include "pictures.h"
 
+#include "core/regular_file.h"
 #include "core/whole_file_save.h"
 
 #include <QBuffer>
@@ -19,7 +20,15 @@ QImage ReadPictureFile(const QString& path, QString* problem)
 {
     if (path.isEmpty())
         return QImage();
-    QImageReader reader(path);
+    QFile file;
+    QString reason;
+    if (!OpenRegularFile(file, path, &reason)) {
+        if (problem)
+            *problem = QStringLiteral("Не удалось прочитать картинку «%1»: %2.")
+                           .arg(QDir::toNativeSeparators(path), reason);
+        return QImage();
+    }
+    QImageReader reader(&file);
     reader.setAllocationLimit(kAllocationLimitMegabytes);
     const QSize size = reader.size();
     if (size.isValid() && (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)) {

@@ -8,8 +8,8 @@
 #include <QString>
 
 // A picture from a BMP, JPEG or GIF file. "" gives the empty picture, which clears an image.
-// A missing, unreadable or oversized file also gives the empty picture; problem then says why,
-// in Russian.
+// A missing, unreadable or oversized file also gives the empty picture, and so does anything
+// but a regular file (a FIFO there is never waited on); problem then says why, in Russian.
 QImage ReadPictureFile(const QString& path, QString* problem = nullptr);
 
 // Writes the picture as BMP at its own size, replacing the file only once the new one is whole.
