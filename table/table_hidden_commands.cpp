@@ -82,7 +82,12 @@ void TableRules::SwapIdentity()
     const FileOutcome written =
         WritePlayerFile(services_.programFolder, newName, shared.PlayerMoney, 0.0, 0);
     if (!written.ok) {
-        ShowMessage(written.message, kCheaterTitle);
+        // Between hands the table may be left as after a failed save on leaving; during a hand
+        // it cannot, so the player only learns why and plays on under the old name.
+        if (!state_.Bet.isZero())
+            ShowMessage(written.message, kCheaterTitle);
+        else if (AgreesToLeaveUnsaved(written.message, kCheaterTitle))
+            CloseTable();
         return;
     }
     const QString oldName = shared.PlayerName;

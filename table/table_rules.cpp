@@ -233,12 +233,28 @@ void TableRules::Leave()
         const FileOutcome deleted = DeletePlayerFile(services_.programFolder, shared.PlayerName);
         if (!deleted.ok)
             ShowMessage(deleted.message, kSaveFailedTitle);
-    } else if (!written.ok) {
-        ShowMessage(written.message + QStringLiteral("\r\n") + kStayAtTable, kSaveFailedTitle);
+    } else if (!written.ok && !AgreesToLeaveUnsaved(written.message, kSaveFailedTitle)) {
         return;
     }
+    CloseTable();
+}
+
+void TableRules::CloseTable()
+{
     services_.screens.showScreen(Screen::Start);
     services_.screens.closeScreen(Screen::Table);
+}
+
+// A save that keeps failing must not hold the player at the table for good: the player may go,
+// and the file keeps what it held before.
+bool TableRules::AgreesToLeaveUnsaved(const QString& failure, const QString& title)
+{
+    Changed();
+    const MessageAnswer answer =
+        services_.dialogs.message(failure + QStringLiteral("\r\n") + kLeaveUnsavedQuestion,
+                                  MessageButtons::YesNo, MessageIcon::Warning, title);
+    pollTimers();
+    return answer == MessageAnswer::Yes;
 }
 
 // --- Helpers --------------------------------------------------------------------------------

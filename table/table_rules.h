@@ -136,6 +136,8 @@ private:
     void Split();
     void PlaySplitHand(int hand);
     void Leave();
+    void CloseTable();
+    bool AgreesToLeaveUnsaved(const QString& failure, const QString& title);
 
     // Strategy hint and hidden commands.
     void ShowHint();

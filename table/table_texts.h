@@ -25,8 +25,7 @@ inline const QString kNewNamePrompt = QStringLiteral("Введите ВАШЕ н
 inline const QString kDealerCard = QStringLiteral("Карта дилера - ");
 inline const QString kNextCard = QStringLiteral("Следующая карта - ");
 inline const QString kSaveFailedTitle = QStringLiteral("Ошибка записи");
-inline const QString kStayAtTable =
-    QStringLiteral("Игрок остаётся за столом, чтобы ничего не пропало.");
+inline const QString kLeaveUnsavedQuestion = QStringLiteral("Уйти из-за стола без сохранения?");
 inline const QString kDollarSuffix = QStringLiteral(" $");
 // The limits as the table shows them, the first with six blanks after it.
 inline const QString kMinimumStakeCaption =

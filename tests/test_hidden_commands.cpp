@@ -3,6 +3,7 @@
 #include "core/player_file.h"
 #include "doubles/shoe_walk.h"
 #include "doubles/table_fixture.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/support/scripts_followed.h"
 
 #include <QFile>
@@ -43,6 +44,8 @@ private slots:
     void swapIdentityRenamesThePlayer();
     void swapIdentityKeepsEverythingWhenRefused_data();
     void swapIdentityKeepsEverythingWhenRefused();
+    void swapIdentityThatCannotSaveAsksWhetherToLeave_data();
+    void swapIdentityThatCannotSaveAsksWhetherToLeave();
 };
 
 void TestHiddenCommands::moneyWordsAddMoney_data()
@@ -260,6 +263,59 @@ void TestHiddenCommands::swapIdentityKeepsEverythingWhenRefused()
     QCOMPARE(WonCount(table.shared.GamesWon), 3.0);
     QCOMPARE(FileBytes(table.playerFile()), before);
     QCOMPARE(QDir(table.folder.path()).entryList(QDir::Files).size(), 1);
+}
+
+void TestHiddenCommands::swapIdentityThatCannotSaveAsksWhetherToLeave_data()
+{
+    QTest::addColumn<bool>("duringHand");
+    QTest::addColumn<QString>("answer"); // to the question, or "ok" to the message
+    QTest::addColumn<bool>("leaves");
+    QTest::newRow("between hands, No: the player stays") << false << "no" << false;
+    QTest::newRow("between hands, Yes: the table closes unsaved") << false << "yes" << true;
+    QTest::newRow("during a hand: told why, plays on") << true << "ok" << false;
+}
+
+void TestHiddenCommands::swapIdentityThatCannotSaveAsksWhetherToLeave()
+{
+    // A new name that cannot be saved keeps the old name and file. Between hands the player may
+    // leave unsaved, as when leaving fails; a hand under way is played on.
+    QFETCH(bool, duringHand);
+    QFETCH(QString, answer);
+    QFETCH(bool, leaves);
+    TableFixture table({Card(10, 2), Card(9, 2), Card(10, 3), Card(8, 3)});
+    if (duringHand) {
+        table.cut();
+        table.bet(QStringLiteral("10"));
+        QVERIFY(!table.state().Bet.isZero());
+    }
+    table.dialogs.clearLog();
+    const QByteArray before = FileBytes(table.playerFile());
+    QVERIFY(QFile::setPermissions(table.folder.path(), QFile::ReadOwner | QFile::ExeOwner |
+                                                           QFile::ReadGroup | QFile::ExeGroup |
+                                                           QFile::ReadOther | QFile::ExeOther));
+    const OrdinaryUser user;
+    if (!user.unavailable().isEmpty())
+        QSKIP(qPrintable(user.unavailable()));
+
+    table.dialogs.expectPrompt(QStringLiteral("Введите ВАШЕ новое имя"), QStringLiteral("Борис"));
+    table.dialogs.expectMessage(QStringLiteral("Не удалось сохранить игрока «Борис»"), answer);
+    table.typeKeys(QStringLiteral("SWAPIDENTITY"));
+
+    QVERIFY(table.dialogs.exhausted());
+    QCOMPARE(table.dialogs.log().size(), std::size_t(2));
+    const ScriptedDialogs::Record& told = table.dialogs.log()[1];
+    const QString failure =
+        QStringLiteral("Не удалось сохранить игрока «Борис»: нет прав на запись.");
+    QCOMPARE(told.text, duringHand
+                            ? failure
+                            : failure + QStringLiteral("\r\nУйти из-за стола без сохранения?"));
+    QCOMPARE(told.buttons, duringHand ? MessageButtons::Ok : MessageButtons::YesNo);
+    QCOMPARE(told.title, QStringLiteral("Cheater"));
+    QCOMPARE(table.screens.closed(Screen::Table), leaves);
+    QCOMPARE(table.shared.PlayerName, QStringLiteral("Анна"));
+    QCOMPARE(table.controls().NameLabel, QStringLiteral("Анна"));
+    QCOMPARE(FileBytes(table.playerFile()), before);
+    QCOMPARE(QDir(table.folder.path()).entryList(QDir::Files), QStringList{"Анна.mvg"});
 }
 
 QTEST_GUILESS_MAIN(TestHiddenCommands)

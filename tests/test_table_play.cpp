@@ -4,6 +4,7 @@
 #include "core/player_file.h"
 #include "doubles/shoe_walk.h"
 #include "doubles/table_fixture.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/support/scripts_followed.h"
 
 #include <QFile>
@@ -18,6 +19,16 @@ constexpr CardCode kAceH = Card(14, 1), kAceS = Card(14, 2), kAceC = Card(14, 3)
                    kAceD = Card(14, 4);
 
 const QString kFineText = QStringLiteral("Не мухлюйте!!!\r\nШтраф 10 $");
+
+constexpr QFile::Permissions kReadOnlyFolder = QFile::ReadOwner | QFile::ExeOwner |
+                                               QFile::ReadGroup | QFile::ExeGroup |
+                                               QFile::ReadOther | QFile::ExeOther;
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
 
 // One hand: the cards in the order they are dealt (player, player, dealer, dealer, then the
 // player's and the dealer's draws), the stake, answers to questions and the actions.
@@ -101,7 +112,8 @@ private slots:
     void leaveButtonFollowsTheStakeAtOnce();
     void leavingWritesOrDeletesThePlayerFile_data();
     void leavingWritesOrDeletesThePlayerFile();
-    void failedWriteKeepsPlayerAtTable();
+    void failedSaveAsksWhetherToLeave_data();
+    void failedSaveAsksWhetherToLeave();
     void shoeNeverDealsItsLastCard();
     void doubleBustWaitingForCutSettlesOnce();
     void eightCardsCannotHitAgain();
@@ -546,16 +558,42 @@ void TestTablePlay::leavingWritesOrDeletesThePlayerFile()
     QVERIFY(table.screens.closed(Screen::Table));
 }
 
-void TestTablePlay::failedWriteKeepsPlayerAtTable()
+void TestTablePlay::failedSaveAsksWhetherToLeave_data()
 {
-    // A record that cannot be saved is never lost: the player is told and stays.
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("leaves");
+    QTest::newRow("No: the player stays to try again") << "no" << false;
+    QTest::newRow("Yes: the table closes unsaved") << "yes" << true;
+}
+
+void TestTablePlay::failedSaveAsksWhetherToLeave()
+{
+    // A save that fails on leaving says why and asks whether to leave without saving, so the
+    // player is never held at the table; the file keeps what it held either way.
+    QFETCH(QString, answer);
+    QFETCH(bool, leaves);
     TableFixture table;
-    table.folder.remove();
-    table.dialogs.expectMessage(QStringLiteral("Анна"));
+    const QByteArray before = FileBytes(table.playerFile());
+    table.shared.PlayerMoney = 1500;
+    QVERIFY(QFile::setPermissions(table.folder.path(), kReadOnlyFolder));
+    const OrdinaryUser user;
+    if (!user.unavailable().isEmpty())
+        QSKIP(qPrintable(user.unavailable()));
+
+    table.dialogs.expectMessage(QStringLiteral("Уйти из-за стола без сохранения?"), answer);
     table.click(B::Leave);
+
+    QVERIFY(table.dialogs.exhausted());
     QCOMPARE(table.dialogs.log().size(), std::size_t(1));
-    QVERIFY(table.dialogs.log()[0].text.contains(QStringLiteral("Анна")));
-    QVERIFY(table.screens.log().empty());
+    const ScriptedDialogs::Record& question = table.dialogs.log()[0];
+    QCOMPARE(question.text, QStringLiteral("Не удалось сохранить игрока «Анна»: нет прав на "
+                                           "запись.\r\nУйти из-за стола без сохранения?"));
+    QCOMPARE(question.buttons, MessageButtons::YesNo);
+    QCOMPARE(question.icon, MessageIcon::Warning);
+    QCOMPARE(question.title, QStringLiteral("Ошибка записи"));
+    QCOMPARE(table.screens.closed(Screen::Table), leaves);
+    QCOMPARE(table.screens.log().empty(), !leaves);
+    QCOMPARE(FileBytes(table.playerFile()), before);
 }
 
 void TestTablePlay::shoeNeverDealsItsLastCard()
