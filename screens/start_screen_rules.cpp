@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <filesystem>
 #include <system_error>
 
@@ -151,17 +152,19 @@ void StartScreenRules::OpenPlayer(int index)
     SetNameText(services_.shared.PlayerName);
 }
 
-// Another entry than the selected one already holds this player.
+// Whether Start would replace a player file other than the selected entry's. The folder itself is
+// asked, not the list read when the screen opened: another copy of the game may have made the
+// player since, and the list does not show every file.
 bool StartScreenRules::HasDuplicate(const QString& name) const
 {
     const QString fileName = name + kPlayerFileSuffix;
-    for (int i = 0; i < controls_.playerFiles.size(); ++i) {
-        if (i != controls_.selectedFile &&
-            SameFileName(services_.programFolder, controls_.playerFiles[i], fileName)) {
-            return true;
-        }
-    }
-    return false;
+    const QFileInfo place(PlayerFilePath(services_.programFolder, name));
+    // A folder of that name is no player; saving over it fails and says so.
+    if (!place.isSymLink() && (!place.exists() || place.isDir()))
+        return false;
+    const int selected = controls_.selectedFile;
+    return selected < 0 ||
+           !SameFileName(services_.programFolder, controls_.playerFiles[selected], fileName);
 }
 
 // The shared state becomes the new player only once the file is written.

@@ -168,6 +168,8 @@ private slots:
     void windowFollowsLayout();
     void startActsOnNameAndSelection_data();
     void startActsOnNameAndSelection();
+    void replaceQuestionAsksTheFolder_data();
+    void replaceQuestionAsksTheFolder();
     void startFollowsNameBox_data();
     void startFollowsNameBox();
     void typingClearsSelection();
@@ -421,6 +423,57 @@ void TestStartScreen::startActsOnNameAndSelection()
     }
     QCOMPARE(f.shared.PlayerName, player);
     QCOMPARE(f.shared.PlayerMoney, money);
+}
+
+void TestStartScreen::replaceQuestionAsksTheFolder_data()
+{
+    QTest::addColumn<QString>("change"); // made to the folder after the screen opened
+    QTest::addColumn<QString>("answer"); // to the question, "" when none may come
+    QTest::addColumn<bool>("replaced");
+
+    QTest::newRow("made by another copy of the game, No") << "write"
+                                                          << "no" << false;
+    QTest::newRow("made by another copy of the game, Yes") << "write"
+                                                           << "yes" << true;
+    QTest::newRow("a dangling link, which the list does not show") << "link"
+                                                                   << "yes" << true;
+    QTest::newRow("deleted by another copy of the game") << "delete"
+                                                         << "" << true;
+}
+
+void TestStartScreen::replaceQuestionAsksTheFolder()
+{
+    // Whether Start asks before replacing a player is decided by the folder at that moment, not
+    // by the list read when the screen opened.
+    QFETCH(QString, change);
+    QFETCH(QString, answer);
+    QFETCH(bool, replaced);
+    Fixture f;
+    const QString file = QStringLiteral("Петя.mvg");
+    if (change == QLatin1String("delete"))
+        f.write(file, kOldPlayerBytes);
+    f.open();
+    if (change == QLatin1String("write"))
+        f.write(file, kOldPlayerBytes);
+    else if (change == QLatin1String("link"))
+        QVERIFY(QFile::link(f.path(QStringLiteral("gone.mvg")), f.path(file)));
+    else
+        QVERIFY(QFile::remove(f.path(file)));
+
+    f.type(QStringLiteral("Петя"));
+    if (!answer.isEmpty())
+        f.dialogs.answer(answer);
+    if (replaced)
+        f.dialogs.answer(QStringLiteral("ok")); // the note on aces for a new player
+    f.click(QStringLiteral("cmdStart"));
+
+    QVERIFY(f.dialogs.exhausted());
+    QCOMPARE(f.dialogs.log().size(), std::size_t(answer.isEmpty() ? 1 : 1 + int(replaced)));
+    if (!answer.isEmpty())
+        CompareDialog(f.dialogs.log()[0], QStringLiteral("Хотите заменить игрока?"),
+                      QStringLiteral("Такой уже есть"), MessageButtons::YesNo, MessageIcon::None);
+    QCOMPARE(f.read(file), replaced ? kNewPlayerBytes : kOldPlayerBytes);
+    QCOMPARE(f.screens.closed(Screen::Start), replaced);
 }
 
 void TestStartScreen::startFollowsNameBox_data()
