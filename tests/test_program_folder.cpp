@@ -1,6 +1,8 @@
 // Where the players and the card back live: beside the program, or in the user's data folder
 // when the game is installed or its folder cannot be written.
 
+#include "core/player_file.h"
+#include "tests/support/ordinary_user.h"
 #include "ui/pictures.h"
 #include "ui/program_folder.h"
 
@@ -35,6 +37,28 @@ QString InstalledLayout(const QTemporaryDir& prefix, const QImage& defaultBack)
     return games;
 }
 
+constexpr QFile::Permissions kReadOnlyFolder = QFile::ReadOwner | QFile::ExeOwner |
+                                               QFile::ReadGroup | QFile::ExeGroup |
+                                               QFile::ReadOther | QFile::ExeOther;
+constexpr QFile::Permissions kOpenFolder =
+    kReadOnlyFolder | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+constexpr QFile::Permissions kReadOnlyFile = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+
+void WriteFile(const QString& path, const QByteArray& bytes, QFile::Permissions permissions)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+    QVERIFY(file.setPermissions(permissions));
+}
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
 } // namespace
 
 class TestProgramFolder : public QObject
@@ -49,6 +73,7 @@ private slots:
     void unwritableFolderMovesToTheDataFolder();
     void installedGameKeepsPlayersInThePrivateDataFolder();
     void cardBackChosenByTheUserIsKept();
+    void playersOfAnUnwritableFolderAreCopiedOnce();
 
 private:
     static QString dataFolder()
@@ -102,6 +127,54 @@ void TestProgramFolder::cardBackChosenByTheUserIsKept()
 
     QCOMPARE(ResolveProgramFolder(games), folder);
     QCOMPARE(CardBackIn(folder), Filled(Qt::green));
+}
+
+void TestProgramFolder::playersOfAnUnwritableFolderAreCopiedOnce()
+{
+    // To a user who cannot write the program folder, its players stay reachable: each one is
+    // copied into the data folder once, never over a player there, and the copied card back
+    // and players can be saved over although their sources are read-only.
+    QTemporaryDir root;
+    QVERIFY(QFile::setPermissions(root.path(), kReadOnlyFolder));
+    const QString bin = root.filePath(QStringLiteral("bin"));
+    const QString data = root.filePath(QStringLiteral("home/data"));
+    QVERIFY(QDir().mkpath(bin));
+    QVERIFY(QDir().mkpath(data));
+    QVERIFY(QFile::setPermissions(root.filePath(QStringLiteral("home")), kOpenFolder));
+    QVERIFY(QFile::setPermissions(data, kOpenFolder));
+    const QString anna = QStringLiteral("Анна.mvg");
+    const QString boris = QStringLiteral("Борис.mvg");
+    WriteFile(QDir(bin).filePath(anna), "250\r\n3\r\n1\r\n", kReadOnlyFile);
+    WriteFile(QDir(bin).filePath(boris), "10\r\n0\r\n9\r\n", kReadOnlyFile);
+    QImage back(10, 15, QImage::Format_RGB32);
+    back.fill(Qt::blue);
+    QVERIFY(back.save(QDir(bin).filePath(kCardBackFileName), "BMP"));
+    QVERIFY(QFile::setPermissions(QDir(bin).filePath(kCardBackFileName), kReadOnlyFile));
+    QVERIFY(QFile::setPermissions(bin, kReadOnlyFolder));
+    // Борис has played on in the data folder already.
+    WriteFile(QDir(data).filePath(boris), "7000\r\n20\r\n9\r\n",
+              kReadOnlyFile | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
+
+    const OrdinaryUser user;
+    if (!user.unavailable().isEmpty())
+        QSKIP(qPrintable(user.unavailable()));
+    QCOMPARE(ResolveProgramFolder(bin, data), data);
+
+    QCOMPARE(ReadBytes(QDir(data).filePath(anna)), QByteArray("250\r\n3\r\n1\r\n"));
+    QCOMPARE(ReadBytes(QDir(data).filePath(boris)), QByteArray("7000\r\n20\r\n9\r\n"));
+    QCOMPARE(ReadPictureFile(QDir(data).filePath(kCardBackFileName)).pixelColor(0, 0),
+             QColor(Qt::blue));
+    QString problem;
+    QVERIFY2(WritePictureFile(back, QDir(data).filePath(kCardBackFileName), &problem),
+             qPrintable(problem));
+    const FileOutcome saved = WritePlayerFile(data, QStringLiteral("Анна"), 300, 4.0, 1);
+    QVERIFY2(saved.ok, qPrintable(saved.message));
+
+    // Анна's money runs out and her file goes: the next start does not bring her back.
+    QVERIFY(QFile::remove(QDir(data).filePath(anna)));
+    QCOMPARE(ResolveProgramFolder(bin, data), data);
+    QVERIFY(!QFileInfo::exists(QDir(data).filePath(anna)));
+    QCOMPARE(ReadBytes(QDir(data).filePath(boris)), QByteArray("7000\r\n20\r\n9\r\n"));
 }
 
 QTEST_MAIN(TestProgramFolder)

@@ -1,5 +1,7 @@
 #include "program_folder.h"
 
+#include "core/player_file.h"
+#include "core/whole_file_save.h"
 #include "pictures.h"
 
 #include <QDir>
@@ -8,6 +10,9 @@
 #include <QStandardPaths>
 
 namespace {
+
+// The player files already copied from the program folder, one file name a line.
+const QString kCopiedPlayersRecord = QStringLiteral(".copied-players");
 
 bool IsInstalled(const QString& executableFolder)
 {
@@ -25,6 +30,16 @@ bool MakePrivateFolder(const QString& path)
     return QDir().mkpath(QFileInfo(path).absolutePath()) && QDir().mkdir(path, ownerOnly);
 }
 
+// Copies a regular file to where nothing stands yet. A copy keeps the mode of its source, and a
+// read-only one could never be saved over, so its owner may write it.
+bool CopyWritable(const QString& source, const QString& target)
+{
+    if (!QFileInfo(source).isFile() || !QFile::copy(source, target))
+        return false;
+    QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner);
+    return true;
+}
+
 // The user's card back, once there, is the user's choice and is never replaced.
 void ProvideCardBack(const QString& folder, const QString& executableFolder)
 {
@@ -34,10 +49,38 @@ void ProvideCardBack(const QString& folder, const QString& executableFolder)
     for (const QString& source :
          {QDir(executableFolder).filePath(kCardBackFileName),
           QDir(InstalledDataFolder(executableFolder)).filePath(kCardBackFileName)}) {
-        if (QFile::copy(source, target))
+        if (CopyWritable(source, target))
             return;
     }
     WritePictureFile(DefaultCardBack().toImage(), target);
+}
+
+QStringList ReadCopiedPlayers(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void CopyPlayersOnce(const QString& from, const QString& to)
+{
+    const QString recordPath = QDir(to).filePath(kCopiedPlayersRecord);
+    QStringList copied = ReadCopiedPlayers(recordPath);
+    bool added = false;
+    for (const QString& file :
+         QDir(from).entryList({QStringLiteral("*") + kPlayerFileSuffix}, QDir::Files, QDir::Name)) {
+        if (copied.contains(file))
+            continue;
+        // A player the data folder already has was saved there since, and stays.
+        const QString target = QDir(to).filePath(file);
+        if (QFileInfo::exists(target) || CopyWritable(QDir(from).filePath(file), target)) {
+            copied << file;
+            added = true;
+        }
+    }
+    if (added)
+        SaveWholeFile(recordPath, copied.join(QLatin1Char('\n')).toUtf8() + '\n');
 }
 
 } // namespace
@@ -49,13 +92,19 @@ QString InstalledDataFolder(const QString& executableFolder)
 
 QString ResolveProgramFolder(const QString& executableFolder)
 {
+    return ResolveProgramFolder(executableFolder,
+                                QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+QString ResolveProgramFolder(const QString& executableFolder, const QString& dataFolder)
+{
     // Even where the installed game's folder can be written (root can write /usr/games), the
     // players belong to the user, not beside the program.
     if (!IsInstalled(executableFolder) && QFileInfo(executableFolder).isWritable())
         return executableFolder;
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (data.isEmpty() || !MakePrivateFolder(data))
+    if (dataFolder.isEmpty() || !MakePrivateFolder(dataFolder))
         return executableFolder;
-    ProvideCardBack(data, executableFolder);
-    return data;
+    ProvideCardBack(dataFolder, executableFolder);
+    CopyPlayersOnce(executableFolder, dataFolder);
+    return dataFolder;
 }

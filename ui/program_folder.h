@@ -8,6 +8,11 @@
 // them beside the program.
 QString ResolveProgramFolder(const QString& executableFolder);
 
+// The same, with the data folder given. The players of the program folder stay reachable from
+// the data folder: each is copied there once, never over a player already there, so a player
+// deleted there later does not come back. The copies may be written by their owner.
+QString ResolveProgramFolder(const QString& executableFolder, const QString& dataFolder);
+
 // Where an installed game carries its data (the default card back), found from the folder the
 // executable runs from: /usr/share/mirtavo for /usr/games/mirtavo. Found this way rather than
 // through the system's data folders, an unpacked or relocated copy finds it too.
