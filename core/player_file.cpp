@@ -1,12 +1,15 @@
 #include "player_file.h"
 
+#include "file_failure.h"
 #include "number_rules.h"
 #include "regular_file.h"
 #include "whole_file_save.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
+#include <cerrno>
 #include <cmath>
 #include <limits>
 
@@ -194,10 +197,14 @@ FileOutcome DeletePlayerFile(const QString& folder, const QString& name)
     if (!StaysInFolder(name))
         return {false, PlayerNameProblem(folder, name)};
 
-    QFile file(PlayerFilePath(folder, name));
-    if (!file.exists() || file.remove())
+    const QString path = PlayerFilePath(folder, name);
+    const QFileInfo place(path);
+    if (!place.exists() && !place.isSymLink())
         return {};
-    return {
-        false,
-        QStringLiteral("Не удалось удалить файл игрока «%1»: %2.").arg(name, file.errorString())};
+    QFile file(path);
+    errno = 0;
+    if (file.remove())
+        return {};
+    return {false, QStringLiteral("Не удалось удалить файл игрока «%1»: %2.")
+                       .arg(name, FileFailureReason(errno, file.errorString()))};
 }

@@ -1,5 +1,6 @@
 #include "core/player_file.h"
 #include "core/shared_state.h"
+#include "tests/support/ordinary_user.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -122,6 +123,8 @@ private slots:
     void pathNamesAreRefused();
     void deleteRemovesExactlyThatFile();
     void deleteOfAFileAlreadyGoneSucceeds();
+    void deleteInAReadOnlyFolderSaysWhy();
+    void deleteRemovesALinkNotItsTarget();
 };
 
 void PlayerFileTest::newPlayerFile()
@@ -539,6 +542,46 @@ void PlayerFileTest::deleteOfAFileAlreadyGoneSucceeds()
     Folders folders;
     const FileOutcome outcome = DeletePlayerFile(folders.game, QStringLiteral("Анна"));
     QVERIFY2(outcome.ok, qPrintable(outcome.message));
+}
+
+void PlayerFileTest::deleteInAReadOnlyFolderSaysWhy()
+{
+    // A player who cannot be deleted stays, and the player is told why in Russian.
+    Folders folders;
+    const QString path = folders.inGame(QStringLiteral("Анна.mvg"));
+    QVERIFY(WriteBytes(path, "0\r\n1\r\n2\r\n"));
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                        QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(folders.root.path(), readOnly));
+    QVERIFY(QFile::setPermissions(folders.game, readOnly));
+    const OrdinaryUser user;
+    if (!user.unavailable().isEmpty())
+        QSKIP(qPrintable(user.unavailable()));
+
+    const FileOutcome outcome = DeletePlayerFile(folders.game, QStringLiteral("Анна"));
+
+    QVERIFY(!outcome.ok);
+    QCOMPARE(outcome.message,
+             QStringLiteral("Не удалось удалить файл игрока «Анна»: нет прав на запись."));
+    QCOMPARE(ReadBytes(path), QByteArray("0\r\n1\r\n2\r\n"));
+}
+
+void PlayerFileTest::deleteRemovesALinkNotItsTarget()
+{
+    // A player file that is a link goes as a link, dangling or not; what it points to stays.
+    Folders folders;
+    const QString outside = folders.root.filePath(QStringLiteral("outside.mvg"));
+    QVERIFY(WriteBytes(outside, "5\r\n0\r\n0\r\n"));
+    QVERIFY(QFile::link(outside, folders.inGame(QStringLiteral("Анна.mvg"))));
+    QVERIFY(QFile::link(folders.root.filePath(QStringLiteral("gone.mvg")),
+                        folders.inGame(QStringLiteral("Борис.mvg"))));
+
+    QVERIFY(DeletePlayerFile(folders.game, QStringLiteral("Анна")).ok);
+    QVERIFY(DeletePlayerFile(folders.game, QStringLiteral("Борис")).ok);
+
+    QCOMPARE(QDir(folders.game).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+             QStringList());
+    QCOMPARE(ReadBytes(outside), QByteArray("5\r\n0\r\n0\r\n"));
 }
 
 QTEST_GUILESS_MAIN(PlayerFileTest)
