@@ -4,6 +4,7 @@
 #include "screens/settings_screen.h"
 #include "tests/support/find_control.h"
 #include "tests/support/focus_chain.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/support/scripts_followed.h"
 #include "ui/app_setup.h"
 #include "ui/pictures.h"
@@ -25,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -434,15 +436,14 @@ void TestSettingsScreen::failedSaveKeepsEverything()
         QVERIFY(QFile::setPermissions(f.folder.path(), QFile::ReadOwner | QFile::ExeOwner |
                                                            QFile::ReadGroup | QFile::ExeGroup |
                                                            QFile::ReadOther | QFile::ExeOther));
-        QFile probe(f.path(QStringLiteral("probe")));
-        if (probe.open(QIODevice::WriteOnly)) {
-            probe.remove();
-            QSKIP("this user writes into read-only folders (root)");
-        }
     } else {
         QVERIFY(QDir(f.folder.path()).mkdir(kCardBackFileName));
     }
     const QByteArray before = f.backBytes();
+    // Root writes into read-only folders: the screen runs as an ordinary user.
+    std::optional<OrdinaryUser> user;
+    if (readOnlyFolder && !user.emplace().unavailable().isEmpty())
+        QSKIP(qPrintable(user->unavailable()));
     f.open();
     f.choose(f.path(QStringLiteral("choice.bmp")));
     f.toggleTick();
@@ -457,6 +458,9 @@ void TestSettingsScreen::failedSaveKeepsEverything()
     QCOMPARE(message.kind, Kind::Message);
     QCOMPARE(message.buttons, MessageButtons::Ok);
     QCOMPARE(message.icon, MessageIcon::Warning);
+    const QString reason = readOnlyFolder ? QStringLiteral(": нет прав на запись.")
+                                          : QStringLiteral(": на месте файла стоит папка.");
+    QVERIFY2(message.text.contains(reason), qPrintable(message.text));
     QVERIFY(!f.screens.closed(Screen::Settings));
     QCOMPARE(f.shared.HintEnabled, false);
     QCOMPARE(f.backBytes(), before);
