@@ -143,7 +143,9 @@ bool StaysInFolder(const QString& name)
 
 QString PlayerFilePath(const QString& folder, const QString& name)
 {
-    return QDir(folder).filePath(name + kPlayerFileSuffix);
+    // Joined by hand: QDir::filePath takes a name that starts with ":" for a resource path and
+    // returns it alone, which put the file in the working folder.
+    return QDir(folder).path() + QLatin1Char('/') + name + kPlayerFileSuffix;
 }
 
 void ReadPlayerFile(const QString& path, SharedState& state)

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -122,6 +123,7 @@ private slots:
     void pathNamesAreRefused_data();
     void pathNamesAreRefused();
     void deleteRemovesExactlyThatFile();
+    void nameStartingWithAColonStaysInTheFolder();
     void deleteOfAFileAlreadyGoneSucceeds();
     void deleteInAReadOnlyFolderSaysWhy();
     void deleteRemovesALinkNotItsTarget();
@@ -534,6 +536,28 @@ void PlayerFileTest::deleteRemovesExactlyThatFile()
     QVERIFY(DeletePlayerFile(folders.game, QStringLiteral("Анна")).ok);
     QCOMPARE(folders.filesUnderRoot(),
              (QStringList{QStringLiteral("game/Анна"), QStringLiteral("game/Анна.mvg.bak")}));
+}
+
+void PlayerFileTest::nameStartingWithAColonStaysInTheFolder()
+{
+    // Qt reads a path that starts with ":" as a resource; a player of such a name is still a
+    // file in the program folder, not one in the working folder.
+    Folders folders;
+    const QString elsewhere = folders.root.filePath(QStringLiteral("working folder"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    const QString before = QDir::currentPath();
+    const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
+    QVERIFY(QDir::setCurrent(elsewhere));
+    const QString name = QStringLiteral(":Борис");
+    QCOMPARE(PlayerNameProblem(folders.game, name), QString());
+
+    QVERIFY(WritePlayerFile(folders.game, name, 700, 1.0, 2).ok);
+    QCOMPARE(folders.filesUnderRoot(), QStringList{QStringLiteral("game/:Борис.mvg")});
+    SharedState state;
+    ReadPlayerFile(PlayerFilePath(folders.game, name), state);
+    QCOMPARE(state.PlayerMoney, 700);
+    QVERIFY(DeletePlayerFile(folders.game, name).ok);
+    QCOMPARE(folders.filesUnderRoot(), QStringList());
 }
 
 void PlayerFileTest::deleteOfAFileAlreadyGoneSucceeds()
