@@ -1,8 +1,13 @@
 #include "bench/hand_stats.h"
 #include "bench/seeded_random_source.h"
+#include "bench/simulation.h"
+#include "bench/simulation_run.h"
 
+#include <QSet>
 #include <QStringList>
 #include <QTest>
+
+Q_DECLARE_METATYPE(Strategy)
 
 namespace {
 
@@ -23,6 +28,12 @@ QString Figures(const HandStats& stats)
     return figures.join(QStringLiteral(", "));
 }
 
+HandStats PlayRun(Strategy strategy, int stake, quint64 seed, qint64 hands, int tables)
+{
+    SimulationRun run({strategy, stake, seed, hands, tables});
+    return run.play();
+}
+
 } // namespace
 
 class SimulationTest : public QObject
@@ -32,7 +43,15 @@ class SimulationTest : public QObject
 private slots:
     void skipAhead_data();
     void skipAhead();
+    void tablesDrawApart();
+    void handsSplit_data();
+    void handsSplit();
     void mergeAddsEveryCount();
+    void oneTableIsOneSimulation_data();
+    void oneTableIsOneSimulation();
+    void sameSeedSameFigures_data();
+    void sameSeedSameFigures();
+    void furtherTablesPlayOtherHands();
 };
 
 void SimulationTest::skipAhead_data()
@@ -61,6 +80,52 @@ void SimulationTest::skipAhead()
         QCOMPARE(skipped.next(), stepped.next());
 }
 
+void SimulationTest::tablesDrawApart()
+{
+    // The first table is the run's own seed; the others sit 2^54 values apart, which only a
+    // skip that adds up right can show without drawing that many.
+    const quint64 seed = 12345;
+    QCOMPARE(SeedOfTable(seed, 0), seed);
+    const quint64 stride = quint64(1) << 54;
+    QCOMPARE(SeedOfTable(seed, 3), SkipAhead(SkipAhead(seed, stride), 2 * stride));
+    QCOMPARE(SkipAhead(SeedOfTable(seed, 1), stride + 17), SkipAhead(SeedOfTable(seed, 2), 17));
+
+    QSet<quint64> seeds;
+    for (int table = 0; table < kMostTables; ++table)
+        seeds.insert(SeedOfTable(seed, table));
+    QCOMPARE(seeds.size(), kMostTables);
+}
+
+void SimulationTest::handsSplit_data()
+{
+    QTest::addColumn<qint64>("hands");
+    QTest::addColumn<int>("tables");
+
+    QTest::newRow("one table") << qint64(7) << 1;
+    QTest::newRow("even") << qint64(300) << 3;
+    QTest::newRow("a remainder") << qint64(1000001) << 15;
+    QTest::newRow("more tables than hands") << qint64(2) << 5;
+    QTest::newRow("many hands") << qint64(10000000000) << 7;
+}
+
+void SimulationTest::handsSplit()
+{
+    // Every hand is played once, the shares differ by one at most, and the first tables take
+    // the remainder.
+    QFETCH(qint64, hands);
+    QFETCH(int, tables);
+    qint64 total = 0;
+    qint64 previous = HandsOfTable(hands, tables, 0);
+    for (int table = 0; table < tables; ++table) {
+        const qint64 share = HandsOfTable(hands, tables, table);
+        QVERIFY2(share == previous || share == previous - 1, qPrintable(QString::number(table)));
+        QVERIFY(share >= hands / tables && share <= hands / tables + 1);
+        previous = share;
+        total += share;
+    }
+    QCOMPARE(total, hands);
+}
+
 void SimulationTest::mergeAddsEveryCount()
 {
     // One hand of each kind, so that a count the merge forgets shows in a share.
@@ -83,6 +148,62 @@ void SimulationTest::mergeAddsEveryCount()
     merged.merge(first);
     merged.merge(second);
     QCOMPARE(Figures(merged), Figures(all));
+}
+
+void SimulationTest::oneTableIsOneSimulation_data()
+{
+    QTest::addColumn<Strategy>("strategy");
+    QTest::addColumn<int>("stake");
+    QTest::addColumn<quint64>("seed");
+
+    QTest::newRow("hint") << Strategy::Hint << 10 << quint64(1);
+    QTest::newRow("stay") << Strategy::Stay << 10 << quint64(2);
+    QTest::newRow("odd stake") << Strategy::Hint << 15 << quint64(3);
+}
+
+void SimulationTest::oneTableIsOneSimulation()
+{
+    // A run on one table plays the same hands as a single simulation with the run's seed.
+    QFETCH(Strategy, strategy);
+    QFETCH(int, stake);
+    QFETCH(quint64, seed);
+    constexpr qint64 kHands = 20000;
+    Simulation simulation(strategy, stake, seed);
+    HandStats alone;
+    for (qint64 n = 0; n < kHands; ++n)
+        alone.add(simulation.playHand());
+    QCOMPARE(Figures(PlayRun(strategy, stake, seed, kHands, 1)), Figures(alone));
+}
+
+void SimulationTest::sameSeedSameFigures_data()
+{
+    QTest::addColumn<Strategy>("strategy");
+    QTest::addColumn<int>("tables");
+
+    QTest::newRow("two tables") << Strategy::Hint << 2;
+    QTest::newRow("three tables, stay") << Strategy::Stay << 3;
+    QTest::newRow("seven tables, uneven shares") << Strategy::Hint << 7;
+}
+
+void SimulationTest::sameSeedSameFigures()
+{
+    // However the threads are scheduled, the same plan sums up to the same figures.
+    QFETCH(Strategy, strategy);
+    QFETCH(int, tables);
+    constexpr qint64 kHands = 20003;
+    const QString first = Figures(PlayRun(strategy, 10, 9, kHands, tables));
+    QCOMPARE(Figures(PlayRun(strategy, 10, 9, kHands, tables)), first);
+    QVERIFY(first.startsWith(QStringLiteral("hands 20003,")));
+}
+
+void SimulationTest::furtherTablesPlayOtherHands()
+{
+    // Two tables of a run do not deal alike: their sum is not twice the first table's tally.
+    constexpr qint64 kHands = 10000;
+    const HandStats firstTable = PlayRun(Strategy::Hint, 10, 4, kHands, 1);
+    HandStats twice = firstTable;
+    twice.merge(firstTable);
+    QVERIFY(Figures(PlayRun(Strategy::Hint, 10, 4, 2 * kHands, 2)) != Figures(twice));
 }
 
 QTEST_APPLESS_MAIN(SimulationTest)
