@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <unistd.h>
 
 namespace {
 
@@ -114,14 +115,45 @@ void PrintReport(const Options& options, const HandStats& stats, double seconds)
     std::printf("ignored hits         %lld\n", static_cast<long long>(stats.ignoredHits()));
 }
 
+// The share played so far, on the terminal only: a line that overwrites itself.
+class ProgressLine
+{
+public:
+    explicit ProgressLine(qint64 hands) : hands_(hands), shown_(isatty(STDERR_FILENO) == 1) {}
+    // Erased when the run ends, before the report or an error is printed.
+    ~ProgressLine()
+    {
+        if (shown_)
+            std::fputs("\r\033[K", stderr);
+    }
+
+    void show(qint64 played)
+    {
+        if (!shown_)
+            return;
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start_;
+        const double perSecond = double(played) / elapsed.count();
+        const double left = perSecond > 0 ? double(hands_ - played) / perSecond : 0;
+        std::fprintf(stderr, "\r\033[K%5.1f %% of %lld hands, %.0f hands/s, %.0f s left",
+                     100.0 * double(played) / double(hands_), static_cast<long long>(hands_),
+                     perSecond, left);
+    }
+
+private:
+    qint64 hands_;
+    bool shown_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
 // Plays the run and sets `seconds` to its time on the wall clock, from the start of the first
 // table to the end of the last.
 HandStats Play(const Options& options, double& seconds)
 {
     SimulationRun run(
         {options.strategy, options.stake, options.seed, options.hands, options.threads});
+    ProgressLine progress(options.hands);
     const auto start = std::chrono::steady_clock::now();
-    const HandStats stats = run.play();
+    const HandStats stats = run.play([&progress](qint64 played) { progress.show(played); });
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     seconds = elapsed.count();
     return stats;
