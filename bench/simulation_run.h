@@ -30,7 +30,7 @@ qint64 HandsOfTable(qint64 hands, int tables, int table);
 
 // The seed of one table of a run. The first table plays the run's own seed, so a run on one table
 // plays the same hands as a single simulation with that seed; each further table starts 2^54
-// values further on. A hand draws about 25 values, so no table of a run ever reaches the values
+// values further on. A hand draws about 23 values, so no table of a run ever reaches the values
 // of the next.
 quint64 SeedOfTable(quint64 seed, int table);
 
