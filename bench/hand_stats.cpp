@@ -14,6 +14,19 @@ void HandStats::add(const HandResult& hand)
     ignoredHits_ += hand.ignoredHits;
 }
 
+void HandStats::merge(const HandStats& other)
+{
+    hands_ += other.hands_;
+    sum_ += other.sum_;
+    sumOfSquares_ += other.sumOfSquares_;
+    for (std::size_t i = 0; i < outcomes_.size(); ++i)
+        outcomes_[i] += other.outcomes_[i];
+    splits_ += other.splits_;
+    doubles_ += other.doubles_;
+    insuranceOffers_ += other.insuranceOffers_;
+    ignoredHits_ += other.ignoredHits_;
+}
+
 double HandStats::mean() const
 {
     return hands_ == 0 ? 0.0 : sum_ / double(hands_);

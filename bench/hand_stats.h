@@ -32,6 +32,8 @@ class HandStats
 {
 public:
     void add(const HandResult& hand);
+    // Adds the hands of another tally, as from another table of the same run.
+    void merge(const HandStats& other);
 
     qint64 hands() const { return hands_; }
     double mean() const;

@@ -55,3 +55,16 @@ void SeededRandomSource::fill(float* values, int count)
     }
     state_ = state;
 }
+
+quint64 SkipAhead(quint64 seed, quint64 draws)
+{
+    // The stride doubles at each bit of draws; each set bit takes one stride.
+    Step stride = kOne;
+    quint64 state = seed;
+    for (; draws != 0; draws >>= 1) {
+        if ((draws & 1) != 0)
+            state = stride(state);
+        stride = stride.then(stride);
+    }
+    return state;
+}

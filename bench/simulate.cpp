@@ -1,15 +1,17 @@
 // Plays many hands through the table's rules with a simulated player and prints how fast the
 // rules run and what the player's strategy earns.
-//   mirtavo-simulate [--hands N] [--strategy stay|hint] [--seed S] [--stake 10]
+//   mirtavo-simulate [--hands N] [--strategy stay|hint] [--seed S] [--stake 10] [--threads N]
 
 #include "hand_stats.h"
-#include "simulation.h"
+#include "simulation_run.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QThread>
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <unistd.h>
 
 namespace {
 
@@ -23,6 +25,7 @@ struct Options
     Strategy strategy = Strategy::Hint;
     quint64 seed = 1;
     int stake = kMinimumStake;
+    int threads = 1;
 };
 
 [[noreturn]] void Usage(const QCommandLineParser& parser, const QString& problem)
@@ -48,7 +51,12 @@ Options ParseOptions(const QCoreApplication& app)
     const QCommandLineOption stake(QStringLiteral("stake"),
                                    QStringLiteral("Stake of every hand, whole dollars 10..5000."),
                                    QStringLiteral("dollars"), QString::number(kMinimumStake));
-    parser.addOptions({hands, strategy, seed, stake});
+    const int cores = QThread::idealThreadCount();
+    const QCommandLineOption threads(
+        QStringLiteral("threads"),
+        QStringLiteral("Tables played side by side, one thread each; all cores unless given."),
+        QStringLiteral("N"), QString::number(cores));
+    parser.addOptions({hands, strategy, seed, stake, threads});
     parser.process(app);
     if (!parser.positionalArguments().isEmpty())
         Usage(parser, QStringLiteral("Unexpected argument: ") + parser.positionalArguments()[0]);
@@ -71,6 +79,10 @@ Options ParseOptions(const QCoreApplication& app)
     options.stake = parser.value(stake).toInt(&ok);
     if (!ok || options.stake < kMinimumStake || options.stake > kMaximumStake)
         Usage(parser, QStringLiteral("--stake needs whole dollars from 10 to 5000."));
+    options.threads = parser.value(threads).toInt(&ok);
+    if (!ok || options.threads < 1 || options.threads > kMostTables)
+        Usage(parser,
+              QStringLiteral("--threads needs a whole number from 1 to %1.").arg(kMostTables));
     return options;
 }
 
@@ -84,6 +96,7 @@ void PrintReport(const Options& options, const HandStats& stats, double seconds)
     std::printf("strategy             %s\n", options.strategy == Strategy::Hint ? "hint" : "stay");
     std::printf("stake                %d $\n", options.stake);
     std::printf("seed                 %llu\n", static_cast<unsigned long long>(options.seed));
+    std::printf("threads              %d\n", options.threads);
     std::printf("hands                %lld\n", static_cast<long long>(stats.hands()));
     std::printf("seconds              %.3f\n", seconds);
     std::printf("hands/s              %.0f\n", double(stats.hands()) / seconds);
@@ -102,6 +115,50 @@ void PrintReport(const Options& options, const HandStats& stats, double seconds)
     std::printf("ignored hits         %lld\n", static_cast<long long>(stats.ignoredHits()));
 }
 
+// The share played so far, on the terminal only: a line that overwrites itself.
+class ProgressLine
+{
+public:
+    explicit ProgressLine(qint64 hands) : hands_(hands), shown_(isatty(STDERR_FILENO) == 1) {}
+    // Erased when the run ends, before the report or an error is printed.
+    ~ProgressLine()
+    {
+        if (shown_)
+            std::fputs("\r\033[K", stderr);
+    }
+
+    void show(qint64 played)
+    {
+        if (!shown_)
+            return;
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start_;
+        const double perSecond = double(played) / elapsed.count();
+        const double left = perSecond > 0 ? double(hands_ - played) / perSecond : 0;
+        std::fprintf(stderr, "\r\033[K%5.1f %% of %lld hands, %.0f hands/s, %.0f s left",
+                     100.0 * double(played) / double(hands_), static_cast<long long>(hands_),
+                     perSecond, left);
+    }
+
+private:
+    qint64 hands_;
+    bool shown_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+// Plays the run and sets `seconds` to its time on the wall clock, from the start of the first
+// table to the end of the last.
+HandStats Play(const Options& options, double& seconds)
+{
+    SimulationRun run(
+        {options.strategy, options.stake, options.seed, options.hands, options.threads});
+    ProgressLine progress(options.hands);
+    const auto start = std::chrono::steady_clock::now();
+    const HandStats stats = run.play([&progress](qint64 played) { progress.show(played); });
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    seconds = elapsed.count();
+    return stats;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -110,17 +167,21 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("mirtavo-simulate"));
     const Options options = ParseOptions(app);
 
-    HandStats stats;
     try {
-        Simulation simulation(options.strategy, options.stake, options.seed);
-        const auto start = std::chrono::steady_clock::now();
-        for (qint64 n = 0; n < options.hands; ++n)
-            stats.add(simulation.playHand());
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        PrintReport(options, stats, elapsed.count());
+        double seconds = 0;
+        const HandStats stats = Play(options, seconds);
+        PrintReport(options, stats, seconds);
+    } catch (const TableFailure& failure) {
+        if (options.threads == 1)
+            std::fprintf(stderr, "mirtavo-simulate: hand %lld: %s\n",
+                         static_cast<long long>(failure.hand), failure.what());
+        else
+            std::fprintf(stderr, "mirtavo-simulate: table %d, hand %lld: %s\n", failure.table + 1,
+                         static_cast<long long>(failure.hand), failure.what());
+        return 1;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "mirtavo-simulate: hand %lld: %s\n",
-                     static_cast<long long>(stats.hands() + 1), error.what());
+        // A thread that could not be started.
+        std::fprintf(stderr, "mirtavo-simulate: %s\n", error.what());
         return 1;
     }
     return 0;

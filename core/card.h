@@ -91,7 +91,8 @@ constexpr bool IsValidCardCode(int code)
 
 namespace card_bits {
 
-// Each card's own bit among 52, 0 for a code that is no card: a deck is checked a word at a time.
+// Each card's own bit among 52, 0 for a code that is no card, looked up rather than worked out
+// from the rank and suit: the simulation checks every fresh deck and shoe.
 inline constexpr std::array<quint64, 256> kBits = ByCardCode<quint64>([](int code) {
     return IsValidCardCode(code) ? quint64(1) << (13 * (CardSuit(code) - 1) + CardRank(code) - 2)
                                  : 0;
@@ -99,19 +100,17 @@ inline constexpr std::array<quint64, 256> kBits = ByCardCode<quint64>([](int cod
 
 } // namespace card_bits
 
-// Whether the 52 places (a deck, a shoe) hold each of the 52 cards exactly once. Each place adds
-// its card's bit, or none for a code that is no card; when 52 places together set all 52 bits,
-// no card can be there twice. So no place needs a branch of its own.
+// Whether the 52 places (a deck, a shoe) hold each of the 52 cards exactly once.
 template <typename Places> bool HoldsEveryCardOnce(const Places& places)
 {
-    constexpr quint64 kEveryCard = (quint64(1) << kCardCount) - 1;
     quint64 seen = 0;
-    bool allCodesInTable = true;
     int count = 0;
     for (const int code : places) {
-        allCodesInTable &= code >= 0 && code < 256;
-        seen |= card_bits::kBits[std::size_t(code) & 0xFF];
+        const quint64 bit = code >= 0 && code < 256 ? card_bits::kBits[std::size_t(code)] : 0;
+        if (bit == 0 || (seen & bit) != 0)
+            return false;
+        seen |= bit;
         ++count;
     }
-    return allCodesInTable && count == kCardCount && seen == kEveryCard;
+    return count == kCardCount;
 }

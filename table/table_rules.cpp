@@ -12,6 +12,7 @@
 #include <QScopedValueRollback>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 using namespace table_texts;
 
@@ -117,17 +118,17 @@ void TableRules::tickTypingTimer()
 
 namespace {
 
-// A value of the shuffle (at least 0, far below 2^23) rounded to the nearest whole number, a tie
-// to the even one, without a branch. A float of 2^23 or more has no bits left for a fraction, so
-// the addition itself rounds, as the processor does by default: to nearest, ties to even.
-int RoundShuffleValue(float value)
-{
-    constexpr float kNoFractionBits = 8388608.0f;
-    return int((value + kNoFractionBits) - kNoFractionBits);
-}
-
 // The most swaps a draw below 1 asks for; one batch of values holds all of them.
 constexpr int kMostSwaps = 210;
+
+// A value of the shuffle rounded to the nearest whole number, a tie to the even one: what
+// std::rint does in the default rounding mode. std::nearbyint rounds alike, but as a library call
+// that guards the floating-point flags it slows the simulation by a fifth; std::rint is worked
+// out in place.
+int RoundShuffleValue(float value)
+{
+    return int(std::rint(value));
+}
 
 } // namespace
 
@@ -136,22 +137,15 @@ void TableRules::Shuffle()
     RandomSource& random = services_.random;
     int swapsLeft = RoundShuffleValue(200.0f * random.next() + 10.0f);
     // Each swap takes two values, in the order of the swaps; they are drawn a batch at a time.
-    // The places are worked out four at a time, in one vector of the processor, so a batch ends
-    // on a whole four.
-    constexpr int kBlock = 4;
-    std::array<float, 2 * kMostSwaps + kBlock> values;
-    std::array<int, 2 * kMostSwaps + kBlock> places;
+    std::array<float, 2 * kMostSwaps> values;
     while (swapsLeft > 0) {
         const int swaps = std::min(swapsLeft, kMostSwaps);
-        const int count = 2 * swaps;
-        random.fill(values.data(), count);
-        std::fill(values.begin() + count, values.begin() + count + kBlock, 0.0f);
-        for (int n = 0; n < count; n += kBlock) {
-            for (int k = 0; k < kBlock; ++k)
-                places[n + k] = RoundShuffleValue(51.0f * values[n + k] + 1.0f);
+        random.fill(values.data(), 2 * swaps);
+        for (int n = 0; n < 2 * swaps; n += 2) {
+            const int i = RoundShuffleValue(51.0f * values[n] + 1.0f);
+            const int j = RoundShuffleValue(51.0f * values[n + 1] + 1.0f);
+            std::swap(state_.Deck[i], state_.Deck[j]);
         }
-        for (int n = 0; n < count; n += 2)
-            std::swap(state_.Deck[places[n]], state_.Deck[places[n + 1]]);
         swapsLeft -= swaps;
     }
     controls_.StripsVisible = true;
