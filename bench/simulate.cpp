@@ -4,6 +4,7 @@
 
 #include "hand_stats.h"
 #include "simulation_run.h"
+#include "table/table_limits.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -16,15 +17,13 @@
 namespace {
 
 constexpr qint64 kDefaultHands = 5000000;
-constexpr int kMinimumStake = 10;
-constexpr int kMaximumStake = 5000;
 
 struct Options
 {
     qint64 hands = kDefaultHands;
     Strategy strategy = Strategy::Hint;
     quint64 seed = 1;
-    int stake = kMinimumStake;
+    int stake = int(kMinimumStake);
     int threads = 1;
 };
 
@@ -49,7 +48,9 @@ Options ParseOptions(const QCoreApplication& app)
     const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the shuffles."),
                                   QStringLiteral("S"), QStringLiteral("1"));
     const QCommandLineOption stake(QStringLiteral("stake"),
-                                   QStringLiteral("Stake of every hand, whole dollars 10..5000."),
+                                   QStringLiteral("Stake of every hand, whole dollars %1..%2.")
+                                       .arg(kMinimumStake)
+                                       .arg(kMaximumStake),
                                    QStringLiteral("dollars"), QString::number(kMinimumStake));
     const int cores = QThread::idealThreadCount();
     const QCommandLineOption threads(
@@ -78,7 +79,9 @@ Options ParseOptions(const QCoreApplication& app)
         Usage(parser, QStringLiteral("--seed needs a whole number of at least 0."));
     options.stake = parser.value(stake).toInt(&ok);
     if (!ok || options.stake < kMinimumStake || options.stake > kMaximumStake)
-        Usage(parser, QStringLiteral("--stake needs whole dollars from 10 to 5000."));
+        Usage(parser, QStringLiteral("--stake needs whole dollars from %1 to %2.")
+                          .arg(kMinimumStake)
+                          .arg(kMaximumStake));
     options.threads = parser.value(threads).toInt(&ok);
     if (!ok || options.threads < 1 || options.threads > kMostTables)
         Usage(parser,
