@@ -74,6 +74,8 @@ private slots:
     void installedGameKeepsPlayersInThePrivateDataFolder();
     void cardBackChosenByTheUserIsKept();
     void playersOfAnUnwritableFolderAreCopiedOnce();
+    void relativeDataHomeIsIgnored_data();
+    void relativeDataHomeIsIgnored();
 
 private:
     static QString dataFolder()
@@ -175,6 +177,58 @@ void TestProgramFolder::playersOfAnUnwritableFolderAreCopiedOnce()
     QCOMPARE(ResolveProgramFolder(bin, data), data);
     QVERIFY(!QFileInfo::exists(QDir(data).filePath(anna)));
     QCOMPARE(ReadBytes(QDir(data).filePath(boris)), QByteArray("7000\r\n20\r\n9\r\n"));
+}
+
+void TestProgramFolder::relativeDataHomeIsIgnored_data()
+{
+    QTest::addColumn<QString>("dataHome"); // "<abs>" stands for a folder of its own
+    QTest::addColumn<bool>("used");
+    QTest::newRow("absolute") << QStringLiteral("<abs>") << true;
+    QTest::newRow("relative") << QStringLiteral("data") << false;
+    QTest::newRow("relative to the working folder") << QStringLiteral("./share") << false;
+    QTest::newRow("empty") << QString() << false;
+}
+
+void TestProgramFolder::relativeDataHomeIsIgnored()
+{
+    // A relative XDG_DATA_HOME is ignored, as the base directory rules say: the players live in
+    // ~/.local/share/<game> wherever the game was started, and nothing appears in the working
+    // folder.
+    QFETCH(QString, dataHome);
+    QFETCH(bool, used);
+    QTemporaryDir root;
+    const QString home = root.filePath(QStringLiteral("home"));
+    const QString working = root.filePath(QStringLiteral("working"));
+    const QString absolute = root.filePath(QStringLiteral("xdg"));
+    QVERIFY(QDir().mkpath(home) && QDir().mkpath(working));
+    if (dataHome == QStringLiteral("<abs>"))
+        dataHome = absolute;
+
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
+    const bool hadDataHome = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    const QString oldWorking = QDir::currentPath();
+    const auto restore = qScopeGuard([&] {
+        QDir::setCurrent(oldWorking);
+        qputenv("HOME", oldHome);
+        if (hadDataHome)
+            qputenv("XDG_DATA_HOME", oldDataHome);
+        else
+            qunsetenv("XDG_DATA_HOME");
+        QStandardPaths::setTestModeEnabled(true);
+    });
+    // Test mode would ignore XDG_DATA_HOME altogether.
+    QStandardPaths::setTestModeEnabled(false);
+    qputenv("HOME", QFile::encodeName(home));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome));
+    QVERIFY(QDir::setCurrent(working));
+
+    const QString expected = (used ? absolute : home + QStringLiteral("/.local/share")) +
+                             QLatin1Char('/') + QCoreApplication::applicationName();
+    QCOMPARE(ResolveProgramFolder(QStringLiteral("/nonexistent/bin")), expected);
+    QVERIFY(QFileInfo(expected).isDir());
+    QCOMPARE(QDir(working).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 QTEST_MAIN(TestProgramFolder)

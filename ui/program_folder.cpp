@@ -4,6 +4,7 @@
 #include "core/whole_file_save.h"
 #include "pictures.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -90,10 +91,20 @@ QString InstalledDataFolder(const QString& executableFolder)
     return QDir::cleanPath(QDir(executableFolder).filePath(QStringLiteral(MIRTAVO_INSTALLED_DATA)));
 }
 
+QString UserDataFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // Qt takes a relative XDG_DATA_HOME from the working folder; the base directory rules say to
+    // ignore it, so the players do not depend on where the game was started.
+    if (QDir::isAbsolutePath(folder))
+        return folder;
+    return QDir::homePath() + QStringLiteral("/.local/share/") +
+           QCoreApplication::applicationName();
+}
+
 QString ResolveProgramFolder(const QString& executableFolder)
 {
-    return ResolveProgramFolder(executableFolder,
-                                QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return ResolveProgramFolder(executableFolder, UserDataFolder());
 }
 
 QString ResolveProgramFolder(const QString& executableFolder, const QString& dataFolder)

@@ -13,6 +13,10 @@ QString ResolveProgramFolder(const QString& executableFolder);
 // deleted there later does not come back. The copies may be written by their owner.
 QString ResolveProgramFolder(const QString& executableFolder, const QString& dataFolder);
 
+// The user's data folder for the game: $XDG_DATA_HOME/<application name>, or
+// ~/.local/share/<application name> when XDG_DATA_HOME is unset, empty or relative.
+QString UserDataFolder();
+
 // Where an installed game carries its data (the default card back), found from the folder the
 // executable runs from: /usr/share/mirtavo for /usr/games/mirtavo. Found this way rather than
 // through the system's data folders, an unpacked or relocated copy finds it too.
