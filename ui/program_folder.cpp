@@ -1,5 +1,6 @@
 #include "program_folder.h"
 
+#include "core/file_failure.h"
 #include "core/player_file.h"
 #include "core/whole_file_save.h"
 #include "pictures.h"
@@ -9,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cerrno>
+#include <unistd.h>
 
 namespace {
 
@@ -102,20 +105,28 @@ QString UserDataFolder()
            QCoreApplication::applicationName();
 }
 
-QString ResolveProgramFolder(const QString& executableFolder)
+ProgramFolders ResolveProgramFolder(const QString& executableFolder)
 {
     return ResolveProgramFolder(executableFolder, UserDataFolder());
 }
 
-QString ResolveProgramFolder(const QString& executableFolder, const QString& dataFolder)
+ProgramFolders ResolveProgramFolder(const QString& executableFolder, const QString& dataFolder)
 {
     // Even where the installed game's folder can be written (root can write /usr/games), the
     // players belong to the user, not beside the program.
     if (!IsInstalled(executableFolder) && QFileInfo(executableFolder).isWritable())
-        return executableFolder;
+        return {executableFolder};
     if (dataFolder.isEmpty() || !MakePrivateFolder(dataFolder))
-        return executableFolder;
+        return {executableFolder};
+    if (access(QFile::encodeName(dataFolder).constData(), W_OK | X_OK) != 0) {
+        const QString reason = FileFailureReason(errno, QString());
+        return {dataFolder, executableFolder,
+                QStringLiteral("В папку данных «%1» нельзя записывать: %2.\r\n"
+                               "Игроки видны, но ни игра, ни новые игроки, ни рубашка карт "
+                               "не сохранятся.")
+                    .arg(QDir::toNativeSeparators(dataFolder), reason)};
+    }
     ProvideCardBack(dataFolder, executableFolder);
     CopyPlayersOnce(executableFolder, dataFolder);
-    return dataFolder;
+    return {dataFolder};
 }
