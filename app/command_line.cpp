@@ -1,14 +1,17 @@
 #include "command_line.h"
 
+#include <QString>
 #include <QTextStream>
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
 constexpr int kUsageError = 2;
 
-const char* const kHelp = "Использование: mirtavo [--help | --version]\n"
-                          "Карточная игра «двадцать одно» против дилера.\n"
+const char* const kUsage = "Использование: mirtavo [--help | --version]\n";
+const char* const kHelp = "Карточная игра «двадцать одно» против дилера.\n"
                           "\n"
                           "  --help     показать эту справку и выйти\n"
                           "  --version  показать название и версию игры и выйти\n"
@@ -17,13 +20,72 @@ const char* const kHelp = "Использование: mirtavo [--help | --versi
                           "Установленная игра хранит игроков и рубашку в папке данных\n"
                           "пользователя: ~/.local/share/mirtavo.\n";
 
+// The options Qt documents for every Qt Widgets program (QGuiApplication's, X11's and
+// QApplication's), which it also takes with two dashes. These take the next argument as value,
+constexpr std::string_view kQtOptionsWithValue[] = {
+    "-platform",        "-platformpluginpath", "-platformtheme", "-plugin",
+    "-qwindowgeometry", "-qwindowicon",        "-qwindowtitle",  "-session",
+    "-display",         "-geometry",           "-style",         "-stylesheet"};
+// these take none,
+constexpr std::string_view kQtFlags[] = {"-reverse", "-widgetcount"};
+// and these carry it after an equals sign.
+constexpr std::string_view kQtOptionsWithSign[] = {"-style=", "-stylesheet=", "-qmljsdebugger="};
+
+template <typename Names> bool Contains(const Names& names, std::string_view option)
+{
+    return std::find(std::begin(names), std::end(names), option) != std::end(names);
+}
+
+// How many arguments the Qt option at argument takes up, its value included; 0 when it is none.
+int QtOptionLength(std::string_view argument)
+{
+    std::string_view option = argument;
+    if (option.substr(0, 2) == "--")
+        option.remove_prefix(1);
+    if (Contains(kQtOptionsWithValue, option))
+        return 2;
+    if (Contains(kQtFlags, option))
+        return 1;
+    const bool withSign = std::any_of(std::begin(kQtOptionsWithSign), std::end(kQtOptionsWithSign),
+                                      [option](std::string_view prefix) {
+                                          return option.size() > prefix.size() &&
+                                                 option.substr(0, prefix.size()) == prefix;
+                                      });
+    return withSign ? 1 : 0;
+}
+
+// The argument as the message quotes it: a very long one only by its start.
+QString Quoted(const QString& argument)
+{
+    constexpr int kShownCharacters = 40;
+    if (argument.size() <= kShownCharacters)
+        return argument;
+    QString start = argument.left(kShownCharacters);
+    if (start.back().isHighSurrogate())
+        start.chop(1);
+    return start + QStringLiteral("…");
+}
+
+// The text says why, and names the argument; the usage and the way to the help follow.
+int Refuse(const QString& text, const QString& argument)
+{
+    QTextStream(stderr) << QStringLiteral("mirtavo: ") << text.arg(Quoted(argument))
+                        << QLatin1Char('\n') << kUsage << "Справка: mirtavo --help\n";
+    return kUsageError;
+}
+
+int RefuseUnknown(const QString& argument)
+{
+    return Refuse(QStringLiteral("неизвестный параметр «%1»"), argument);
+}
+
 } // namespace
 
 std::optional<int> AnswerHelpOrVersion(int argc, char* argv[])
 {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0) {
-            QTextStream(stdout) << kHelp;
+            QTextStream(stdout) << kUsage << kHelp;
             return 0;
         }
         if (std::strcmp(argv[i], "--version") == 0) {
@@ -34,12 +96,23 @@ std::optional<int> AnswerHelpOrVersion(int argc, char* argv[])
     return std::nullopt;
 }
 
+std::optional<int> RefuseUnknownArguments(int argc, char* argv[])
+{
+    for (int i = 1; i < argc;) {
+        const int length = QtOptionLength(argv[i]);
+        if (length == 0)
+            return RefuseUnknown(QString::fromLocal8Bit(argv[i]));
+        if (i + length > argc)
+            return Refuse(QStringLiteral("у параметра «%1» нет значения"),
+                          QString::fromLocal8Bit(argv[i]));
+        i += length;
+    }
+    return std::nullopt;
+}
+
 std::optional<int> RefuseLeftoverArguments(const QStringList& arguments)
 {
     if (arguments.size() <= 1)
         return std::nullopt;
-    QTextStream(stderr) << QStringLiteral("mirtavo: неизвестный параметр «%1»\n"
-                                          "Справка: mirtavo --help\n")
-                               .arg(arguments.at(1));
-    return kUsageError;
+    return RefuseUnknown(arguments.at(1));
 }

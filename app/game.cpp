@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QTimer>
 
 int RunGame(int argc, char* argv[], const std::function<void(QApplication&)>& beforeRun)
 {
@@ -36,7 +37,8 @@ int RunGame(int argc, char* argv[], const std::function<void(QApplication&)>& be
     QtPictureFiles pictures;
     ClockRandomSource random;
     ScreenManager screens;
-    const QString folder = ResolveProgramFolder(QCoreApplication::applicationDirPath());
+    const ProgramFolders folders = ResolveProgramFolder(QCoreApplication::applicationDirPath());
+    const QString& folder = folders.folder;
     const QLocale locale;
     // Each screen's dialogs open over that screen, even when no window is active (right after
     // another dialog closed).
@@ -48,8 +50,8 @@ int RunGame(int argc, char* argv[], const std::function<void(QApplication&)>& be
     QtDialogs settingsDialogs = dialogsOf(Screen::Settings);
 
     screens.setFactory(Screen::Start, [&] {
-        return new StartScreen(
-            StartServices{shared, startDialogs, screens, random, folder, locale});
+        return new StartScreen(StartServices{shared, startDialogs, screens, random, folder, locale,
+                                             folders.extraPlayers});
     });
     screens.setFactory(Screen::Table, [&] {
         return new TableWidget(
@@ -62,6 +64,13 @@ int RunGame(int argc, char* argv[], const std::function<void(QApplication&)>& be
     screens.setFactory(Screen::Rules, [&] { return new RulesScreen(screens); });
 
     screens.showScreen(Screen::Start);
+    // Told once, over the first start screen: coming back to it later says nothing again.
+    if (!folders.problem.isEmpty()) {
+        QTimer::singleShot(0, &app, [&] {
+            startDialogs.message(folders.problem, MessageButtons::Ok, MessageIcon::Warning,
+                                 QString());
+        });
+    }
     if (beforeRun)
         beforeRun(app);
     return app.exec();

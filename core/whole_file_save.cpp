@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <cerrno>
+#include <cstdio>
 #include <unistd.h>
 
 namespace {
@@ -20,6 +22,29 @@ SaveOutcome Failed(int error, const QString& systemText)
     return {false, FileFailureReason(error, systemText)};
 }
 
+// QSaveFile follows a link and replaces the file it points to, which may lie anywhere. Here the
+// new file is written whole beside the link under a temporary name, and rename(2), which replaces
+// the link itself and never its target, puts it in the link's place; until then the link stays as
+// it was, and a failed save removes the temporary file.
+SaveOutcome ReplaceLink(const QString& path, const QByteArray& bytes)
+{
+    // The temporary name is QSaveFile's, so that FileNameFitsForSaving holds for either.
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    errno = 0;
+    if (!file.open())
+        return Failed(errno, file.errorString());
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.flush() || fsync(file.handle()) != 0)
+        return Failed(errno, file.errorString());
+    errno = 0;
+    if (std::rename(QFile::encodeName(file.fileName()).constData(),
+                    QFile::encodeName(path).constData()) != 0) {
+        return Failed(errno, QString());
+    }
+    file.setAutoRemove(false);
+    return {};
+}
+
 } // namespace
 
 SaveOutcome SaveWholeFile(const QString& path, const QByteArray& bytes)
@@ -27,13 +52,8 @@ SaveOutcome SaveWholeFile(const QString& path, const QByteArray& bytes)
     const QFileInfo place(path);
     if (place.isDir() && !place.isSymLink())
         return Failed(EISDIR, QString());
-    // QSaveFile follows a link and replaces the file it points to, which may lie anywhere.
-    if (place.isSymLink()) {
-        QFile link(path);
-        errno = 0;
-        if (!link.remove())
-            return Failed(errno, link.errorString());
-    }
+    if (place.isSymLink())
+        return ReplaceLink(path, bytes);
 
     // Unbuffered, so that every write reaches the file at once and a short one is seen: Qt's
     // buffered flush can fail without QSaveFile noticing, and commit() then keeps a cut file.

@@ -13,7 +13,7 @@ struct SaveOutcome
 // Makes bytes the whole content of the file at path. The old file is replaced only once every
 // byte of the new one is written and flushed; otherwise it stays byte for byte and no temporary
 // file is left. A symbolic link at path is replaced itself, never written through, so a save
-// stays in the folder it names.
+// stays in the folder it names; a save that fails leaves the link as it was.
 SaveOutcome SaveWholeFile(const QString& path, const QByteArray& bytes);
 
 // Whether a file of that name in the folder, and the temporary file a save writes beside it,

@@ -51,6 +51,15 @@ void StartScreenRules::load()
     controls_.playerFiles = QDir(services_.programFolder)
                                 .entryList({QStringLiteral("*") + kPlayerFileSuffix},
                                            QDir::Files | QDir::CaseSensitive, QDir::Name);
+    if (!services_.extraPlayers.isEmpty()) {
+        for (const QString& file : QDir(services_.extraPlayers)
+                                       .entryList({QStringLiteral("*") + kPlayerFileSuffix},
+                                                  QDir::Files | QDir::CaseSensitive)) {
+            if (!controls_.playerFiles.contains(file))
+                controls_.playerFiles << file;
+        }
+        controls_.playerFiles.sort();
+    }
     controls_.selectedFile = -1;
     controls_.money.clear();
     controls_.stats.clear();
@@ -147,9 +156,20 @@ bool StartScreenRules::clickExit()
 void StartScreenRules::OpenPlayer(int index)
 {
     const QString entry = controls_.playerFiles[index];
-    ReadPlayerFile(services_.programFolder + QLatin1Char('/') + entry, services_.shared);
+    ReadPlayerFile(FolderOf(entry) + QLatin1Char('/') + entry, services_.shared);
     services_.shared.PlayerName = entry.chopped(kPlayerFileSuffix.size());
     SetNameText(services_.shared.PlayerName);
+}
+
+// Where a listed player's file lies: the program folder, or else the extra folder it was listed
+// from.
+QString StartScreenRules::FolderOf(const QString& entry) const
+{
+    if (services_.extraPlayers.isEmpty() ||
+        QFileInfo::exists(QDir(services_.programFolder).filePath(entry))) {
+        return services_.programFolder;
+    }
+    return services_.extraPlayers;
 }
 
 // Whether Start would replace a player file other than the selected entry's. The folder itself is

@@ -21,6 +21,10 @@ struct StartServices
     RandomSource& random;
     QString programFolder;
     QLocale locale;
+    // Where players live that could not be copied into the program folder (a data folder that
+    // cannot be written): they are listed too, unless the program folder holds one of the same
+    // name, and read from there. "" when there are none.
+    QString extraPlayers = {};
 };
 
 // The start screen "Загрузка" without widgets: choosing or naming a player, starting play,
@@ -73,6 +77,7 @@ public:
 
 private:
     void OpenPlayer(int index);
+    QString FolderOf(const QString& entry) const;
     bool HasDuplicate(const QString& name) const;
     bool CreatePlayer(const QString& name);
     void Play();

@@ -18,8 +18,8 @@ class PictureFiles
 public:
     virtual ~PictureFiles() = default;
 
-    // The picture in a BMP, JPEG or GIF file; empty when it cannot be read, and problem then
-    // says why, in Russian.
+    // The picture in a BMP, JPEG or GIF file, scaled to fit inside 400 x 600 when it is larger;
+    // empty when it cannot be read, and problem then says why, in Russian.
     virtual Picture read(const QString& path, QString* problem = nullptr) = 0;
     // Writes the picture as BMP, replacing the file only once the new one is whole.
     virtual bool write(const Picture& picture, const QString& path, QString* problem = nullptr) = 0;

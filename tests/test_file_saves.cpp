@@ -96,6 +96,13 @@ QByteArray ReadBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+// Everything in the folder, hidden files and links included, by name.
+QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
 constexpr QFile::Permissions kReadOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
                                          QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
 constexpr QFile::Permissions kOpenToAll =
@@ -118,6 +125,8 @@ private slots:
     void failedSaveKeepsTheOldFile();
     void linkInTheFilesPlaceIsReplaced_data();
     void linkInTheFilesPlaceIsReplaced();
+    void failedSaveOverALinkKeepsTheLink_data();
+    void failedSaveOverALinkKeepsTheLink();
 };
 
 void TestFileSaves::failedSaveKeepsTheOldFile_data()
@@ -229,6 +238,49 @@ void TestFileSaves::linkInTheFilesPlaceIsReplaced()
         QCOMPARE(ReadBytes(targetPath), kOldBytes);
     else
         QVERIFY(!QFileInfo(targetPath).isSymLink() && !QFileInfo::exists(targetPath));
+    QStringList left{FileName(writer)};
+    if (target.startsWith(QStringLiteral("game/")))
+        left.prepend(QFileInfo(target).fileName());
+    QCOMPARE(Entries(folder), left);
+}
+
+void TestFileSaves::failedSaveOverALinkKeepsTheLink_data()
+{
+    linkInTheFilesPlaceIsReplaced_data();
+}
+
+void TestFileSaves::failedSaveOverALinkKeepsTheLink()
+{
+    // A save over a link that fails half-way (a full disk) leaves the link where it was, pointing
+    // where it did, its target as it was, and nothing beside it: the player stays in the list.
+    QFETCH(Writer, writer);
+    QFETCH(QString, target);
+    QFETCH(bool, targetExists);
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("game"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString targetPath = root.filePath(target);
+    if (targetExists) {
+        QFile file(targetPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(kOldBytes), kOldBytes.size());
+    }
+    const QString place = QDir(folder).filePath(FileName(writer));
+    QVERIFY(QFile::link(targetPath, place));
+    const QStringList before = Entries(folder);
+
+    const Save save = RunUnderSizeLimit(writer, folder);
+
+    QVERIFY(!save.ok);
+    QVERIFY2(save.message.contains(QStringLiteral(": файл слишком большой.")),
+             qPrintable(save.message));
+    QVERIFY(QFileInfo(place).isSymLink());
+    QCOMPARE(QFileInfo(place).symLinkTarget(), targetPath);
+    if (targetExists)
+        QCOMPARE(ReadBytes(targetPath), kOldBytes);
+    else
+        QVERIFY(!QFileInfo::exists(targetPath));
+    QCOMPARE(Entries(folder), before);
 }
 
 QTEST_GUILESS_MAIN(TestFileSaves)

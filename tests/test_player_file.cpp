@@ -416,7 +416,8 @@ void PlayerFileTest::namesAtTheLimitSaveAgainAndAgain_data()
 void PlayerFileTest::namesAtTheLimitSaveAgainAndAgain()
 {
     // The longest name accepted, made of the letter and filled up with "a" to the last byte the
-    // folder's file system allows, is saved over its own file; one byte more is refused.
+    // folder's file system allows, is saved over its own file and over a link in its place; one
+    // byte more is refused.
     QFETCH(QString, letter);
     Folders folders;
     const long nameMax = pathconf(QFile::encodeName(folders.game).constData(), _PC_NAME_MAX);
@@ -437,6 +438,14 @@ void PlayerFileTest::namesAtTheLimitSaveAgainAndAgain()
         QCOMPARE(ReadBytes(PlayerFilePath(folders.game, name)),
                  QByteArray::number(money) + "\r\n1\r\n2\r\n");
     }
+    // A link in the file's place is replaced through a temporary file of the same length.
+    const QString place = PlayerFilePath(folders.game, name);
+    QVERIFY(QFile::remove(place));
+    QVERIFY(QFile::link(folders.root.filePath(QStringLiteral("gone.mvg")), place));
+    const FileOutcome overLink = WritePlayerFile(folders.game, name, 1400, 1.0, 2);
+    QVERIFY2(overLink.ok, qPrintable(overLink.message));
+    QVERIFY(!QFileInfo(place).isSymLink());
+    QCOMPARE(ReadBytes(place), QByteArray("1400\r\n1\r\n2\r\n"));
     QCOMPARE(folders.filesUnderRoot(),
              QStringList{QStringLiteral("game/") + name + kPlayerFileSuffix});
 }

@@ -2,6 +2,11 @@
 // when the game is installed or its folder cannot be written.
 
 #include "core/player_file.h"
+#include "core/shared_state.h"
+#include "doubles/fixed_random_source.h"
+#include "doubles/recording_screens.h"
+#include "doubles/scripted_dialogs.h"
+#include "screens/start_screen_rules.h"
 #include "tests/support/ordinary_user.h"
 #include "ui/pictures.h"
 #include "ui/program_folder.h"
@@ -9,6 +14,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -74,6 +81,9 @@ private slots:
     void installedGameKeepsPlayersInThePrivateDataFolder();
     void cardBackChosenByTheUserIsKept();
     void playersOfAnUnwritableFolderAreCopiedOnce();
+    void unwritableDataFolderStillShowsEveryPlayer();
+    void relativeDataHomeIsIgnored_data();
+    void relativeDataHomeIsIgnored();
 
 private:
     static QString dataFolder()
@@ -86,7 +96,7 @@ void TestProgramFolder::writableFolderIsUsedAsItIs()
 {
     // A build folder or a portable copy keeps everything beside the program.
     QTemporaryDir folder;
-    QCOMPARE(ResolveProgramFolder(folder.path()), folder.path());
+    QCOMPARE(ResolveProgramFolder(folder.path()).folder, folder.path());
     QVERIFY(!QFileInfo::exists(dataFolder()));
 }
 
@@ -94,7 +104,7 @@ void TestProgramFolder::unwritableFolderMovesToTheDataFolder()
 {
     // A copy in a folder nobody can write keeps its players in the user's data folder, with a
     // card back there from the first start on.
-    const QString folder = ResolveProgramFolder(QStringLiteral("/nonexistent/bin"));
+    const QString folder = ResolveProgramFolder(QStringLiteral("/nonexistent/bin")).folder;
     QCOMPARE(folder, dataFolder());
     QVERIFY(!ReadPictureFile(QDir(folder).filePath(kCardBackFileName)).isNull());
 }
@@ -107,7 +117,7 @@ void TestProgramFolder::installedGameKeepsPlayersInThePrivateDataFolder()
     const QString games = InstalledLayout(prefix, Filled(Qt::red));
     QVERIFY(!games.isEmpty());
 
-    const QString folder = ResolveProgramFolder(games);
+    const QString folder = ResolveProgramFolder(games).folder;
     QCOMPARE(folder, dataFolder());
     QCOMPARE(CardBackIn(folder), Filled(Qt::red));
     QCOMPARE(QFileInfo(folder).permissions() &
@@ -122,10 +132,10 @@ void TestProgramFolder::cardBackChosenByTheUserIsKept()
     QTemporaryDir prefix;
     const QString games = InstalledLayout(prefix, Filled(Qt::red));
     QVERIFY(!games.isEmpty());
-    const QString folder = ResolveProgramFolder(games);
+    const QString folder = ResolveProgramFolder(games).folder;
     QVERIFY(WritePictureFile(Filled(Qt::green), QDir(folder).filePath(kCardBackFileName)));
 
-    QCOMPARE(ResolveProgramFolder(games), folder);
+    QCOMPARE(ResolveProgramFolder(games).folder, folder);
     QCOMPARE(CardBackIn(folder), Filled(Qt::green));
 }
 
@@ -158,7 +168,7 @@ void TestProgramFolder::playersOfAnUnwritableFolderAreCopiedOnce()
     const OrdinaryUser user;
     if (!user.unavailable().isEmpty())
         QSKIP(qPrintable(user.unavailable()));
-    QCOMPARE(ResolveProgramFolder(bin, data), data);
+    QCOMPARE(ResolveProgramFolder(bin, data).folder, data);
 
     QCOMPARE(ReadBytes(QDir(data).filePath(anna)), QByteArray("250\r\n3\r\n1\r\n"));
     QCOMPARE(ReadBytes(QDir(data).filePath(boris)), QByteArray("7000\r\n20\r\n9\r\n"));
@@ -172,9 +182,127 @@ void TestProgramFolder::playersOfAnUnwritableFolderAreCopiedOnce()
 
     // Анна's money runs out and her file goes: the next start does not bring her back.
     QVERIFY(QFile::remove(QDir(data).filePath(anna)));
-    QCOMPARE(ResolveProgramFolder(bin, data), data);
+    QCOMPARE(ResolveProgramFolder(bin, data).folder, data);
     QVERIFY(!QFileInfo::exists(QDir(data).filePath(anna)));
     QCOMPARE(ReadBytes(QDir(data).filePath(boris)), QByteArray("7000\r\n20\r\n9\r\n"));
+}
+
+void TestProgramFolder::unwritableDataFolderStillShowsEveryPlayer()
+{
+    // A read-only program folder and a data folder of the user's own that cannot be written
+    // (0500): nothing is copied, the start screen lists the players of both, each read from
+    // where it lies (the data folder's first), the problem names the folder and why, and a save,
+    // which goes to the data folder, fails and says why.
+    QTemporaryDir root;
+    QVERIFY(QFile::setPermissions(root.path(), kReadOnlyFolder));
+    const QString bin = root.filePath(QStringLiteral("bin"));
+    const QString data = root.filePath(QStringLiteral("home/data"));
+    QVERIFY(QDir().mkpath(bin));
+    QVERIFY(QDir().mkpath(data));
+    QVERIFY(QFile::setPermissions(root.filePath(QStringLiteral("home")), kOpenFolder));
+    WriteFile(QDir(bin).filePath(QStringLiteral("Анна.mvg")), "250\r\n3\r\n1\r\n", kReadOnlyFile);
+    WriteFile(QDir(bin).filePath(QStringLiteral("Борис.mvg")), "10\r\n0\r\n9\r\n", kReadOnlyFile);
+    QVERIFY(QFile::setPermissions(bin, kReadOnlyFolder));
+    const QByteArray boris = "7000\r\n20\r\n9\r\n";
+    WriteFile(QDir(data).filePath(QStringLiteral("Борис.mvg")), boris, kReadOnlyFile);
+    WriteFile(QDir(data).filePath(QStringLiteral("Вера.mvg")), "40\r\n1\r\n1\r\n", kReadOnlyFile);
+    // The data folder is the user's own, and its owner may not write it.
+    if (geteuid() == 0) {
+        const passwd* nobody = getpwnam("nobody");
+        QVERIFY(nobody);
+        QCOMPARE(chown(QFile::encodeName(data).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+    }
+    QVERIFY(QFile::setPermissions(data, QFile::ReadOwner | QFile::ExeOwner));
+    const auto restore = qScopeGuard([&] { QFile::setPermissions(data, kOpenFolder); });
+    const QStringList before =
+        QDir(data).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    const OrdinaryUser user;
+    if (!user.unavailable().isEmpty())
+        QSKIP(qPrintable(user.unavailable()));
+    const ProgramFolders folders = ResolveProgramFolder(bin, data);
+
+    QCOMPARE(folders.folder, data);
+    QCOMPARE(folders.extraPlayers, bin);
+    QCOMPARE(folders.problem,
+             QStringLiteral("В папку данных «%1» нельзя записывать: нет прав на запись.\r\n"
+                            "Игроки видны, но ни игра, ни новые игроки, ни рубашка карт "
+                            "не сохранятся.")
+                 .arg(QDir::toNativeSeparators(data)));
+    QCOMPARE(QDir(data).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+
+    SharedState shared;
+    ScriptedDialogs dialogs;
+    RecordingScreens screens;
+    FixedRandomSource random;
+    StartScreenRules start(StartServices{shared, dialogs, screens, random, folders.folder,
+                                         QLocale(QLocale::Russian), folders.extraPlayers});
+    start.load();
+    QCOMPARE(start.controls().playerFiles,
+             QStringList({QStringLiteral("Анна.mvg"), QStringLiteral("Борис.mvg"),
+                          QStringLiteral("Вера.mvg")}));
+    for (const auto& [index, money] : {std::pair{0, 250}, {1, 7000}, {2, 40}}) {
+        start.selectEntry(index);
+        QCOMPARE(shared.PlayerMoney, money);
+    }
+    const FileOutcome saved = WritePlayerFile(folders.folder, QStringLiteral("Борис"), 7100, 21, 9);
+    QVERIFY(!saved.ok);
+    QVERIFY2(saved.message.contains(QStringLiteral(": нет прав на запись.")),
+             qPrintable(saved.message));
+    QCOMPARE(ReadBytes(QDir(data).filePath(QStringLiteral("Борис.mvg"))), boris);
+    QVERIFY(dialogs.log().empty());
+}
+
+void TestProgramFolder::relativeDataHomeIsIgnored_data()
+{
+    QTest::addColumn<QString>("dataHome"); // "<abs>" stands for a folder of its own
+    QTest::addColumn<bool>("used");
+    QTest::newRow("absolute") << QStringLiteral("<abs>") << true;
+    QTest::newRow("relative") << QStringLiteral("data") << false;
+    QTest::newRow("relative to the working folder") << QStringLiteral("./share") << false;
+    QTest::newRow("empty") << QString() << false;
+}
+
+void TestProgramFolder::relativeDataHomeIsIgnored()
+{
+    // A relative XDG_DATA_HOME is ignored, as the base directory rules say: the players live in
+    // ~/.local/share/<game> wherever the game was started, and nothing appears in the working
+    // folder.
+    QFETCH(QString, dataHome);
+    QFETCH(bool, used);
+    QTemporaryDir root;
+    const QString home = root.filePath(QStringLiteral("home"));
+    const QString working = root.filePath(QStringLiteral("working"));
+    const QString absolute = root.filePath(QStringLiteral("xdg"));
+    QVERIFY(QDir().mkpath(home) && QDir().mkpath(working));
+    if (dataHome == QStringLiteral("<abs>"))
+        dataHome = absolute;
+
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
+    const bool hadDataHome = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    const QString oldWorking = QDir::currentPath();
+    const auto restore = qScopeGuard([&] {
+        QDir::setCurrent(oldWorking);
+        qputenv("HOME", oldHome);
+        if (hadDataHome)
+            qputenv("XDG_DATA_HOME", oldDataHome);
+        else
+            qunsetenv("XDG_DATA_HOME");
+        QStandardPaths::setTestModeEnabled(true);
+    });
+    // Test mode would ignore XDG_DATA_HOME altogether.
+    QStandardPaths::setTestModeEnabled(false);
+    qputenv("HOME", QFile::encodeName(home));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome));
+    QVERIFY(QDir::setCurrent(working));
+
+    const QString expected = (used ? absolute : home + QStringLiteral("/.local/share")) +
+                             QLatin1Char('/') + QCoreApplication::applicationName();
+    QCOMPARE(ResolveProgramFolder(QStringLiteral("/nonexistent/bin")).folder, expected);
+    QVERIFY(QFileInfo(expected).isDir());
+    QCOMPARE(QDir(working).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 QTEST_MAIN(TestProgramFolder)

@@ -287,22 +287,34 @@ void TestSettingsScreen::okSavesChosenPictureAsBmp_data()
     QTest::addColumn<QByteArray>("format");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("lossless");
+    QTest::addColumn<QSize>("stored");
 
     QTest::newRow("JPEG") << QStringLiteral("choice.jpg") << QByteArray("JPG") << QSize(40, 60)
-                          << false;
+                          << false << QSize(40, 60);
     QTest::newRow("BMP larger than the preview")
-        << QStringLiteral("choice.bmp") << QByteArray("BMP") << QSize(300, 450) << true;
+        << QStringLiteral("choice.bmp") << QByteArray("BMP") << QSize(300, 450) << true
+        << QSize(300, 450);
     QTest::newRow("BMP smaller than the preview")
-        << QStringLiteral("choice.bmp") << QByteArray("BMP") << QSize(10, 12) << true;
+        << QStringLiteral("choice.bmp") << QByteArray("BMP") << QSize(10, 12) << true
+        << QSize(10, 12);
+    QTest::newRow("BMP of 90 x 140") << QStringLiteral("choice.bmp") << QByteArray("BMP")
+                                     << QSize(90, 140) << true << QSize(90, 140);
+    // A card back is drawn at most at 200 x 300; more than twice that is never kept.
+    QTest::newRow("JPEG of 1200 x 1200") << QStringLiteral("choice.jpg") << QByteArray("JPG")
+                                         << QSize(1200, 1200) << false << QSize(400, 400);
+    QTest::newRow("BMP of 3000 x 4500") << QStringLiteral("choice.bmp") << QByteArray("BMP")
+                                        << QSize(3000, 4500) << true << QSize(400, 600);
 }
 
-// A chosen picture is saved as BMP at its own size, whatever the preview's frame.
+// A chosen picture is saved as BMP at its own size, whatever the preview's frame; one larger
+// than 400 x 600 is saved smoothly scaled to fit inside, its aspect kept.
 void TestSettingsScreen::okSavesChosenPictureAsBmp()
 {
     QFETCH(QString, fileName);
     QFETCH(QByteArray, format);
     QFETCH(QSize, size);
     QFETCH(bool, lossless);
+    QFETCH(QSize, stored);
 
     Fixture f;
     QVERIFY(kSaved.save(f.backPath(), "BMP"));
@@ -318,9 +330,13 @@ void TestSettingsScreen::okSavesChosenPictureAsBmp()
     QImageReader reader(f.backPath());
     QCOMPARE(reader.format(), QByteArray("bmp"));
     const QImage written = reader.read();
-    QCOMPARE(written.size(), size);
-    if (lossless)
-        QCOMPARE(Pixels(written), Pixels(chosen));
+    QCOMPARE(written.size(), stored);
+    if (lossless) {
+        const QImage expected =
+            stored == size ? chosen
+                           : chosen.scaled(stored, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QCOMPARE(Pixels(written), Pixels(expected));
+    }
 }
 
 void TestSettingsScreen::defaultDropsUnsavedChanges_data()

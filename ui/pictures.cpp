@@ -7,12 +7,48 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QtEndian>
+#include <climits>
 
 namespace {
 
-// Pictures larger than this are refused rather than decoded: a card back needs no more.
+// Pictures with a side larger than this are refused rather than decoded: a card back needs no more.
+// At four bytes a pixel the largest allowed fits the allocation limit, which stays as a backstop.
 constexpr int kMaxPictureSide = 8192;
 constexpr int kAllocationLimitMegabytes = 256;
+// The card back is drawn at 100 x 150 pixels, 200 x 300 at twice the density; a picture keeps no
+// more than four times the first in each direction.
+constexpr QSize kLargestPicture(400, 600);
+// A BMP's file header and the start of its information header, up to both sides.
+constexpr int kBmpHeaderBytes = 26;
+
+// The size the header of a BMP claims, or none. Qt's own reader refuses a BMP of more than
+// 16384 x 16384 pixels outright and then tells no size at all.
+QSize BmpHeaderSize(const QByteArray& header)
+{
+    if (header.size() < kBmpHeaderBytes || !header.startsWith("BM"))
+        return {};
+    const char* bytes = header.constData();
+    // The oldest header (OS/2 1.x) holds the sides in 16 bits; a negative height stores the rows
+    // top down.
+    if (qFromLittleEndian<quint32>(bytes + 14) == 12)
+        return {qFromLittleEndian<quint16>(bytes + 18), qFromLittleEndian<quint16>(bytes + 20)};
+    const qint64 height = qAbs(qint64(qFromLittleEndian<qint32>(bytes + 22)));
+    return {qFromLittleEndian<qint32>(bytes + 18), int(qMin<qint64>(height, INT_MAX))};
+}
+
+bool LargerThan(const QSize& size, const QSize& bound)
+{
+    return size.width() > bound.width() || size.height() > bound.height();
+}
+
+// A picture larger than kLargestPicture fits inside it, its aspect kept; a smaller one stays.
+QSize KeptSize(const QSize& size)
+{
+    if (!LargerThan(size, kLargestPicture))
+        return size;
+    return size.scaled(kLargestPicture, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
 
 } // namespace
 
@@ -28,15 +64,23 @@ QImage ReadPictureFile(const QString& path, QString* problem)
                            .arg(QDir::toNativeSeparators(path), reason);
         return QImage();
     }
+    const QByteArray header = file.peek(kBmpHeaderBytes);
     QImageReader reader(&file);
     reader.setAllocationLimit(kAllocationLimitMegabytes);
-    const QSize size = reader.size();
-    if (size.isValid() && (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)) {
+    // JPEG and GIF tell the size from their headers; a BMP too large for Qt tells it from its own.
+    QSize size = reader.size();
+    if (!size.isValid())
+        size = BmpHeaderSize(header);
+    if (size.isValid() && LargerThan(size, QSize(kMaxPictureSide, kMaxPictureSide))) {
         if (problem)
             *problem = QStringLiteral("Картинка «%1» слишком большая.")
                            .arg(QDir::toNativeSeparators(path));
         return QImage();
     }
+    // JPEG is decoded at the smaller size directly; BMP and GIF are smoothly scaled once read,
+    // and only the scaled picture is kept.
+    if (const QSize kept = KeptSize(size); kept != size)
+        reader.setScaledSize(kept);
     QImage image = reader.read();
     if (image.isNull() && problem) {
         *problem = QStringLiteral("Не удалось прочитать картинку «%1»: %2.")

@@ -10,6 +10,8 @@
 // A picture from a BMP, JPEG or GIF file. "" gives the empty picture, which clears an image.
 // A missing, unreadable or oversized file also gives the empty picture, and so does anything
 // but a regular file (a FIFO there is never waited on); problem then says why, in Russian.
+// A picture larger than a card back ever needs, 400 x 600, is read scaled smoothly to fit inside
+// that with its aspect kept; a smaller one is read as it is.
 QImage ReadPictureFile(const QString& path, QString* problem = nullptr);
 
 // Writes the picture as BMP at its own size, replacing the file only once the new one is whole.

@@ -1,13 +1,17 @@
 #include "program_folder.h"
 
+#include "core/file_failure.h"
 #include "core/player_file.h"
 #include "core/whole_file_save.h"
 #include "pictures.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cerrno>
+#include <unistd.h>
 
 namespace {
 
@@ -90,21 +94,39 @@ QString InstalledDataFolder(const QString& executableFolder)
     return QDir::cleanPath(QDir(executableFolder).filePath(QStringLiteral(MIRTAVO_INSTALLED_DATA)));
 }
 
-QString ResolveProgramFolder(const QString& executableFolder)
+QString UserDataFolder()
 {
-    return ResolveProgramFolder(executableFolder,
-                                QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // Qt takes a relative XDG_DATA_HOME from the working folder; the base directory rules say to
+    // ignore it, so the players do not depend on where the game was started.
+    if (QDir::isAbsolutePath(folder))
+        return folder;
+    return QDir::homePath() + QStringLiteral("/.local/share/") +
+           QCoreApplication::applicationName();
 }
 
-QString ResolveProgramFolder(const QString& executableFolder, const QString& dataFolder)
+ProgramFolders ResolveProgramFolder(const QString& executableFolder)
+{
+    return ResolveProgramFolder(executableFolder, UserDataFolder());
+}
+
+ProgramFolders ResolveProgramFolder(const QString& executableFolder, const QString& dataFolder)
 {
     // Even where the installed game's folder can be written (root can write /usr/games), the
     // players belong to the user, not beside the program.
     if (!IsInstalled(executableFolder) && QFileInfo(executableFolder).isWritable())
-        return executableFolder;
+        return {executableFolder};
     if (dataFolder.isEmpty() || !MakePrivateFolder(dataFolder))
-        return executableFolder;
+        return {executableFolder};
+    if (access(QFile::encodeName(dataFolder).constData(), W_OK | X_OK) != 0) {
+        const QString reason = FileFailureReason(errno, QString());
+        return {dataFolder, executableFolder,
+                QStringLiteral("В папку данных «%1» нельзя записывать: %2.\r\n"
+                               "Игроки видны, но ни игра, ни новые игроки, ни рубашка карт "
+                               "не сохранятся.")
+                    .arg(QDir::toNativeSeparators(dataFolder), reason)};
+    }
     ProvideCardBack(dataFolder, executableFolder);
     CopyPlayersOnce(executableFolder, dataFolder);
-    return dataFolder;
+    return {dataFolder};
 }
