@@ -1,5 +1,6 @@
 #include "table_widget.h"
 
+#include "core/card.h"
 #include "cut_strip.h"
 #include "table_texts.h"
 #include "ui/fonts.h"
@@ -45,6 +46,8 @@ constexpr std::array<int, kCardSlots> kDealerCardLefts = {240,  1680, 3120, 4560
 // The player's last two places stand a little further left than the dealer's.
 constexpr std::array<int, kCardSlots> kPlayerCardLefts = {240,  1680, 3120, 4560,
                                                           6000, 7440, 8760, 10200};
+// The dealer's second card, which the card back covers.
+constexpr int kHoleSlot = 2;
 constexpr int kCardBackLeft = 1680;
 constexpr int kCardBackTop = 120;
 constexpr int kCardBackWidth = 1215;
@@ -140,6 +143,25 @@ void ShowCard(QLabel* picture, CardCode& shown, CardCode wanted)
         picture->setPixmap(LoadCardImage(wanted));
 }
 
+QString DealerSlotName(int slot)
+{
+    return QStringLiteral("Карта дилера %1").arg(slot);
+}
+
+QString PlayerSlotName(int slot)
+{
+    return QStringLiteral("Карта игрока %1").arg(slot);
+}
+
+// A screen reader hears a card slot's place, then the card it holds: "Карта игрока 1: пятёрка
+// пик". Set only on a change, since every new name is announced.
+void TellCard(QLabel* picture, const QString& place, CardCode card)
+{
+    const QString name = card == kNoCard ? place : place + QStringLiteral(": ") + CardName(card);
+    if (picture->accessibleName() != name)
+        picture->setAccessibleName(name);
+}
+
 } // namespace
 
 template <typename Handler> void TableWidget::Forward(Handler handler)
@@ -177,7 +199,10 @@ TableWidget::TableWidget(TableServices services, QWidget* parent)
 
     CreateControls();
 
-    rules_.setChangedCallback([this] { Sync(); });
+    rules_.setChangedCallback([this] {
+        driver_.beforeHandingOn();
+        Sync();
+    });
     // Events already queued come before the bust check, as they would before a timer's tick.
     driver_.deferBustCheck([this] {
         if (!bustTimer_->isActive())
@@ -190,21 +215,21 @@ void TableWidget::CreateControls()
 {
     // Made from the bottom of the pile up: each control lies over those made before it.
     for (int i = 2; i <= kCardSlots; ++i) {
-        dealerCards_[i] = MakePicture(this, QStringLiteral("КартаДиллера%1").arg(i),
-                                      QStringLiteral("Карта дилера %1").arg(i),
-                                      TwipsRect(kDealerCardLefts[std::size_t(i - 1)], kDealerRowTop,
-                                                kCardWidth, kCardHeight));
+        dealerCards_[i] =
+            MakePicture(this, QStringLiteral("КартаДиллера%1").arg(i), DealerSlotName(i),
+                        TwipsRect(kDealerCardLefts[std::size_t(i - 1)], kDealerRowTop, kCardWidth,
+                                  kCardHeight));
     }
     const auto makePlayerCard = [this](int i) {
-        playerCards_[i] = MakePicture(this, QStringLiteral("Карта_Игрока%1").arg(i),
-                                      QStringLiteral("Карта игрока %1").arg(i),
-                                      TwipsRect(kPlayerCardLefts[std::size_t(i - 1)], kPlayerRowTop,
-                                                kCardWidth, kCardHeight));
+        playerCards_[i] =
+            MakePicture(this, QStringLiteral("Карта_Игрока%1").arg(i), PlayerSlotName(i),
+                        TwipsRect(kPlayerCardLefts[std::size_t(i - 1)], kPlayerRowTop, kCardWidth,
+                                  kCardHeight));
     };
     makePlayerCard(1);
     makePlayerCard(2);
     dealerCards_[1] =
-        MakePicture(this, QStringLiteral("КартаДиллера1"), QStringLiteral("Карта дилера 1"),
+        MakePicture(this, QStringLiteral("КартаДиллера1"), DealerSlotName(1),
                     TwipsRect(kDealerCardLefts[0], kDealerRowTop, kCardWidth, kCardHeight));
     for (int i = 3; i <= 6; ++i)
         makePlayerCard(i);
@@ -432,8 +457,15 @@ void TableWidget::Sync()
     for (int i = 1; i <= kCardSlots; ++i) {
         ShowCard(dealerCards_[i], shownDealerCards_[i], controls.DealerSlots[i]);
         ShowCard(playerCards_[i], shownPlayerCards_[i], controls.PlayerSlots[i]);
+        TellCard(playerCards_[i], PlayerSlotName(i), controls.PlayerSlots[i]);
+        // The covered card tells nothing of its face until it is turned over.
+        const bool covered = i == kHoleSlot && controls.HoleCovered;
+        TellCard(dealerCards_[i], DealerSlotName(i), covered ? kNoCard : controls.DealerSlots[i]);
     }
     SetShown(cardBack_, controls.HoleCovered);
+    // Under the back the hole card is hidden too, so a screen reader passes over it and meets
+    // only the back, "Закрытая карта дилера". The back covers it whole: nothing changes to see.
+    SetShown(dealerCards_[kHoleSlot], !controls.HoleCovered);
     SetShown(cutPromptLabel_, controls.StripsVisible);
     for (CutStrip* strip : cutStrips_)
         SetShown(strip, controls.StripsVisible);

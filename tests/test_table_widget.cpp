@@ -8,6 +8,7 @@
 #include "doubles/recording_screens.h"
 #include "doubles/rigged_shuffle.h"
 #include "doubles/scripted_dialogs.h"
+#include "doubles/shoe_walk.h"
 #include "table/cut_strip.h"
 #include "table/table_widget.h"
 #include "tests/support/find_control.h"
@@ -15,6 +16,7 @@
 #include "ui/pictures.h"
 #include "ui/qt_event_pump.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -85,6 +87,11 @@ struct Fixture
     }
 
     void cut() const { QTest::mouseClick(strip(1), Qt::LeftButton); }
+    void click(TableButton which) const
+    {
+        QTest::mouseClick(button(TableButtonName(which)), Qt::LeftButton);
+    }
+    const TableRules& rules() const { return table->rules(); }
 
     void bet(const QString& stake)
     {
@@ -97,6 +104,37 @@ bool Shows(const QLabel* picture, CardCode card)
 {
     return picture->pixmap().toImage() == LoadCardImage(card).toImage();
 }
+
+// What a screen reader hears for a control.
+QString ReaderName(QWidget* widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+// Every text a screen reader can reach in the window, hidden controls included.
+QStringList ReaderTexts(QAccessibleInterface* node)
+{
+    QStringList texts;
+    for (QAccessible::Text kind :
+         {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help})
+        texts << node->text(kind);
+    for (int i = 0; i < node->childCount(); ++i)
+        texts << ReaderTexts(node->child(i));
+    return texts;
+}
+
+// Runs the action at the next turn of the event loop: inside the wait that the next event
+// begins.
+void InTheNextWait(QObject* context, std::function<void()> action)
+{
+    QMetaObject::invokeMethod(context, std::move(action), Qt::QueuedConnection);
+}
+
+// A pair of eights split against a 10 over a 9. Hand 1 draws a 10 (18) against the dealer's
+// 10 and 10 (20) and loses; hand 2 draws a 10 too, against the 9 and a 7.
+const std::vector<CardCode> kSplitDeal = {
+    MakeCardCode(8, 1),  MakeCardCode(8, 2),  MakeCardCode(10, 4), MakeCardCode(9, 3),
+    MakeCardCode(10, 1), MakeCardCode(10, 2), MakeCardCode(10, 3), MakeCardCode(7, 4)};
 
 } // namespace
 
@@ -119,6 +157,11 @@ private slots:
     void keyStillReachesTheFocusedControl();
     void windowManagerCloseIsIgnored();
     void closeDuringAWaitLetsTheHandlerFinish();
+    void moneyIsCurrentInThePauseBetweenSplitHands();
+    void doubleIsOfferedWhileADrawWaitsForTheCut_data();
+    void doubleIsOfferedWhileADrawWaitsForTheCut();
+    void cardsAreToldToAScreenReader();
+    void coveredCardTellsNothingOfItsFace();
 };
 
 void TestTableWidget::openingTableAwaitsTheCut()
@@ -373,6 +416,150 @@ void TestTableWidget::closeDuringAWaitLetsTheHandlerFinish()
     QVERIFY(Shows(f.dealerCard(2), kDeal[3]));
     QCoreApplication::sendPostedEvents();
     QVERIFY(!f.table);
+}
+
+void TestTableWidget::moneyIsCurrentInThePauseBetweenSplitHands()
+{
+    // The money label is polled inside the pause between split hands: the first hand's loss
+    // shows while the table waits for the click that lays out the second hand.
+    Fixture f(kSplitDeal);
+    f.open();
+    f.cut();
+    f.bet(QStringLiteral("100"));
+    f.click(TableButton::Split);
+    QCOMPARE(ReaderName(f.playerCard(2)), QStringLiteral("Карта игрока 2: десятка червей"));
+    QCOMPARE(ReaderName(f.dealerCard(1)), QStringLiteral("Карта дилера 1: десятка бубен"));
+
+    bool pausing = false;
+    QString moneyInPause;
+    QString outcomeInPause;
+    bool leaveInPause = true;
+    QObject context;
+    InTheNextWait(&context, [&] {
+        pausing = f.rules().waitingBetweenSplitHands();
+        moneyInPause = f.label(QStringLiteral("Label2"))->text();
+        outcomeInPause = f.label(QStringLiteral("Label4"))->text();
+        leaveInPause = f.button(QStringLiteral("cmdGoOut"))->isEnabled();
+        QTest::mouseClick(f.table, Qt::LeftButton, {}, QPoint(700, 100));
+    });
+    f.click(TableButton::Stay);
+    QVERIFY(pausing);
+    QCOMPARE(moneyInPause, QStringLiteral("900 $"));
+    QCOMPARE(outcomeInPause, QStringLiteral("Поражение"));
+    QVERIFY(!leaveInPause);
+    // The click laid out the second hand.
+    QVERIFY(!f.rules().state().SplitMode);
+    QCOMPARE(f.label(QStringLiteral("Label3"))->text(), QStringLiteral("100 $"));
+    QCOMPARE(ReaderName(f.playerCard(1)), QStringLiteral("Карта игрока 1: восьмёрка пик"));
+    QCOMPARE(ReaderName(f.dealerCard(1)), QStringLiteral("Карта дилера 1: девятка треф"));
+}
+
+void TestTableWidget::doubleIsOfferedWhileADrawWaitsForTheCut_data()
+{
+    QTest::addColumn<int>("walkTo"); // the shoe place of the deal's first card
+    QTest::addColumn<bool>("hit");
+    QTest::newRow("the deal's first dealer card") << 50 << false;
+    QTest::newRow("a hit on two cards") << 48 << true;
+}
+
+void TestTableWidget::doubleIsOfferedWhileADrawWaitsForTheCut()
+{
+    // The buttons are polled inside the wait for the cut too: with Hit on and two cards held,
+    // Double is on while a draw waits for the fresh shoe, even right after a hit turned it off.
+    QFETCH(int, walkTo);
+    QFETCH(bool, hit);
+    const ShoeWalk walk(walkTo);
+    // The player's 5 and 6; when the hit waits, the dealer's 9 and 7 come before it. Otherwise
+    // the dealer's cards are the fresh shoe's.
+    std::vector<CardCode> next = {MakeCardCode(5, 2), MakeCardCode(6, 2)};
+    if (hit)
+        next.insert(next.end(), {MakeCardCode(9, 4), MakeCardCode(7, 3)});
+    Fixture f(walk.deck(next));
+    // The fresh shoe keeps the deck's order.
+    f.random.repeatWhenDry(0.0f);
+    f.open();
+    f.cut();
+    walk.play(f);
+
+    bool waiting = false;
+    bool hitInWait = false;
+    bool doubleInWait = false;
+    QObject context;
+    const auto lookThenCut = [&] {
+        waiting = f.rules().waitingForCut();
+        hitInWait = f.button(QStringLiteral("cmdHit"))->isEnabled();
+        doubleInWait = f.button(QStringLiteral("cmdDouble"))->isEnabled();
+        f.cut();
+    };
+    if (hit) {
+        f.bet(QStringLiteral("10"));
+        QVERIFY(!f.stripsShown());
+        InTheNextWait(&context, lookThenCut);
+        f.click(TableButton::Hit);
+    } else {
+        InTheNextWait(&context, lookThenCut);
+        f.bet(QStringLiteral("10"));
+    }
+    QVERIFY(waiting);
+    QVERIFY(hitInWait);
+    QVERIFY(doubleInWait);
+    // Once the card is dealt, three cards take the offer away again.
+    QCOMPARE(f.rules().state().PlayerCardCount, hit ? 3 : 2);
+    QCOMPARE(f.button(QStringLiteral("cmdDouble"))->isEnabled(), !hit);
+}
+
+void TestTableWidget::cardsAreToldToAScreenReader()
+{
+    // Each card image tells its place and then its card, and the names follow the cards: the
+    // deal, a draw, the hole card turned over, a new hand.
+    Fixture f;
+    f.open();
+    for (int i = 1; i <= 8; ++i) {
+        QCOMPARE(ReaderName(f.playerCard(i)), QStringLiteral("Карта игрока %1").arg(i));
+        QCOMPARE(ReaderName(f.dealerCard(i)), QStringLiteral("Карта дилера %1").arg(i));
+    }
+    f.cut();
+    f.bet(QStringLiteral("100"));
+    QCOMPARE(ReaderName(f.playerCard(1)), QStringLiteral("Карта игрока 1: десятка червей"));
+    QCOMPARE(ReaderName(f.playerCard(2)), QStringLiteral("Карта игрока 2: девятка червей"));
+    QCOMPARE(ReaderName(f.dealerCard(1)), QStringLiteral("Карта дилера 1: десятка пик"));
+    QCOMPARE(ReaderName(f.cardBack()), QStringLiteral("Закрытая карта дилера"));
+    QCOMPARE(ReaderName(f.playerCard(3)), QStringLiteral("Карта игрока 3"));
+
+    f.click(TableButton::Hit);
+    QCOMPARE(ReaderName(f.playerCard(3)), QStringLiteral("Карта игрока 3: десятка треф"));
+    // The bust is settled and the hole card turned over.
+    QTRY_COMPARE(f.label(QStringLiteral("Label4"))->text(), QStringLiteral("Поражение"));
+    QVERIFY(f.dealerCard(2)->isVisible());
+    QCOMPARE(ReaderName(f.dealerCard(2)), QStringLiteral("Карта дилера 2: восьмёрка пик"));
+
+    f.bet(QStringLiteral("100"));
+    const TableState& state = f.rules().state();
+    QCOMPARE(ReaderName(f.playerCard(1)),
+             QStringLiteral("Карта игрока 1: ") + CardName(state.PlayerCards[1]));
+    QCOMPARE(ReaderName(f.playerCard(3)), QStringLiteral("Карта игрока 3"));
+}
+
+void TestTableWidget::coveredCardTellsNothingOfItsFace()
+{
+    // Nothing a screen reader can reach tells the covered card: the back is told as covered, and
+    // the card beneath it is hidden and tells its place alone, until the dealer's play.
+    Fixture f;
+    f.open();
+    f.cut();
+    f.bet(QStringLiteral("100"));
+    const QString hole = CardName(kDeal[3]);
+    const QStringList texts = ReaderTexts(QAccessible::queryAccessibleInterface(f.table));
+    QVERIFY(texts.contains(QStringLiteral("Закрытая карта дилера")));
+    QVERIFY2(texts.filter(hole).isEmpty(), qPrintable(texts.filter(hole).join(QLatin1Char('|'))));
+    QVERIFY(!f.dealerCard(2)->isVisible());
+    QCOMPARE(ReaderName(f.dealerCard(2)), QStringLiteral("Карта дилера 2"));
+    // The back still covers the place whole.
+    QCOMPARE(f.table->childAt(f.dealerCard(2)->geometry().center()), f.cardBack());
+
+    f.click(TableButton::Stay);
+    QVERIFY(!f.cardBack()->isVisible());
+    QCOMPARE(ReaderName(f.dealerCard(2)), QStringLiteral("Карта дилера 2: ") + hole);
 }
 
 QTEST_MAIN(TestTableWidget)
