@@ -1,5 +1,6 @@
 #include "table_widget.h"
 
+#include "bet_area.h"
 #include "core/card.h"
 #include "cut_strip.h"
 #include "table_texts.h"
@@ -15,10 +16,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -29,9 +31,6 @@ const QColor kYellow(0xFF, 0xFF, 0x00);
 const QColor kOutcomeColour(0xFF, 0xC0, 0xFF);
 const QColor kLimitsColour(0x00, 0xC0, 0xC0);
 const QColor kLimitsBackColour(0x00, 0x00, 0xFF);
-const QColor kBetAreaColour(0xFF, 0xFF, 0xFF);
-constexpr int kBetAreaBorderPixels = 5;
-constexpr int kBetAreaCornerPixels = 16;
 
 constexpr int kButtonTop = 7440;
 constexpr int kButtonWidth = 1215;
@@ -233,7 +232,16 @@ void TableWidget::CreateControls()
                     TwipsRect(kDealerCardLefts[0], kDealerRowTop, kCardWidth, kCardHeight));
     for (int i = 3; i <= 6; ++i)
         makePlayerCard(i);
-    // Shape1, the betting area, is painted on the table itself; nothing below it overlaps it.
+    betArea_ = new BetArea(this);
+    betArea_->setGeometry(TwipsRect(table_layout::kBetAreaLeft, table_layout::kBetAreaTop,
+                                    table_layout::kBetAreaWidth, table_layout::kBetAreaHeight));
+    // Space or Enter on the area is a press in its middle, as if the mouse had pressed there.
+    connect(betArea_, &BetArea::clicked, this, [this] {
+        using namespace table_layout;
+        Forward([this] {
+            driver_.mouseDown(kBetAreaLeft + kBetAreaWidth / 2, kBetAreaTop + kBetAreaHeight / 2);
+        });
+    });
     nameLabel_ = MakeTextLabel(this, QStringLiteral("Label1"), 8880, 2160, 480, 195, kYellow);
     nameLabel_->setAccessibleDescription(QStringLiteral("Имя игрока"));
     makePlayerCard(7);
@@ -423,18 +431,39 @@ void TableWidget::mouseDoubleClickEvent(QMouseEvent* event)
     event->accept();
 }
 
-void TableWidget::paintEvent(QPaintEvent* /*event*/)
+// The Tab order of the table, which its layout leaves open: the six buttons, the betting area,
+// then the strips while they show. Only a Tab or Shift+Tab leads into the area and the strips
+// (their own focus policy keeps Qt's chain, a click and a window's activation out of them). Qt
+// also calls this to move the focus on when the focused control is disabled or hidden; that move
+// keeps to the buttons, as it always has, so that a space a mouse player types between hands
+// never lands in the betting area or on a strip. A strip that goes as the deck is cut hands its
+// focus to the betting area.
+bool TableWidget::focusNextPrevChild(bool next)
 {
-    using namespace table_layout;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(kBetAreaColour, kBetAreaBorderPixels));
-    painter.setBrush(Qt::NoBrush);
-    // The border lies inside the area, as wide as it is.
-    const qreal inset = kBetAreaBorderPixels / 2.0;
-    const QRectF area = QRectF(TwipsRect(kBetAreaLeft, kBetAreaTop, kBetAreaWidth, kBetAreaHeight))
-                            .adjusted(inset, inset, -inset, -inset);
-    painter.drawRoundedRect(area, kBetAreaCornerPixels, kBetAreaCornerPixels);
+    QWidget* from = QApplication::focusWidget();
+    const bool byTab = !from || (from->isEnabled() && from->isVisible());
+    if (!byTab && qobject_cast<CutStrip*>(from)) {
+        betArea_->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    std::vector<QWidget*> order(buttons_.begin(), buttons_.end());
+    const std::size_t buttonCount = order.size();
+    order.push_back(betArea_);
+    order.insert(order.end(), cutStrips_.begin(), cutStrips_.end());
+    const auto found = std::find(order.begin(), order.end(), from);
+    const std::size_t count = order.size();
+    // From a control outside the order, Tab starts at its beginning and Shift+Tab at its end.
+    std::size_t at =
+        found != order.end() ? std::size_t(found - order.begin()) : (next ? count - 1 : 0);
+    for (std::size_t step = 1; step <= count; ++step) {
+        at = next ? (at + 1) % count : (at + count - 1) % count;
+        QWidget* candidate = order[at];
+        if (candidate->isEnabled() && candidate->isVisible() && (byTab || at < buttonCount)) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 void TableWidget::Sync()
