@@ -1,10 +1,11 @@
 #!/usr/bin/python3
-"""Plays the opening of a hand the way a screen reader sees the game, through the real
-accessibility bridge (AT-SPI), and checks what it is told of the cards.
+"""Plays a whole hand as a player who cannot see the screen or use a mouse would: only Tab, the
+arrow keys, Space and typed text go in (through xdotool, as from a keyboard), and everything the
+player learns comes from the real accessibility bridge (AT-SPI), as Orca reads it: where the
+focus is, and the cards on the table.
 
 Run by check-screen-reader.sh, which starts the virtual screen, the session bus, the bridge and
-the game. Clicks and keys go in through xdotool, as a player's would; everything read comes
-from AT-SPI, as Orca reads it."""
+the game."""
 
 import re
 import subprocess
@@ -92,22 +93,9 @@ def texts(root):
     return found
 
 
-def press(node):
-    """The node's press action, as a screen reader's user gives it."""
+def offers_press(node):
     action = node.queryAction()
-    for i in range(action.nActions):
-        if action.getName(i) in ("Press", "press", "click"):
-            action.doAction(i)
-            return
-    fail("%r offers no press action" % node.name)
-
-
-def click(node):
-    """A real mouse click in the middle of the node, where it lies on the screen."""
-    extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    x = extents.x + extents.width // 2
-    y = extents.y + extents.height // 2
-    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
+    return any(action.getName(i) == "Press" for i in range(action.nActions))
 
 
 def key(*names):
@@ -116,6 +104,36 @@ def key(*names):
 
 def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "50", text], check=True)
+
+
+def is_focused(node):
+    return node.getState().contains(pyatspi.STATE_FOCUSED)
+
+
+def focused(root):
+    """The control that has the focus below root, and in a focused list its current entry. (A
+    list's current entry says it is focused even while the list is not.)"""
+    found = next((node for node in nodes(root) if node != root and is_focused(node)), None)
+    while found is not None:
+        inner = next((child for child in found if child is not None and is_focused(child)), None)
+        if inner is None:
+            return found
+        found = inner
+    return None
+
+
+def tab_to(root, name, presses=80):
+    """Tabs on until the focus is on the control of that name, as a reader tells it."""
+    for _ in range(presses):
+        node = await_value("focus in %r" % root.name, lambda: focused(root) or False, 3)
+        if node and node.name == name:
+            return node
+        # A list is focused with its current entry: its name is the list's.
+        if node and node.parent and node.parent.name == name:
+            return node.parent
+        key("Tab")
+        time.sleep(0.05)
+    fail("Tab never reached %r" % name)
 
 
 def card_names(table, place):
@@ -130,25 +148,33 @@ def card_names(table, place):
 
 def main():
     start = await_value("start screen", lambda: window(START_TITLE))
-    players = await_value("player list", lambda: named(start, "Сохранённые игроки"))
-    entry = await_value("entry " + PLAYER_ENTRY, lambda: named(players, PLAYER_ENTRY))
-    click(entry)
-    press(await_value("start button", lambda: named(start, "Начать игру")))
+    players = tab_to(start, "Сохранённые игроки")
+    # The list's current entry is the first; Space chooses it (an arrow would move on).
+    entry = await_value("entry " + PLAYER_ENTRY, lambda: focused(players))
+    if entry.name != PLAYER_ENTRY:
+        fail("the list's first entry is %r" % entry.name)
+    key("space")
+    await_value("the player chosen",
+                lambda: True if entry.getState().contains(pyatspi.STATE_SELECTED) else None)
+    tab_to(start, "Начать игру")
+    key("space")
 
     table = await_value("table", lambda: window(TABLE_TITLE))
-    strip = await_value("cut strip", lambda: named(table, "Срез колоды 26"))
-    click(strip)
+    strip = tab_to(table, "Срез колоды 1")
+    if not offers_press(strip):
+        fail("a strip offers no press action")
+    key("space")
     await_value("the cut", lambda: True if not showing(strip) else None)
-
-    stake = await_value("stake label", lambda: described(table, "Ставка"))
-    # The stake label stands inside the betting area, near its top: a little left of it and
-    # further down is inside the area too, off the label.
-    extents = stake.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    subprocess.run(["xdotool", "mousemove", str(extents.x - 10), str(extents.y + 60), "click",
-                    "1"], check=True)
+    area = await_value("focus on the betting area", lambda: (
+        lambda node: node if node is not None and node.name == "Поле ставки" else None)(
+            focused(table)))
+    if not offers_press(area):
+        fail("the betting area offers no press action")
+    key("space")
     await_value("stake prompt", lambda: window("Началось!!!"))
     type_text("100")
     key("Return")
+
     # The deal is done when the card back covers the hole card. A dealer's ace asks about
     # insurance on the way: Escape declines it.
     def dealt():
@@ -171,7 +197,8 @@ def main():
         fail("the covered card is told as %r" % (hole,))
     before = texts(table)
 
-    press(named(table, "Хватит"))
+    tab_to(table, "Хватит")
+    key("space")
     turned = await_value("hole card turned over",
                          lambda: card_names(table, "Карта дилера").get(2, (None,))[0])
     if not re.fullmatch(CARD, turned):
@@ -179,11 +206,14 @@ def main():
     if any(turned in text for text in before):
         fail("the covered card (%s) was told before it was turned over" % turned)
     told = await_value("outcome", lambda: described(table, "Итог раздачи").name or None)
-    print("screen reader check: player %s, %s; dealer %s, %s; %s" % (
-        player[1][0], player[2][0], dealer[1][0], turned, told))
+    money = described(table, "Деньги игрока").name
+    print("screen reader check: player %s, %s; dealer %s, %s; %s, %s" % (
+        player[1][0], player[2][0], dealer[1][0], turned, told, money))
 
-    press(named(table, "Уйти из-за стола"))
+    tab_to(table, "Уйти из-за стола")
+    key("space")
     await_value("start screen again", lambda: window(START_TITLE))
+    print(money)
 
 
 main()
