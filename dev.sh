@@ -14,9 +14,10 @@ packages=(
 )
 # The Debian package: CPack has dpkg-shlibdeps (with file) work out its dependencies.
 package_packages=(dpkg-dev file)
-# Only the tests need these: install and package checks, the fuzzers, and the layout check of CI.
+# Only the tests need these: install and package checks, the screen reader's check through the
+# accessibility bridge, the fuzzers, and the layout check of CI.
 test_packages=(desktop-file-utils appstream man-db lintian xvfb xdotool clang libclang-rt-14-dev
-    clang-format-14)
+    clang-format-14 openbox x11-utils dbus-daemon at-spi2-core python3-pyatspi)
 
 install_packages() { # packages...
     local missing=()
@@ -61,6 +62,7 @@ test)
     run_tests build
     packaging/check-install.sh build
     packaging/check-package.sh build
+    tests/screen_reader/check-screen-reader.sh build
     build build-sanitize -DMIRTAVO_SANITIZE=ON
     UBSAN_OPTIONS=print_stacktrace=1 run_tests build-sanitize
     fuzz/run.sh

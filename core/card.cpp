@@ -33,3 +33,19 @@ QString RankText(int code)
 {
     return RankLetter(CardRank(code)).leftJustified(2, QLatin1Char(' '), true);
 }
+
+QString CardName(int code)
+{
+    static const QString kRanks[] = {
+        QStringLiteral("двойка"),    QStringLiteral("тройка"),   QStringLiteral("четвёрка"),
+        QStringLiteral("пятёрка"),   QStringLiteral("шестёрка"), QStringLiteral("семёрка"),
+        QStringLiteral("восьмёрка"), QStringLiteral("девятка"),  QStringLiteral("десятка"),
+        QStringLiteral("валет"),     QStringLiteral("дама"),     QStringLiteral("король"),
+        QStringLiteral("туз")};
+    // Hearts, spades, clubs, diamonds, as "of" takes them.
+    static const QString kSuits[] = {QStringLiteral("червей"), QStringLiteral("пик"),
+                                     QStringLiteral("треф"), QStringLiteral("бубен")};
+    if (!IsValidCardCode(code))
+        return QString();
+    return kRanks[CardRank(code) - 2] + QLatin1Char(' ') + kSuits[CardSuit(code) - 1];
+}

@@ -81,6 +81,9 @@ QString RankLetter(int rank);
 // The rank letter left-aligned in a field of two characters ("7 ", "10", "Т ").
 QString RankText(int code);
 
+// The card in Russian words, as a screen reader says it: "пятёрка пик", "туз червей".
+QString CardName(int code);
+
 // Every valid card code is one of these 52.
 constexpr bool IsValidCardCode(int code)
 {

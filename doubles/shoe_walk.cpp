@@ -52,15 +52,3 @@ std::vector<CardCode> ShoeWalk::deck(const std::vector<CardCode>& next) const
     deck.insert(deck.end(), next.begin(), next.end());
     return deck;
 }
-
-void ShoeWalk::play(TableFixture& table) const
-{
-    table.bet(QStringLiteral("10"));
-    for (int i = 0; i < hits_; ++i)
-        table.click(TableButton::Hit);
-    table.click(TableButton::Stay);
-    for (int i = 0; i < surrenders_; ++i) {
-        table.bet(QStringLiteral("10"));
-        table.click(TableButton::Surrender);
-    }
-}

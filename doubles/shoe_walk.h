@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/card.h"
+#include "table/table_controls.h"
 
+#include <QString>
 #include <vector>
-
-class TableFixture;
 
 // Brings the shoe to a chosen place with plain hands: first a hand of 2 and 3 that hits a few
 // 2s and stays against a standing 18, then hands that are surrendered at once. The cards a test
@@ -18,8 +18,19 @@ public:
 
     // The deck: the walk's cards, then `next`, then the rest.
     std::vector<CardCode> deck(const std::vector<CardCode>& next) const;
-    // Plays the walk at a freshly cut table with a stake of 10 each hand.
-    void play(TableFixture& table) const;
+    // Plays the walk at a freshly cut table with a stake of 10 each hand: a TableFixture, or
+    // anything else that bets and clicks the table's buttons, a window's fixture among them.
+    template <typename Table> void play(Table& table) const
+    {
+        table.bet(QStringLiteral("10"));
+        for (int i = 0; i < hits_; ++i)
+            table.click(TableButton::Hit);
+        table.click(TableButton::Stay);
+        for (int i = 0; i < surrenders_; ++i) {
+            table.bet(QStringLiteral("10"));
+            table.click(TableButton::Surrender);
+        }
+    }
 
 private:
     int hits_ = 0;

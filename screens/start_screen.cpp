@@ -1,5 +1,6 @@
 #include "start_screen.h"
 
+#include "core/card.h"
 #include "ui/control_factory.h"
 #include "ui/fonts.h"
 #include "ui/pictures.h"
@@ -34,6 +35,13 @@ constexpr int kGalleryCardHeight = 735;
 QSize GalleryCardSize()
 {
     return {TwipsToPixels(kGalleryCardWidth), TwipsToPixels(kGalleryCardHeight)};
+}
+
+// What a screen reader hears for a gallery image: its place, then the card once it is face up.
+QString GalleryCardName(int index, CardCode card)
+{
+    const QString place = QStringLiteral("Карта %1 галереи").arg(index + 1);
+    return card == kNoCard ? place : place + QStringLiteral(": ") + CardName(card);
 }
 
 void SetCaption(QLabel* label, const QString& caption)
@@ -108,7 +116,7 @@ void StartScreen::CreateControls()
     for (int i = 0; i < kCardCount; ++i) {
         auto* image = new QLabel(this);
         image->setObjectName(QStringLiteral("Image1(%1)").arg(i));
-        image->setAccessibleName(QStringLiteral("Карта %1 галереи").arg(i + 1));
+        image->setAccessibleName(GalleryCardName(i, kNoCard));
         image->setAttribute(Qt::WA_NoMousePropagation);
         image->setScaledContents(true);
         image->setGeometry(TwipsRect(kGalleryLeft + kGalleryColumnStep * (i % kGalleryColumns),
@@ -192,6 +200,7 @@ void StartScreen::Mirror()
             continue;
         gallery_[i]->setPixmap(
             code == kNoCard ? cardBack_ : ScaledToFill(LoadCardImage(code), GalleryCardSize()));
+        gallery_[i]->setAccessibleName(GalleryCardName(int(i), code));
         shownGallery_[i] = code;
     }
     if (!controls.galleryTimerEnabled)

@@ -10,14 +10,20 @@ const QColor kEdgeColour(0xF4, 0xF1, 0xE8);
 const QColor kShadowColour(0x8E, 0x86, 0x77);
 // A slice one pixel high has no room for both; a tone between them still sets it apart.
 const QColor kThinSliceColour(0xC4, 0xBC, 0xAC);
+// The slice the keyboard's focus is on stands out from the deck's pale edge.
+const QColor kFocusColour(0x00, 0x00, 0x00);
 
 } // namespace
 
-CutStrip::CutStrip(QWidget* parent) : QWidget(parent) {}
+CutStrip::CutStrip(QWidget* parent) : PressableWidget(parent) {}
 
 void CutStrip::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
+    if (hasFocus()) {
+        painter.fillRect(rect(), kFocusColour);
+        return;
+    }
     if (height() < 2) {
         painter.fillRect(rect(), kThinSliceColour);
         return;
@@ -41,7 +47,7 @@ void CutStrip::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || !pressed_)
         return;
     pressed_ = false;
-    emit clicked();
+    press();
 }
 
 // The second press of a double click makes no second click.

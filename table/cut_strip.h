@@ -1,17 +1,15 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/pressable_widget.h"
 
-// One of the 52 thin slices of the deck's edge that the player clicks to cut the deck.
-class CutStrip : public QWidget
+// One of the 52 thin slices of the deck's edge that the player clicks to cut the deck, or
+// reaches by Tab and presses with Space or Enter.
+class CutStrip : public PressableWidget
 {
     Q_OBJECT
 
 public:
     explicit CutStrip(QWidget* parent = nullptr);
-
-signals:
-    void clicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -56,6 +56,12 @@ void TableDriver::tick(TableTimer timer)
     FollowEvent();
 }
 
+void TableDriver::beforeHandingOn()
+{
+    if (timers_ == Timers::FollowEachEvent)
+        rules_.pollTimers();
+}
+
 void TableDriver::FollowEvent()
 {
     if (timers_ == Timers::TickWhenTold)

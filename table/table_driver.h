@@ -41,6 +41,10 @@ public:
     void keyPress(QChar character);
     // One tick of a timer. The bust check and the typed keys' timer tick only while they run.
     void tick(TableTimer timer);
+    // The rules are about to hand the event pump on, to a wait for the player or a modal dialog.
+    // The money label and the leave and double buttons are polled every 10 ms in there too, so
+    // they tick now: what they show is current for as long as the wait lasts.
+    void beforeHandingOn();
 
 private:
     void FollowEvent();

@@ -1,5 +1,7 @@
 #include "table_widget.h"
 
+#include "bet_area.h"
+#include "core/card.h"
 #include "cut_strip.h"
 #include "table_texts.h"
 #include "ui/fonts.h"
@@ -14,10 +16,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -28,9 +31,6 @@ const QColor kYellow(0xFF, 0xFF, 0x00);
 const QColor kOutcomeColour(0xFF, 0xC0, 0xFF);
 const QColor kLimitsColour(0x00, 0xC0, 0xC0);
 const QColor kLimitsBackColour(0x00, 0x00, 0xFF);
-const QColor kBetAreaColour(0xFF, 0xFF, 0xFF);
-constexpr int kBetAreaBorderPixels = 5;
-constexpr int kBetAreaCornerPixels = 16;
 
 constexpr int kButtonTop = 7440;
 constexpr int kButtonWidth = 1215;
@@ -45,6 +45,8 @@ constexpr std::array<int, kCardSlots> kDealerCardLefts = {240,  1680, 3120, 4560
 // The player's last two places stand a little further left than the dealer's.
 constexpr std::array<int, kCardSlots> kPlayerCardLefts = {240,  1680, 3120, 4560,
                                                           6000, 7440, 8760, 10200};
+// The dealer's second card, which the card back covers.
+constexpr int kHoleSlot = 2;
 constexpr int kCardBackLeft = 1680;
 constexpr int kCardBackTop = 120;
 constexpr int kCardBackWidth = 1215;
@@ -140,6 +142,25 @@ void ShowCard(QLabel* picture, CardCode& shown, CardCode wanted)
         picture->setPixmap(LoadCardImage(wanted));
 }
 
+QString DealerSlotName(int slot)
+{
+    return QStringLiteral("Карта дилера %1").arg(slot);
+}
+
+QString PlayerSlotName(int slot)
+{
+    return QStringLiteral("Карта игрока %1").arg(slot);
+}
+
+// A screen reader hears a card slot's place, then the card it holds: "Карта игрока 1: пятёрка
+// пик". Set only on a change, since every new name is announced.
+void TellCard(QLabel* picture, const QString& place, CardCode card)
+{
+    const QString name = card == kNoCard ? place : place + QStringLiteral(": ") + CardName(card);
+    if (picture->accessibleName() != name)
+        picture->setAccessibleName(name);
+}
+
 } // namespace
 
 template <typename Handler> void TableWidget::Forward(Handler handler)
@@ -177,7 +198,10 @@ TableWidget::TableWidget(TableServices services, QWidget* parent)
 
     CreateControls();
 
-    rules_.setChangedCallback([this] { Sync(); });
+    rules_.setChangedCallback([this] {
+        driver_.beforeHandingOn();
+        Sync();
+    });
     // Events already queued come before the bust check, as they would before a timer's tick.
     driver_.deferBustCheck([this] {
         if (!bustTimer_->isActive())
@@ -190,25 +214,34 @@ void TableWidget::CreateControls()
 {
     // Made from the bottom of the pile up: each control lies over those made before it.
     for (int i = 2; i <= kCardSlots; ++i) {
-        dealerCards_[i] = MakePicture(this, QStringLiteral("КартаДиллера%1").arg(i),
-                                      QStringLiteral("Карта дилера %1").arg(i),
-                                      TwipsRect(kDealerCardLefts[std::size_t(i - 1)], kDealerRowTop,
-                                                kCardWidth, kCardHeight));
+        dealerCards_[i] =
+            MakePicture(this, QStringLiteral("КартаДиллера%1").arg(i), DealerSlotName(i),
+                        TwipsRect(kDealerCardLefts[std::size_t(i - 1)], kDealerRowTop, kCardWidth,
+                                  kCardHeight));
     }
     const auto makePlayerCard = [this](int i) {
-        playerCards_[i] = MakePicture(this, QStringLiteral("Карта_Игрока%1").arg(i),
-                                      QStringLiteral("Карта игрока %1").arg(i),
-                                      TwipsRect(kPlayerCardLefts[std::size_t(i - 1)], kPlayerRowTop,
-                                                kCardWidth, kCardHeight));
+        playerCards_[i] =
+            MakePicture(this, QStringLiteral("Карта_Игрока%1").arg(i), PlayerSlotName(i),
+                        TwipsRect(kPlayerCardLefts[std::size_t(i - 1)], kPlayerRowTop, kCardWidth,
+                                  kCardHeight));
     };
     makePlayerCard(1);
     makePlayerCard(2);
     dealerCards_[1] =
-        MakePicture(this, QStringLiteral("КартаДиллера1"), QStringLiteral("Карта дилера 1"),
+        MakePicture(this, QStringLiteral("КартаДиллера1"), DealerSlotName(1),
                     TwipsRect(kDealerCardLefts[0], kDealerRowTop, kCardWidth, kCardHeight));
     for (int i = 3; i <= 6; ++i)
         makePlayerCard(i);
-    // Shape1, the betting area, is painted on the table itself; nothing below it overlaps it.
+    betArea_ = new BetArea(this);
+    betArea_->setGeometry(TwipsRect(table_layout::kBetAreaLeft, table_layout::kBetAreaTop,
+                                    table_layout::kBetAreaWidth, table_layout::kBetAreaHeight));
+    // Space or Enter on the area is a press in its middle, as if the mouse had pressed there.
+    connect(betArea_, &BetArea::clicked, this, [this] {
+        using namespace table_layout;
+        Forward([this] {
+            driver_.mouseDown(kBetAreaLeft + kBetAreaWidth / 2, kBetAreaTop + kBetAreaHeight / 2);
+        });
+    });
     nameLabel_ = MakeTextLabel(this, QStringLiteral("Label1"), 8880, 2160, 480, 195, kYellow);
     nameLabel_->setAccessibleDescription(QStringLiteral("Имя игрока"));
     makePlayerCard(7);
@@ -398,18 +431,39 @@ void TableWidget::mouseDoubleClickEvent(QMouseEvent* event)
     event->accept();
 }
 
-void TableWidget::paintEvent(QPaintEvent* /*event*/)
+// The Tab order of the table, which its layout leaves open: the six buttons, the betting area,
+// then the strips while they show. Only a Tab or Shift+Tab leads into the area and the strips
+// (their own focus policy keeps Qt's chain, a click and a window's activation out of them). Qt
+// also calls this to move the focus on when the focused control is disabled or hidden; that move
+// keeps to the buttons, as it always has, so that a space a mouse player types between hands
+// never lands in the betting area or on a strip. A strip that goes as the deck is cut hands its
+// focus to the betting area.
+bool TableWidget::focusNextPrevChild(bool next)
 {
-    using namespace table_layout;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(kBetAreaColour, kBetAreaBorderPixels));
-    painter.setBrush(Qt::NoBrush);
-    // The border lies inside the area, as wide as it is.
-    const qreal inset = kBetAreaBorderPixels / 2.0;
-    const QRectF area = QRectF(TwipsRect(kBetAreaLeft, kBetAreaTop, kBetAreaWidth, kBetAreaHeight))
-                            .adjusted(inset, inset, -inset, -inset);
-    painter.drawRoundedRect(area, kBetAreaCornerPixels, kBetAreaCornerPixels);
+    QWidget* from = QApplication::focusWidget();
+    const bool byTab = !from || (from->isEnabled() && from->isVisible());
+    if (!byTab && qobject_cast<CutStrip*>(from)) {
+        betArea_->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    std::vector<QWidget*> order(buttons_.begin(), buttons_.end());
+    const std::size_t buttonCount = order.size();
+    order.push_back(betArea_);
+    order.insert(order.end(), cutStrips_.begin(), cutStrips_.end());
+    const auto found = std::find(order.begin(), order.end(), from);
+    const std::size_t count = order.size();
+    // From a control outside the order, Tab starts at its beginning and Shift+Tab at its end.
+    std::size_t at =
+        found != order.end() ? std::size_t(found - order.begin()) : (next ? count - 1 : 0);
+    for (std::size_t step = 1; step <= count; ++step) {
+        at = next ? (at + 1) % count : (at + count - 1) % count;
+        QWidget* candidate = order[at];
+        if (candidate->isEnabled() && candidate->isVisible() && (byTab || at < buttonCount)) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 void TableWidget::Sync()
@@ -432,8 +486,15 @@ void TableWidget::Sync()
     for (int i = 1; i <= kCardSlots; ++i) {
         ShowCard(dealerCards_[i], shownDealerCards_[i], controls.DealerSlots[i]);
         ShowCard(playerCards_[i], shownPlayerCards_[i], controls.PlayerSlots[i]);
+        TellCard(playerCards_[i], PlayerSlotName(i), controls.PlayerSlots[i]);
+        // The covered card tells nothing of its face until it is turned over.
+        const bool covered = i == kHoleSlot && controls.HoleCovered;
+        TellCard(dealerCards_[i], DealerSlotName(i), covered ? kNoCard : controls.DealerSlots[i]);
     }
     SetShown(cardBack_, controls.HoleCovered);
+    // Under the back the hole card is hidden too, so a screen reader passes over it and meets
+    // only the back, "Закрытая карта дилера". The back covers it whole: nothing changes to see.
+    SetShown(dealerCards_[kHoleSlot], !controls.HoleCovered);
     SetShown(cutPromptLabel_, controls.StripsVisible);
     for (CutStrip* strip : cutStrips_)
         SetShown(strip, controls.StripsVisible);

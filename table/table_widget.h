@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <array>
 
+class BetArea;
 class CutStrip;
 class QLabel;
 class QPushButton;
@@ -31,7 +32,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void CreateControls();
@@ -63,6 +64,7 @@ private:
     QLabel* cutPromptLabel_ = nullptr;    // Label5
     QLabel* minimumStakeLabel_ = nullptr; // Label6
     QLabel* maximumStakeLabel_ = nullptr; // Label7
+    BetArea* betArea_ = nullptr;          // Shape1
     // Picture1(1) to Picture1(52)
     OneBasedArray<CutStrip*, table_layout::kStripCount> cutStrips_;
     QTimer* bustTimer_ = nullptr;   // Timer2

@@ -11,6 +11,7 @@
 #include "screens/start_screen.h"
 #include "table/table_widget.h"
 #include "tests/support/scripts_followed.h"
+#include "ui/pressable_widget.h"
 #include "ui/qt_picture_files.h"
 
 #include <QAbstractButton>
@@ -33,10 +34,12 @@ bool HasCyrillic(const QString& text)
     return false;
 }
 
-// Buttons, boxes, lists, bars and pictures; labels that only show text are read by their text.
+// Buttons and what acts as one, boxes, lists, bars and pictures; labels that only show text are
+// read by their text.
 bool ReaderNamesIt(const QWidget* widget)
 {
-    if (qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
+    if (qobject_cast<const QAbstractButton*>(widget) ||
+        qobject_cast<const PressableWidget*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
         qobject_cast<const QAbstractItemView*>(widget) || qobject_cast<const QScrollBar*>(widget))
         return true;
     const auto* label = qobject_cast<const QLabel*>(widget);

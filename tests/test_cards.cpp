@@ -17,6 +17,9 @@ private slots:
     void validCodes();
     void rankTexts_data();
     void rankTexts();
+    void cardNames_data();
+    void cardNames();
+    void everyCardHasANameOfItsOwn();
     void holdsEveryCardOnce_data();
     void holdsEveryCardOnce();
 };
@@ -131,6 +134,47 @@ void CardsTest::rankTexts()
     QFETCH(QString, text);
     QCOMPARE(RankLetter(CardRank(code)), letter);
     QCOMPARE(RankText(code), text);
+}
+
+void CardsTest::cardNames_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("5 of spades") << 52 << QStringLiteral("пятёрка пик");
+    QTest::newRow("queen of diamonds") << 124 << QStringLiteral("дама бубен");
+    QTest::newRow("ace of hearts") << 141 << QStringLiteral("туз червей");
+    QTest::newRow("10 of clubs") << 103 << QStringLiteral("десятка треф");
+    QTest::newRow("2 of hearts") << 21 << QStringLiteral("двойка червей");
+    QTest::newRow("jack of clubs") << 113 << QStringLiteral("валет треф");
+    QTest::newRow("king of spades") << 132 << QStringLiteral("король пик");
+    QTest::newRow("empty place") << 0 << QString();
+    QTest::newRow("no such suit") << 75 << QString();
+}
+
+void CardsTest::cardNames()
+{
+    // What a screen reader says for a card: its rank, then its suit, in Russian words.
+    QFETCH(int, code);
+    QFETCH(QString, name);
+    QCOMPARE(CardName(code), name);
+}
+
+void CardsTest::everyCardHasANameOfItsOwn()
+{
+    // No two cards sound alike: every rank and suit has its word.
+    QSet<QString> names;
+    for (const CardCode code : BuildCardTable())
+        names.insert(CardName(code));
+    QCOMPARE(names.size(), kCardCount);
+    QVERIFY(!names.contains(QString()));
+    const QStringList ranks = {
+        QStringLiteral("двойка"),    QStringLiteral("тройка"),   QStringLiteral("четвёрка"),
+        QStringLiteral("пятёрка"),   QStringLiteral("шестёрка"), QStringLiteral("семёрка"),
+        QStringLiteral("восьмёрка"), QStringLiteral("девятка"),  QStringLiteral("десятка"),
+        QStringLiteral("валет"),     QStringLiteral("дама"),     QStringLiteral("король"),
+        QStringLiteral("туз")};
+    for (int rank = 2; rank <= kAceRank; ++rank)
+        QCOMPARE(CardName(MakeCardCode(rank, 3)), ranks[rank - 2] + QStringLiteral(" треф"));
 }
 
 void CardsTest::holdsEveryCardOnce_data()

@@ -10,6 +10,7 @@
 #include "ui/pictures.h"
 #include "ui/twips.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -178,6 +179,7 @@ private slots:
     void doubleClickOpensTable();
     void galleryTurnsInCardTableOrder_data();
     void galleryTurnsInCardTableOrder();
+    void galleryTellsEachCardAsItTurns();
     void impossibleNameWritesNothing_data();
     void impossibleNameWritesNothing();
     void writeFailureKeepsPlayer();
@@ -644,6 +646,23 @@ void TestStartScreen::galleryTurnsInCardTableOrder()
     // A stopped timer does not tick.
     rules.tickGalleryTimer();
     QCOMPARE(rules.controls().GalleryIndex, qint16(53));
+}
+
+void TestStartScreen::galleryTellsEachCardAsItTurns()
+{
+    // A screen reader hears each gallery image's place, and its card once it is face up.
+    Fixture f;
+    f.open();
+    const auto readerName = [&f](int i) {
+        return QAccessible::queryAccessibleInterface(f.image(i))->text(QAccessible::Name);
+    };
+    QCOMPARE(readerName(0), QStringLiteral("Карта 1 галереи"));
+    f.screen->rules().tickGalleryTimer();
+    f.screen->rules().tickGalleryTimer();
+    QCOMPARE(readerName(0), QStringLiteral("Карта 1 галереи: двойка червей"));
+    QCOMPARE(readerName(1), QStringLiteral("Карта 2 галереи: тройка червей"));
+    QCOMPARE(readerName(2), QStringLiteral("Карта 3 галереи"));
+    QCOMPARE(readerName(51), QStringLiteral("Карта 52 галереи"));
 }
 
 void TestStartScreen::impossibleNameWritesNothing_data()

@@ -8,6 +8,8 @@
 #include "doubles/recording_screens.h"
 #include "doubles/rigged_shuffle.h"
 #include "doubles/scripted_dialogs.h"
+#include "doubles/shoe_walk.h"
+#include "table/bet_area.h"
 #include "table/cut_strip.h"
 #include "table/table_widget.h"
 #include "tests/support/find_control.h"
@@ -15,6 +17,7 @@
 #include "ui/pictures.h"
 #include "ui/qt_event_pump.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -73,6 +76,7 @@ struct Fixture
     QLabel* playerCard(int i) const { return label(QStringLiteral("Карта_Игрока%1").arg(i)); }
     QLabel* cardBack() const { return label(QStringLiteral("Рубашка")); }
     CutStrip* strip(int i) const { return control<CutStrip>(QStringLiteral("Picture1_%1").arg(i)); }
+    BetArea* betArea() const { return control<BetArea>(QStringLiteral("Shape1")); }
     QTimer* timer(const QString& name) const { return control<QTimer>(name); }
 
     bool stripsShown() const
@@ -85,6 +89,11 @@ struct Fixture
     }
 
     void cut() const { QTest::mouseClick(strip(1), Qt::LeftButton); }
+    void click(TableButton which) const
+    {
+        QTest::mouseClick(button(TableButtonName(which)), Qt::LeftButton);
+    }
+    const TableRules& rules() const { return table->rules(); }
 
     void bet(const QString& stake)
     {
@@ -97,6 +106,62 @@ bool Shows(const QLabel* picture, CardCode card)
 {
     return picture->pixmap().toImage() == LoadCardImage(card).toImage();
 }
+
+// What a screen reader hears for a control.
+QString ReaderName(QWidget* widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+// Every text a screen reader can reach in the window, hidden controls included.
+QStringList ReaderTexts(QAccessibleInterface* node)
+{
+    QStringList texts;
+    for (QAccessible::Text kind :
+         {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help})
+        texts << node->text(kind);
+    for (int i = 0; i < node->childCount(); ++i)
+        texts << ReaderTexts(node->child(i));
+    return texts;
+}
+
+// A key pressed where the keyboard's focus is, as the window system delivers it.
+void PressKey(Qt::Key key)
+{
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, key);
+}
+
+// A press and release of the left button at a point of the window, found by the window
+// system's own hit test rather than sent to a chosen widget.
+void ClickWindowAt(QWidget* window, QPoint at)
+{
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
+}
+
+// Whether the betting area shows the keyboard's dashed yellow frame inside its outline.
+bool ShowsFocusFrame(BetArea* area)
+{
+    const QImage image = area->grab().toImage();
+    int yellow = 0;
+    for (int y = 0; y < image.height(); ++y)
+        yellow += image.pixelColor(image.width() / 2, y) == QColor(0xFF, 0xFF, 0x00);
+    return yellow > 0;
+}
+
+// Runs the action at the next turn of the event loop: inside the wait that the next event
+// begins.
+void InTheNextWait(QObject* context, std::function<void()> action)
+{
+    QMetaObject::invokeMethod(context, std::move(action), Qt::QueuedConnection);
+}
+
+// A pair of eights split against a 10 over a 9. Hand 1 draws a 10 (18) against the dealer's
+// 10 and 10 (20) and loses; hand 2 draws a 10 too, against the 9 and a 7.
+const std::vector<CardCode> kSplitDeal = {
+    MakeCardCode(8, 1),  MakeCardCode(8, 2),  MakeCardCode(10, 4), MakeCardCode(9, 3),
+    MakeCardCode(10, 1), MakeCardCode(10, 2), MakeCardCode(10, 3), MakeCardCode(7, 4)};
 
 } // namespace
 
@@ -119,6 +184,20 @@ private slots:
     void keyStillReachesTheFocusedControl();
     void windowManagerCloseIsIgnored();
     void closeDuringAWaitLetsTheHandlerFinish();
+    void moneyIsCurrentInThePauseBetweenSplitHands();
+    void doubleIsOfferedWhileADrawWaitsForTheCut_data();
+    void doubleIsOfferedWhileADrawWaitsForTheCut();
+    void cardsAreToldToAScreenReader();
+    void coveredCardTellsNothingOfItsFace();
+    void tabReachesTheBettingAreaThenTheStrips();
+    void keyOnAStripCutsThere_data();
+    void keyOnAStripCutsThere();
+    void keyOnTheBettingAreaIsAPressInIt_data();
+    void keyOnTheBettingAreaIsAPressInIt();
+    void mouseNeverFocusesTheStripsOrTheBettingArea();
+    void windowActivationNeverFocusesTheStripsOrTheBettingArea();
+    void disabledButtonKeepsTheFocusAmongTheButtons();
+    void readerPressesTheStripsAndTheBettingArea();
 };
 
 void TestTableWidget::openingTableAwaitsTheCut()
@@ -373,6 +452,344 @@ void TestTableWidget::closeDuringAWaitLetsTheHandlerFinish()
     QVERIFY(Shows(f.dealerCard(2), kDeal[3]));
     QCoreApplication::sendPostedEvents();
     QVERIFY(!f.table);
+}
+
+void TestTableWidget::moneyIsCurrentInThePauseBetweenSplitHands()
+{
+    // The money label is polled inside the pause between split hands: the first hand's loss
+    // shows while the table waits for the click that lays out the second hand.
+    Fixture f(kSplitDeal);
+    f.open();
+    f.cut();
+    f.bet(QStringLiteral("100"));
+    f.click(TableButton::Split);
+    QCOMPARE(ReaderName(f.playerCard(2)), QStringLiteral("Карта игрока 2: десятка червей"));
+    QCOMPARE(ReaderName(f.dealerCard(1)), QStringLiteral("Карта дилера 1: десятка бубен"));
+
+    bool pausing = false;
+    QString moneyInPause;
+    QString outcomeInPause;
+    bool leaveInPause = true;
+    QObject context;
+    InTheNextWait(&context, [&] {
+        pausing = f.rules().waitingBetweenSplitHands();
+        moneyInPause = f.label(QStringLiteral("Label2"))->text();
+        outcomeInPause = f.label(QStringLiteral("Label4"))->text();
+        leaveInPause = f.button(QStringLiteral("cmdGoOut"))->isEnabled();
+        QTest::mouseClick(f.table, Qt::LeftButton, {}, QPoint(700, 100));
+    });
+    f.click(TableButton::Stay);
+    QVERIFY(pausing);
+    QCOMPARE(moneyInPause, QStringLiteral("900 $"));
+    QCOMPARE(outcomeInPause, QStringLiteral("Поражение"));
+    QVERIFY(!leaveInPause);
+    // The click laid out the second hand.
+    QVERIFY(!f.rules().state().SplitMode);
+    QCOMPARE(f.label(QStringLiteral("Label3"))->text(), QStringLiteral("100 $"));
+    QCOMPARE(ReaderName(f.playerCard(1)), QStringLiteral("Карта игрока 1: восьмёрка пик"));
+    QCOMPARE(ReaderName(f.dealerCard(1)), QStringLiteral("Карта дилера 1: девятка треф"));
+}
+
+void TestTableWidget::doubleIsOfferedWhileADrawWaitsForTheCut_data()
+{
+    QTest::addColumn<int>("walkTo"); // the shoe place of the deal's first card
+    QTest::addColumn<bool>("hit");
+    QTest::newRow("the deal's first dealer card") << 50 << false;
+    QTest::newRow("a hit on two cards") << 48 << true;
+}
+
+void TestTableWidget::doubleIsOfferedWhileADrawWaitsForTheCut()
+{
+    // The buttons are polled inside the wait for the cut too: with Hit on and two cards held,
+    // Double is on while a draw waits for the fresh shoe, even right after a hit turned it off.
+    QFETCH(int, walkTo);
+    QFETCH(bool, hit);
+    const ShoeWalk walk(walkTo);
+    // The player's 5 and 6; when the hit waits, the dealer's 9 and 7 come before it. Otherwise
+    // the dealer's cards are the fresh shoe's.
+    std::vector<CardCode> next = {MakeCardCode(5, 2), MakeCardCode(6, 2)};
+    if (hit)
+        next.insert(next.end(), {MakeCardCode(9, 4), MakeCardCode(7, 3)});
+    Fixture f(walk.deck(next));
+    // The fresh shoe keeps the deck's order.
+    f.random.repeatWhenDry(0.0f);
+    f.open();
+    f.cut();
+    walk.play(f);
+
+    bool waiting = false;
+    bool hitInWait = false;
+    bool doubleInWait = false;
+    QObject context;
+    const auto lookThenCut = [&] {
+        waiting = f.rules().waitingForCut();
+        hitInWait = f.button(QStringLiteral("cmdHit"))->isEnabled();
+        doubleInWait = f.button(QStringLiteral("cmdDouble"))->isEnabled();
+        f.cut();
+    };
+    if (hit) {
+        f.bet(QStringLiteral("10"));
+        QVERIFY(!f.stripsShown());
+        InTheNextWait(&context, lookThenCut);
+        f.click(TableButton::Hit);
+    } else {
+        InTheNextWait(&context, lookThenCut);
+        f.bet(QStringLiteral("10"));
+    }
+    QVERIFY(waiting);
+    QVERIFY(hitInWait);
+    QVERIFY(doubleInWait);
+    // Once the card is dealt, three cards take the offer away again.
+    QCOMPARE(f.rules().state().PlayerCardCount, hit ? 3 : 2);
+    QCOMPARE(f.button(QStringLiteral("cmdDouble"))->isEnabled(), !hit);
+}
+
+void TestTableWidget::cardsAreToldToAScreenReader()
+{
+    // Each card image tells its place and then its card, and the names follow the cards: the
+    // deal, a draw, the hole card turned over, a new hand.
+    Fixture f;
+    f.open();
+    for (int i = 1; i <= 8; ++i) {
+        QCOMPARE(ReaderName(f.playerCard(i)), QStringLiteral("Карта игрока %1").arg(i));
+        QCOMPARE(ReaderName(f.dealerCard(i)), QStringLiteral("Карта дилера %1").arg(i));
+    }
+    f.cut();
+    f.bet(QStringLiteral("100"));
+    QCOMPARE(ReaderName(f.playerCard(1)), QStringLiteral("Карта игрока 1: десятка червей"));
+    QCOMPARE(ReaderName(f.playerCard(2)), QStringLiteral("Карта игрока 2: девятка червей"));
+    QCOMPARE(ReaderName(f.dealerCard(1)), QStringLiteral("Карта дилера 1: десятка пик"));
+    QCOMPARE(ReaderName(f.cardBack()), QStringLiteral("Закрытая карта дилера"));
+    QCOMPARE(ReaderName(f.playerCard(3)), QStringLiteral("Карта игрока 3"));
+
+    f.click(TableButton::Hit);
+    QCOMPARE(ReaderName(f.playerCard(3)), QStringLiteral("Карта игрока 3: десятка треф"));
+    // The bust is settled and the hole card turned over.
+    QTRY_COMPARE(f.label(QStringLiteral("Label4"))->text(), QStringLiteral("Поражение"));
+    QVERIFY(f.dealerCard(2)->isVisible());
+    QCOMPARE(ReaderName(f.dealerCard(2)), QStringLiteral("Карта дилера 2: восьмёрка пик"));
+
+    f.bet(QStringLiteral("100"));
+    const TableState& state = f.rules().state();
+    QCOMPARE(ReaderName(f.playerCard(1)),
+             QStringLiteral("Карта игрока 1: ") + CardName(state.PlayerCards[1]));
+    QCOMPARE(ReaderName(f.playerCard(3)), QStringLiteral("Карта игрока 3"));
+}
+
+void TestTableWidget::coveredCardTellsNothingOfItsFace()
+{
+    // Nothing a screen reader can reach tells the covered card: the back is told as covered, and
+    // the card beneath it is hidden and tells its place alone, until the dealer's play.
+    Fixture f;
+    f.open();
+    f.cut();
+    f.bet(QStringLiteral("100"));
+    const QString hole = CardName(kDeal[3]);
+    const QStringList texts = ReaderTexts(QAccessible::queryAccessibleInterface(f.table));
+    QVERIFY(texts.contains(QStringLiteral("Закрытая карта дилера")));
+    QVERIFY2(texts.filter(hole).isEmpty(), qPrintable(texts.filter(hole).join(QLatin1Char('|'))));
+    QVERIFY(!f.dealerCard(2)->isVisible());
+    QCOMPARE(ReaderName(f.dealerCard(2)), QStringLiteral("Карта дилера 2"));
+    // The back still covers the place whole.
+    QCOMPARE(f.table->childAt(f.dealerCard(2)->geometry().center()), f.cardBack());
+
+    f.click(TableButton::Stay);
+    QVERIFY(!f.cardBack()->isVisible());
+    QCOMPARE(ReaderName(f.dealerCard(2)), QStringLiteral("Карта дилера 2: ") + hole);
+}
+
+void TestTableWidget::tabReachesTheBettingAreaThenTheStrips()
+{
+    // After the buttons, Tab reaches the betting area and then each strip in the deck's order,
+    // and wraps to the buttons; Shift+Tab goes back. The frame shows only while it has the focus.
+    Fixture f;
+    f.open();
+    QPushButton* goOut = f.button(QStringLiteral("cmdGoOut"));
+    goOut->setFocus();
+    QVERIFY(!ShowsFocusFrame(f.betArea()));
+    PressKey(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.betArea());
+    QVERIFY(ShowsFocusFrame(f.betArea()));
+    for (int i = 1; i <= 52; ++i) {
+        PressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.strip(i));
+    }
+    QVERIFY(!ShowsFocusFrame(f.betArea()));
+    // Only "Уйти." of the buttons is on.
+    PressKey(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), goOut);
+    PressKey(Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), f.strip(52));
+    // Once the deck is cut, the strips are out of the order.
+    f.cut();
+    goOut->setFocus();
+    PressKey(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.betArea());
+    PressKey(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), goOut);
+}
+
+void TestTableWidget::keyOnAStripCutsThere_data()
+{
+    QTest::addColumn<int>("strip");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("space on the first") << 1 << Qt::Key_Space;
+    QTest::newRow("enter on the 17th") << 17 << Qt::Key_Return;
+    QTest::newRow("keypad enter on the last") << 52 << Qt::Key_Enter;
+}
+
+void TestTableWidget::keyOnAStripCutsThere()
+{
+    // Space or Enter on the focused strip is its click: the shoe is cut. The table's key
+    // handler sees the key first, so a space still clears the letters typed. The focus then
+    // moves from the strips, which go, to the betting area.
+    QFETCH(int, strip);
+    QFETCH(Qt::Key, key);
+    Fixture f;
+    f.open();
+    f.strip(strip)->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(f.strip(strip), QStringLiteral("SMALL"));
+    QCOMPARE(f.rules().state().TypedKeys, QStringLiteral("SMALL"));
+    QVERIFY(f.stripsShown());
+    PressKey(key);
+    QVERIFY(!f.stripsShown());
+    const TableState& state = f.rules().state();
+    QCOMPARE(state.ShoePos, 1);
+    QVERIFY(std::equal(state.Shoe.begin(), state.Shoe.end(), state.Deck.begin()));
+    QVERIFY(state.Proceed);
+    // Enter is no letter either: every key outside the words clears them.
+    QCOMPARE(state.TypedKeys, QString());
+    QCOMPARE(QApplication::focusWidget(), f.betArea());
+    QVERIFY(f.dialogs.log().empty());
+}
+
+void TestTableWidget::keyOnTheBettingAreaIsAPressInIt_data()
+{
+    QTest::addColumn<bool>("duringAHand");
+    QTest::newRow("between hands: the stake prompt") << false;
+    QTest::newRow("during a hand: only Proceed") << true;
+}
+
+void TestTableWidget::keyOnTheBettingAreaIsAPressInIt()
+{
+    // Space on the focused betting area goes through the table's mouse-down: between hands it
+    // asks for the stake, during a hand it only sets Proceed.
+    QFETCH(bool, duringAHand);
+    Fixture f;
+    f.open();
+    f.cut();
+    if (duringAHand)
+        f.bet(QStringLiteral("100"));
+    f.betArea()->setFocus(Qt::TabFocusReason);
+    if (!duringAHand)
+        f.dialogs.expectPrompt(QStringLiteral("Введите ставку"), QStringLiteral("100"));
+    const std::size_t dialogsBefore = f.dialogs.log().size();
+    PressKey(Qt::Key_Space);
+    QVERIFY(f.rules().state().Proceed);
+    QCOMPARE(f.dialogs.log().size(), dialogsBefore + (duringAHand ? 0 : 1));
+    QCOMPARE(f.label(QStringLiteral("Label3"))->text(), QStringLiteral("100 $"));
+    QCOMPARE(f.rules().state().PlayerCardCount, 2);
+}
+
+void TestTableWidget::mouseNeverFocusesTheStripsOrTheBettingArea()
+{
+    // A mouse player's click on a strip or in the betting area acts, but the focus stays where
+    // it was and no focus frame shows.
+    Fixture f;
+    f.open();
+    QPushButton* goOut = f.button(QStringLiteral("cmdGoOut"));
+    goOut->setFocus();
+    ClickWindowAt(f.table, f.strip(26)->geometry().center());
+    QVERIFY(!f.stripsShown());
+    QCOMPARE(QApplication::focusWidget(), goOut);
+
+    // The area lets the press through to the table, which asks for the stake.
+    QCOMPARE(f.table->childAt(kInBettingArea), nullptr);
+    f.dialogs.expectPrompt(QStringLiteral("Введите ставку"), QStringLiteral("100"));
+    ClickWindowAt(f.table, kInBettingArea);
+    QCOMPARE(f.rules().state().PlayerCardCount, 2);
+    QVERIFY(QApplication::focusWidget() != f.betArea());
+    QVERIFY(!ShowsFocusFrame(f.betArea()));
+}
+
+void TestTableWidget::windowActivationNeverFocusesTheStripsOrTheBettingArea()
+{
+    // A bet placed before the cut waits with every button off. When the table is activated
+    // again meanwhile (a dialog closed, another window clicked), Qt finds no button to focus and
+    // leaves the focus nowhere: not in the betting area, not on a strip.
+    Fixture f;
+    f.open();
+    QWidget other;
+    other.show();
+    bool focusedInWait = true;
+    QObject context;
+    InTheNextWait(&context, [&] {
+        f.table->clearFocus();
+        other.activateWindow();
+        if (QTest::qWaitForWindowActive(&other)) {
+            f.table->activateWindow();
+            (void)QTest::qWaitForWindowActive(f.table);
+        }
+        QWidget* focus = QApplication::focusWidget();
+        focusedInWait = focus == f.betArea() || qobject_cast<CutStrip*>(focus);
+        f.cut();
+    });
+    f.bet(QStringLiteral("100"));
+    QCOMPARE(f.rules().state().PlayerCardCount, 2);
+    QVERIFY(!focusedInWait);
+    QVERIFY(!ShowsFocusFrame(f.betArea()));
+}
+
+void TestTableWidget::disabledButtonKeepsTheFocusAmongTheButtons()
+{
+    // When the focused button goes off at the end of a hand, the focus moves as it always has,
+    // among the buttons: a space typed then presses no betting area and opens no stake prompt.
+    Fixture f;
+    f.open();
+    f.cut();
+    f.bet(QStringLiteral("100"));
+    QPushButton* stay = f.button(QStringLiteral("cmdStay"));
+    stay->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(stay, Qt::Key_Space);
+    QCOMPARE(f.label(QStringLiteral("Label4"))->text(), QStringLiteral("Победа"));
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus != f.betArea());
+    QVERIFY(!qobject_cast<CutStrip*>(focus));
+    if (focus)
+        QTest::keyClick(focus, Qt::Key_Space);
+    else
+        QTest::keyClick(f.table, Qt::Key_Space);
+    // No prompt was scripted: opening one would fail the test.
+    QCOMPARE(f.dialogs.log().size(), std::size_t(1));
+}
+
+void TestTableWidget::readerPressesTheStripsAndTheBettingArea()
+{
+    // A screen reader meets the strips and the betting area as buttons named in Russian, and
+    // their press action is their click.
+    Fixture f;
+    f.open();
+    for (QWidget* control :
+         {static_cast<QWidget*>(f.strip(5)), static_cast<QWidget*>(f.betArea())}) {
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(control);
+        QCOMPARE(reader->role(), QAccessible::Button);
+        QVERIFY(reader->state().focusable);
+        QCOMPARE(control->focusPolicy(), Qt::NoFocus);
+        QVERIFY(reader->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+    }
+    QCOMPARE(ReaderName(f.strip(5)), QStringLiteral("Срез колоды 5"));
+    QCOMPARE(ReaderName(f.betArea()), QStringLiteral("Поле ставки"));
+
+    QAccessible::queryAccessibleInterface(f.strip(5))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(!f.stripsShown());
+    f.dialogs.expectPrompt(QStringLiteral("Введите ставку"), QStringLiteral("100"));
+    QAccessible::queryAccessibleInterface(f.betArea())
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(f.rules().state().PlayerCardCount, 2);
 }
 
 QTEST_MAIN(TestTableWidget)
