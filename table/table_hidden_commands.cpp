@@ -2,6 +2,7 @@
 
 #include "core/number_rules.h"
 #include "core/player_file.h"
+#include "core/same_file.h"
 #include "hidden_words.h"
 #include "table_rules.h"
 #include "table_texts.h"
@@ -95,7 +96,10 @@ void TableRules::SwapIdentity()
     controls_.NameLabel = newName;
     shared.GamesWon = 0.0;
     shared.GamesLost = 0;
-    if (oldName != newName) {
+    // A new name that differs in letter case only is the old file itself where the file system
+    // ignores case: deleting the old name would delete the file just written.
+    if (!SameFile(PlayerFilePath(services_.programFolder, oldName),
+                  PlayerFilePath(services_.programFolder, newName))) {
         const FileOutcome deleted = DeletePlayerFile(services_.programFolder, oldName);
         if (!deleted.ok)
             ShowMessage(deleted.message, kCheaterTitle);

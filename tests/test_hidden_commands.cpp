@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QtTest>
 #include <limits>
+#include <unistd.h>
 
 namespace {
 
@@ -41,6 +42,7 @@ private slots:
     void peekUpcomingShowsTheNextCard();
     void peekUpcomingDoesNothingWhileACutIsAwaited();
     void peekUpcomingDoesNothingAtTheLastPlace();
+    void swapIdentityRenamesThePlayer_data();
     void swapIdentityRenamesThePlayer();
     void swapIdentityKeepsEverythingWhenRefused_data();
     void swapIdentityKeepsEverythingWhenRefused();
@@ -214,23 +216,49 @@ void TestHiddenCommands::peekUpcomingDoesNothingAtTheLastPlace()
     QCOMPARE(table.state().TypedKeys, QStringLiteral("PEEKUPCOMING"));
 }
 
+void TestHiddenCommands::swapIdentityRenamesThePlayer_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("stored"); // the name the player then has
+    QTest::addColumn<bool>("linked");    // the new name made a hard link of the old file first
+    QTest::newRow("another name") << "Борис"
+                                  << "Борис" << false;
+    // The old name is the very file just written: deleting it would lose the player.
+    QTest::newRow("the same name") << "Анна"
+                                   << "Анна" << false;
+    QTest::newRow("a name that is a hard link of the old file") << "Борис"
+                                                                << "Борис" << true;
+}
+
 void TestHiddenCommands::swapIdentityRenamesThePlayer()
 {
-    // The new file keeps the money with no games won or lost; the old file is gone.
+    // The new file keeps the money with no games won or lost; the old name is gone unless it
+    // names the new file.
+    QFETCH(QString, answer);
+    QFETCH(QString, stored);
+    QFETCH(bool, linked);
     TableFixture table;
     table.shared.PlayerMoney = 777;
     table.shared.GamesWon = 3.0;
     table.shared.GamesLost = 2;
     const QString oldFile = table.playerFile();
-    table.dialogs.expectPrompt(QStringLiteral("Введите ВАШЕ новое имя"), QStringLiteral("Борис"));
+    const QString newFile = PlayerFilePath(table.folder.path(), stored);
+    if (linked)
+        QCOMPARE(
+            link(QFile::encodeName(oldFile).constData(), QFile::encodeName(newFile).constData()),
+            0);
+    table.dialogs.expectPrompt(QStringLiteral("Введите ВАШЕ новое имя"), answer);
     table.typeKeys(QStringLiteral("SWAPIDENTITY"));
     QCOMPARE(table.dialogs.log().front().text, QStringLiteral("Введите ВАШЕ новое имя"));
-    QCOMPARE(table.shared.PlayerName, QStringLiteral("Борис"));
-    QCOMPARE(table.controls().NameLabel, QStringLiteral("Борис"));
+    QCOMPARE(table.dialogs.log().size(), std::size_t(1));
+    QCOMPARE(table.shared.PlayerName, stored);
+    QCOMPARE(table.controls().NameLabel, stored);
     QCOMPARE(WonCount(table.shared.GamesWon), 0.0);
     QCOMPARE(table.shared.GamesLost, 0);
-    QCOMPARE(FileBytes(table.playerFile()), QByteArray("777\r\n0\r\n0\r\n"));
-    QVERIFY(!QFile::exists(oldFile));
+    QCOMPARE(FileBytes(newFile), QByteArray("777\r\n0\r\n0\r\n"));
+    QCOMPARE(QDir(table.folder.path()).entryList(QDir::Files),
+             QStringList{stored + kPlayerFileSuffix});
+    QCOMPARE(QFile::exists(oldFile), oldFile == newFile);
     QVERIFY(table.state().TypedKeys.isEmpty());
 }
 

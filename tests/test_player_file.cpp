@@ -1,4 +1,5 @@
 #include "core/player_file.h"
+#include "core/same_file.h"
 #include "core/shared_state.h"
 #include "tests/support/ordinary_user.h"
 
@@ -127,6 +128,8 @@ private slots:
     void deleteOfAFileAlreadyGoneSucceeds();
     void deleteInAReadOnlyFolderSaysWhy();
     void deleteRemovesALinkNotItsTarget();
+    void sameFileIsOneFileUnderTwoNames_data();
+    void sameFileIsOneFileUnderTwoNames();
 };
 
 void PlayerFileTest::newPlayerFile()
@@ -606,6 +609,48 @@ void PlayerFileTest::deleteRemovesALinkNotItsTarget()
     QCOMPARE(QDir(folders.game).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
              QStringList());
     QCOMPARE(ReadBytes(outside), QByteArray("5\r\n0\r\n0\r\n"));
+}
+
+void PlayerFileTest::sameFileIsOneFileUnderTwoNames_data()
+{
+    QTest::addColumn<QString>("second"); // a name beside "Анна.mvg"
+    QTest::addColumn<QString>("made");   // what is put there first: "hard link", "symbolic link",
+                                         // "file" or ""
+    QTest::addColumn<bool>("same");
+    QTest::newRow("the same name") << "Анна.mvg"
+                                   << "" << true;
+    QTest::newRow("a hard link") << "Борис.mvg"
+                                 << "hard link" << true;
+    QTest::newRow("a symbolic link") << "Борис.mvg"
+                                     << "symbolic link" << false;
+    QTest::newRow("nothing there") << "Борис.mvg"
+                                   << "" << false;
+    // This file system tells letter case apart: the name in other letters is another file.
+    QTest::newRow("other letter case, another file here") << "анна.mvg"
+                                                          << "file" << false;
+}
+
+void PlayerFileTest::sameFileIsOneFileUnderTwoNames()
+{
+    // Two names are one file when they lead to one inode, links not followed: what a rename
+    // must know before it deletes the old name.
+    QFETCH(QString, second);
+    QFETCH(QString, made);
+    QFETCH(bool, same);
+    Folders folders;
+    const QString first = folders.inGame(QStringLiteral("Анна.mvg"));
+    const QString other = folders.inGame(second);
+    QVERIFY(WriteBytes(first, "1\r\n2\r\n3\r\n"));
+    if (made == QLatin1String("hard link"))
+        QCOMPARE(link(QFile::encodeName(first).constData(), QFile::encodeName(other).constData()),
+                 0);
+    else if (made == QLatin1String("symbolic link"))
+        QVERIFY(QFile::link(first, other));
+    else if (made == QLatin1String("file"))
+        QVERIFY(WriteBytes(other, "1\r\n2\r\n3\r\n"));
+
+    QCOMPARE(SameFile(first, other), same);
+    QCOMPARE(SameFile(other, first), same);
 }
 
 QTEST_GUILESS_MAIN(PlayerFileTest)
