@@ -104,11 +104,18 @@ void StartScreenRules::doubleClickEntry(int index)
 
 void StartScreenRules::clickStart()
 {
-    const QString name = controls_.name;
+    const QString name = StartName();
     const bool duplicate = HasDuplicate(name);
     const bool selected = controls_.selectedFile >= 0;
     if (!duplicate && selected) {
         Play();
+        return;
+    }
+    // A name that cannot be taken is refused before the question, which would be in vain.
+    if (const QString problem = PlayerNameProblem(services_.programFolder, name);
+        !problem.isEmpty()) {
+        Message(problem, MessageButtons::Ok, MessageIcon::Warning,
+                QStringLiteral("Недопустимое имя"));
         return;
     }
     if (duplicate &&
@@ -152,6 +159,19 @@ void StartScreenRules::OpenPlayer(int index)
     SetNameText(services_.shared.PlayerName);
 }
 
+// The name Start acts on. The selected entry's stays as its file spells it, so that a player
+// already saved plays under that very name; a name typed or pasted is taken in the form typed
+// names are stored in, so that it finds the player it looks like.
+QString StartScreenRules::StartName() const
+{
+    const int selected = controls_.selectedFile;
+    if (selected >= 0 &&
+        controls_.name == controls_.playerFiles[selected].chopped(kPlayerFileSuffix.size())) {
+        return controls_.name;
+    }
+    return TypedPlayerName(controls_.name);
+}
+
 // Whether Start would replace a player file other than the selected entry's. The folder itself is
 // asked, not the list read when the screen opened: another copy of the game may have made the
 // player since, and the list does not show every file.
@@ -170,12 +190,6 @@ bool StartScreenRules::HasDuplicate(const QString& name) const
 // The shared state becomes the new player only once the file is written.
 bool StartScreenRules::CreatePlayer(const QString& name)
 {
-    if (const QString problem = PlayerNameProblem(services_.programFolder, name);
-        !problem.isEmpty()) {
-        Message(problem, MessageButtons::Ok, MessageIcon::Warning,
-                QStringLiteral("Недопустимое имя"));
-        return false;
-    }
     const FileOutcome outcome =
         WritePlayerFile(services_.programFolder, name, kNewPlayerMoney, 0.0, 0);
     if (!outcome.ok) {

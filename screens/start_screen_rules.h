@@ -73,6 +73,7 @@ public:
 
 private:
     void OpenPlayer(int index);
+    QString StartName() const;
     bool HasDuplicate(const QString& name) const;
     bool CreatePlayer(const QString& name);
     void Play();

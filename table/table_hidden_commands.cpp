@@ -72,7 +72,7 @@ void TableRules::SwapIdentity()
     SharedState& shared = services_.shared;
     // Ask first and write the new file before the old one goes, so that a Cancel or a failed
     // write never loses the player's record.
-    const QString newName = Ask(kNewNamePrompt, kCheaterTitle);
+    const QString newName = TypedPlayerName(Ask(kNewNamePrompt, kCheaterTitle));
     if (newName.isEmpty())
         return;
     if (const QString problem = PlayerNameProblem(services_.programFolder, newName);

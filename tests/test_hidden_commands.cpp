@@ -223,6 +223,9 @@ void TestHiddenCommands::swapIdentityRenamesThePlayer_data()
     QTest::addColumn<bool>("linked");    // the new name made a hard link of the old file first
     QTest::newRow("another name") << "Борис"
                                   << "Борис" << false;
+    QTest::newRow("typed with a combining breve, kept precomposed")
+        << QStringLiteral("Йосиф").normalized(QString::NormalizationForm_D)
+        << QStringLiteral("Йосиф") << false;
     // The old name is the very file just written: deleting it would lose the player.
     QTest::newRow("the same name") << "Анна"
                                    << "Анна" << false;
@@ -271,6 +274,8 @@ void TestHiddenCommands::swapIdentityKeepsEverythingWhenRefused_data()
     QTest::newRow("dot dot") << ".." << true;
     QTest::newRow("leading dot, a hidden file") << ".Борис" << true;
     QTest::newRow("too long to be saved a second time") << QString(250, QLatin1Char('x')) << true;
+    QTest::newRow("zero-width space") << QStringLiteral("Бо\u200Bрис") << true;
+    QTest::newRow("a blank at the end") << QStringLiteral("Борис ") << true;
 }
 
 void TestHiddenCommands::swapIdentityKeepsEverythingWhenRefused()

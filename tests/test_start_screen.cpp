@@ -4,7 +4,9 @@
 #include "doubles/fixed_random_source.h"
 #include "doubles/recording_screens.h"
 #include "doubles/scripted_dialogs.h"
+#include "doubles/scripted_event_pump.h"
 #include "screens/start_screen.h"
+#include "table/table_rules.h"
 #include "tests/support/find_control.h"
 #include "tests/support/scripts_followed.h"
 #include "ui/pictures.h"
@@ -170,6 +172,8 @@ private slots:
     void startActsOnNameAndSelection();
     void replaceQuestionAsksTheFolder_data();
     void replaceQuestionAsksTheFolder();
+    void savedNamesPlayAsTheyAre_data();
+    void savedNamesPlayAsTheyAre();
     void startFollowsNameBox_data();
     void startFollowsNameBox();
     void typingClearsSelection();
@@ -360,6 +364,19 @@ void TestStartScreen::startActsOnNameAndSelection_data()
     QTest::newRow("selected beside its twin in other case")
         << QStringList{"Bob.mvg", "bob.mvg"} << "Bob.mvg"
         << "" << false << QStringList() << QStringList() << "" << true << "Bob" << 250;
+
+    // Й typed as И and a combining breve is the player saved with the one letter Й.
+    const QString josef = QStringLiteral("Йосиф");
+    const QString josefTyped = josef.normalized(QString::NormalizationForm_D);
+    QTest::newRow("typed with a combining breve, a new player kept precomposed")
+        << QStringList() << "" << josefTyped << false << QStringList{"ok"} << QStringList{note}
+        << josef << true << josef << 1000;
+    QTest::newRow("typed with a combining breve beside the saved player, No")
+        << QStringList{josef + kPlayerFileSuffix} << "" << josefTyped << false << QStringList{"no"}
+        << QStringList{same} << "" << false << "" << 0;
+    QTest::newRow("typed with a combining breve beside the saved player, Yes")
+        << QStringList{josef + kPlayerFileSuffix} << "" << josefTyped << false
+        << QStringList{"yes", "ok"} << QStringList{same, note} << josef << true << josef << 1000;
 }
 
 void TestStartScreen::startActsOnNameAndSelection()
@@ -474,6 +491,46 @@ void TestStartScreen::replaceQuestionAsksTheFolder()
                       QStringLiteral("Такой уже есть"), MessageButtons::YesNo, MessageIcon::None);
     QCOMPARE(f.read(file), replaced ? kNewPlayerBytes : kOldPlayerBytes);
     QCOMPARE(f.screens.closed(Screen::Start), replaced);
+}
+
+void TestStartScreen::savedNamesPlayAsTheyAre_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("Й as И and a combining breve")
+        << QStringLiteral("Йосиф").normalized(QString::NormalizationForm_D);
+    QTest::newRow("a blank at the end") << QStringLiteral("Анна ");
+    QTest::newRow("a zero-width space") << QStringLiteral("Ан\u200Bна");
+}
+
+void TestStartScreen::savedNamesPlayAsTheyAre()
+{
+    // A player saved under a name that typing would now change or refuse is chosen from the
+    // list, plays, and is saved on leaving the table under that very name.
+    QFETCH(QString, name);
+    Fixture f;
+    const QString file = name + kPlayerFileSuffix;
+    f.write(file, kOldPlayerBytes);
+    f.open();
+    f.clickEntry(file);
+    f.click(QStringLiteral("cmdStart"));
+
+    QVERIFY(f.dialogs.log().empty());
+    QVERIFY(f.screens.closed(Screen::Start));
+    QCOMPARE(f.shared.PlayerName, name);
+
+    ScriptedEventPump pump;
+    f.random.repeatWhenDry(0.0f);
+    TableRules table(
+        TableServices{f.shared, f.dialogs, pump, f.screens, f.random, f.folder.path(), f.locale});
+    table.load();
+    f.shared.PlayerMoney = 1300;
+    table.clickButton(TableButton::Leave);
+
+    QVERIFY(f.screens.closed(Screen::Table));
+    QVERIFY(f.dialogs.log().empty());
+    QCOMPARE(f.folderEntries(), QStringList{file});
+    QCOMPARE(f.read(file), QByteArray("1300\r\n3\r\n1\r\n"));
 }
 
 void TestStartScreen::startFollowsNameBox_data()
