@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "core/card.h"
+#include "core/player_seats.h"
 #include "core/shared_state.h"
 #include "screens/rules_screen.h"
 #include "screens/settings_screen.h"
@@ -37,6 +38,9 @@ int RunGame(int argc, char* argv[], const std::function<void(QApplication&)>& be
     ClockRandomSource random;
     ScreenManager screens;
     const QString folder = ResolveProgramFolder(QCoreApplication::applicationDirPath());
+    // Outlives the screens: a seat taken at the start screen is held at the table, and every seat
+    // goes when the program ends.
+    PlayerSeats seats(folder);
     const QLocale locale;
     // Each screen's dialogs open over that screen, even when no window is active (right after
     // another dialog closed).
@@ -49,11 +53,11 @@ int RunGame(int argc, char* argv[], const std::function<void(QApplication&)>& be
 
     screens.setFactory(Screen::Start, [&] {
         return new StartScreen(
-            StartServices{shared, startDialogs, screens, random, folder, locale});
+            StartServices{shared, startDialogs, screens, random, seats, folder, locale});
     });
     screens.setFactory(Screen::Table, [&] {
         return new TableWidget(
-            TableServices{shared, tableDialogs, pump, screens, random, folder, locale});
+            TableServices{shared, tableDialogs, pump, screens, random, seats, folder, locale});
     });
     screens.setFactory(Screen::Settings, [&] {
         return new SettingsScreen(

@@ -1,6 +1,7 @@
 #include "start_screen_rules.h"
 
 #include "core/player_file.h"
+#include "core/player_seats.h"
 #include "core/player_stats.h"
 #include "services/random_source.h"
 #include "services/screens.h"
@@ -108,7 +109,8 @@ void StartScreenRules::clickStart()
     const bool duplicate = HasDuplicate(name);
     const bool selected = controls_.selectedFile >= 0;
     if (!duplicate && selected) {
-        Play();
+        if (TakeSeat(services_.shared.PlayerName))
+            Play();
         return;
     }
     // A name that cannot be taken is refused before the question, which would be in vain.
@@ -118,13 +120,17 @@ void StartScreenRules::clickStart()
                 QStringLiteral("Недопустимое имя"));
         return;
     }
-    if (duplicate &&
-        Message(QStringLiteral("Хотите заменить игрока?"), MessageButtons::YesNo, MessageIcon::None,
-                QStringLiteral("Такой уже есть")) != MessageAnswer::Yes) {
+    // A player seated elsewhere is neither replaced nor asked about.
+    if (!TakeSeat(name))
+        return;
+    const bool kept = duplicate && Message(QStringLiteral("Хотите заменить игрока?"),
+                                           MessageButtons::YesNo, MessageIcon::None,
+                                           QStringLiteral("Такой уже есть")) != MessageAnswer::Yes;
+    if (kept || !CreatePlayer(name)) {
+        // Nobody sits down after all.
+        services_.seats.release(name);
         return;
     }
-    if (!CreatePlayer(name))
-        return;
     if (!selected)
         Message(kAceNote, MessageButtons::Ok, MessageIcon::Information, QStringLiteral("ВАЖНО"));
     Play();
@@ -185,6 +191,16 @@ bool StartScreenRules::HasDuplicate(const QString& name) const
     const int selected = controls_.selectedFile;
     return selected < 0 ||
            !SameFileName(services_.programFolder, controls_.playerFiles[selected], fileName);
+}
+
+// Seats the player, or tells that the player sits at another copy's table.
+bool StartScreenRules::TakeSeat(const QString& name)
+{
+    if (services_.seats.take(name))
+        return true;
+    Message(SeatedElsewhereText(name), MessageButtons::Ok, MessageIcon::Warning,
+            QStringLiteral("Место занято"));
+    return false;
 }
 
 // The shared state becomes the new player only once the file is written.

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 
+class PlayerSeats;
 class RandomSource;
 class Screens;
 
@@ -19,6 +20,8 @@ struct StartServices
     Dialogs& dialogs;
     Screens& screens;
     RandomSource& random;
+    // Start seats the player; the table gives the seat up when it is left.
+    PlayerSeats& seats;
     QString programFolder;
     QLocale locale;
 };
@@ -75,6 +78,7 @@ private:
     void OpenPlayer(int index);
     QString StartName() const;
     bool HasDuplicate(const QString& name) const;
+    bool TakeSeat(const QString& name);
     bool CreatePlayer(const QString& name);
     void Play();
     void SetNameText(const QString& text);

@@ -2,6 +2,7 @@
 
 #include "core/number_rules.h"
 #include "core/player_file.h"
+#include "core/player_seats.h"
 #include "core/same_file.h"
 #include "hidden_words.h"
 #include "table_rules.h"
@@ -80,9 +81,16 @@ void TableRules::SwapIdentity()
         ShowMessage(problem, kCheaterTitle);
         return;
     }
+    // The seat moves with the name: the new name's is taken first and the old one given up only
+    // once the rename is done, so that no other copy seats the player under either name between.
+    if (!services_.seats.take(newName)) {
+        ShowMessage(SeatedElsewhereText(newName), kCheaterTitle);
+        return;
+    }
     const FileOutcome written =
         WritePlayerFile(services_.programFolder, newName, shared.PlayerMoney, 0.0, 0);
     if (!written.ok) {
+        services_.seats.release(newName);
         // Between hands the table may be left as after a failed save on leaving; during a hand
         // it cannot, so the player only learns why and plays on under the old name.
         if (!state_.Bet.isZero())
@@ -104,4 +112,5 @@ void TableRules::SwapIdentity()
         if (!deleted.ok)
             ShowMessage(deleted.message, kCheaterTitle);
     }
+    services_.seats.release(oldName);
 }

@@ -1,6 +1,7 @@
 // The words typed at the table: money, the rename, the peeks, and the letter buffer itself.
 
 #include "core/player_file.h"
+#include "core/player_seats.h"
 #include "doubles/shoe_walk.h"
 #include "doubles/table_fixture.h"
 #include "tests/support/ordinary_user.h"
@@ -44,6 +45,8 @@ private slots:
     void peekUpcomingDoesNothingAtTheLastPlace();
     void swapIdentityRenamesThePlayer_data();
     void swapIdentityRenamesThePlayer();
+    void swapIdentityMovesTheSeat_data();
+    void swapIdentityMovesTheSeat();
     void swapIdentityKeepsEverythingWhenRefused_data();
     void swapIdentityKeepsEverythingWhenRefused();
     void swapIdentityThatCannotSaveAsksWhetherToLeave_data();
@@ -263,6 +266,65 @@ void TestHiddenCommands::swapIdentityRenamesThePlayer()
              QStringList{stored + kPlayerFileSuffix});
     QCOMPARE(QFile::exists(oldFile), oldFile == newFile);
     QVERIFY(table.state().TypedKeys.isEmpty());
+}
+
+void TestHiddenCommands::swapIdentityMovesTheSeat_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("seatedElsewhere"); // another copy of the game has that name seated
+    QTest::addColumn<bool>("unwritable");      // a folder stands where the new file belongs
+    QTest::newRow("to a free name") << "Борис" << false << false;
+    QTest::newRow("to the same name") << "Анна" << false << false;
+    QTest::newRow("to a player at another table") << "Вера" << true << false;
+    QTest::newRow("to a name that cannot be saved, staying") << "Борис" << false << true;
+}
+
+void TestHiddenCommands::swapIdentityMovesTheSeat()
+{
+    // The seat goes with the name. A player who sits at another copy's table is refused, and
+    // the old name keeps its seat and its file. Leaving the table gives the seat up.
+    QFETCH(QString, answer);
+    QFETCH(bool, seatedElsewhere);
+    QFETCH(bool, unwritable);
+    TableFixture table;
+    QVERIFY(table.seats.take(QStringLiteral("Анна")));
+    PlayerSeats other(table.folder.path());
+    if (seatedElsewhere)
+        QVERIFY(other.take(answer));
+    if (unwritable)
+        QVERIFY(QDir(table.folder.path()).mkdir(answer + kPlayerFileSuffix));
+    const QByteArray before = FileBytes(table.playerFile());
+    table.dialogs.expectPrompt(QStringLiteral("Введите ВАШЕ новое имя"), answer);
+    if (seatedElsewhere)
+        table.dialogs.expectMessage(QStringLiteral("уже сидит за другим столом"));
+    if (unwritable)
+        table.dialogs.expectMessage(QStringLiteral("Не удалось сохранить игрока"),
+                                    QStringLiteral("no"));
+
+    table.typeKeys(QStringLiteral("SWAPIDENTITY"));
+
+    QVERIFY(table.dialogs.exhausted());
+    const QString name = seatedElsewhere || unwritable ? QStringLiteral("Анна") : answer;
+    QCOMPARE(table.shared.PlayerName, name);
+    if (seatedElsewhere) {
+        QCOMPARE(table.dialogs.log().size(), std::size_t(2));
+        QCOMPARE(table.dialogs.log()[1].text,
+                 QStringLiteral("Игрок «Вера» уже сидит за другим столом."));
+        QCOMPARE(table.dialogs.log()[1].title, QStringLiteral("Cheater"));
+        QCOMPARE(FileBytes(table.playerFile()), before);
+        QCOMPARE(QDir(table.folder.path()).entryList(QDir::Files), QStringList{"Анна.mvg"});
+    }
+    // This copy holds the seat of the name it plays under, and of no other.
+    QVERIFY(!other.take(name));
+    for (const QString& given : {QStringLiteral("Анна"), answer}) {
+        if (given != name)
+            QVERIFY(other.take(given));
+    }
+
+    table.click(B::Leave);
+
+    QVERIFY(table.screens.closed(Screen::Table));
+    QVERIFY(other.take(name));
 }
 
 void TestHiddenCommands::swapIdentityKeepsEverythingWhenRefused_data()
