@@ -558,11 +558,13 @@ void TestStartScreen::replaceQuestionAsksTheFolder()
 void TestStartScreen::savedNamesPlayAsTheyAre_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("doubleClicked"); // rather than selected, then Start
 
     QTest::newRow("Й as И and a combining breve")
-        << QStringLiteral("Йосиф").normalized(QString::NormalizationForm_D);
-    QTest::newRow("a blank at the end") << QStringLiteral("Анна ");
-    QTest::newRow("a zero-width space") << QStringLiteral("Ан\u200Bна");
+        << QStringLiteral("Йосиф").normalized(QString::NormalizationForm_D) << false;
+    QTest::newRow("a blank at the end") << QStringLiteral("Анна ") << false;
+    QTest::newRow("a blank at the end, double-clicked") << QStringLiteral("Анна ") << true;
+    QTest::newRow("a zero-width space") << QStringLiteral("Ан\u200Bна") << false;
 }
 
 void TestStartScreen::savedNamesPlayAsTheyAre()
@@ -570,12 +572,17 @@ void TestStartScreen::savedNamesPlayAsTheyAre()
     // A player saved under a name that typing would now change or refuse is chosen from the
     // list, plays, and is saved on leaving the table under that very name.
     QFETCH(QString, name);
+    QFETCH(bool, doubleClicked);
     Fixture f;
     const QString file = name + kPlayerFileSuffix;
     f.write(file, kOldPlayerBytes);
     f.open();
-    f.clickEntry(file);
-    f.click(QStringLiteral("cmdStart"));
+    if (doubleClicked) {
+        f.doubleClickEntry(file);
+    } else {
+        f.clickEntry(file);
+        f.click(QStringLiteral("cmdStart"));
+    }
 
     QVERIFY(f.dialogs.log().empty());
     QVERIFY(f.screens.closed(Screen::Start));
