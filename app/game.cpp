@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "core/card.h"
+#include "core/player_seats.h"
 #include "core/shared_state.h"
 #include "screens/rules_screen.h"
 #include "screens/settings_screen.h"
@@ -39,6 +40,9 @@ int RunGame(int argc, char* argv[], const std::function<void(QApplication&)>& be
     ScreenManager screens;
     const ProgramFolders folders = ResolveProgramFolder(QCoreApplication::applicationDirPath());
     const QString& folder = folders.folder;
+    // Outlives the screens: a seat taken at the start screen is held at the table, and every seat
+    // goes when the program ends.
+    PlayerSeats seats(folder);
     const QLocale locale;
     // Each screen's dialogs open over that screen, even when no window is active (right after
     // another dialog closed).
@@ -50,12 +54,12 @@ int RunGame(int argc, char* argv[], const std::function<void(QApplication&)>& be
     QtDialogs settingsDialogs = dialogsOf(Screen::Settings);
 
     screens.setFactory(Screen::Start, [&] {
-        return new StartScreen(StartServices{shared, startDialogs, screens, random, folder, locale,
-                                             folders.extraPlayers});
+        return new StartScreen(StartServices{shared, startDialogs, screens, random, seats, folder,
+                                             locale, folders.extraPlayers});
     });
     screens.setFactory(Screen::Table, [&] {
         return new TableWidget(
-            TableServices{shared, tableDialogs, pump, screens, random, folder, locale});
+            TableServices{shared, tableDialogs, pump, screens, random, seats, folder, locale});
     });
     screens.setFactory(Screen::Settings, [&] {
         return new SettingsScreen(

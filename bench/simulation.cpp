@@ -38,7 +38,7 @@ constexpr TableButton kHintOrder[] = {TableButton::Surrender, TableButton::Split
 
 Simulation::Simulation(Strategy strategy, int stake, quint64 seed)
     : strategy_(strategy), stake_(stake), dialogs_(QString::number(stake)), random_(seed),
-      rules_(TableServices{shared_, dialogs_, pump_, screens_, random_, QString(),
+      rules_(TableServices{shared_, dialogs_, pump_, screens_, random_, seats_, QString(),
                            QLocale(QLocale::Russian, QLocale::Russia)}),
       driver_(rules_)
 {

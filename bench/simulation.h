@@ -3,6 +3,7 @@
 #include "bench_dialogs.h"
 #include "bench_event_pump.h"
 #include "bench_screens.h"
+#include "core/player_seats.h"
 #include "core/shared_state.h"
 #include "hand_stats.h"
 #include "seeded_random_source.h"
@@ -43,6 +44,7 @@ private:
     BenchEventPump pump_;
     BenchScreens screens_;
     SeededRandomSource random_;
+    PlayerSeats seats_{QString()};
     TableRules rules_;
     TableDriver driver_;
     // The deck and shoe last found to hold the 52 cards: while they stay the same, comparing

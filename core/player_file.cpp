@@ -20,9 +20,25 @@ namespace {
 constexpr qint64 kMaxLineBytes = 4096;
 constexpr qint64 kMaxReadBytes = 3 * kMaxLineBytes;
 
-bool IsControl(QChar c)
+// Why a character cannot stand in a name, or an empty text when it can. Each of these is
+// invisible, or breaks the line, so that two names that look alike would be two players.
+QString CharacterProblem(char32_t c)
 {
-    return c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Other_Control;
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+        return QStringLiteral("В имени игрока не может быть управляющих символов.");
+    case QChar::Other_Format:
+        return QStringLiteral(
+            "В имени игрока не может быть невидимых знаков форматирования и направления письма.");
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return QStringLiteral("В имени игрока не может быть разрывов строк и абзацев.");
+    case QChar::Other_Surrogate:
+        // Half of a pair: no letter at all, and no file name could spell it.
+        return QStringLiteral("В имени игрока не может быть испорченных знаков.");
+    default:
+        return QString();
+    }
 }
 
 // The lines of a player file, read from the bytes it starts with.
@@ -127,13 +143,29 @@ QString PlayerNameProblem(const QString& folder, const QString& name)
     // A hidden file: the list of players would never show it.
     if (name.startsWith(QLatin1Char('.')))
         return QStringLiteral("Имя игрока не может начинаться с точки.");
-    for (const QChar c : name) {
-        if (IsControl(c))
-            return QStringLiteral("В имени игрока не может быть управляющих символов.");
+    // By code point, so that a letter beyond the first 65536 is judged whole, not as two halves.
+    char32_t last = 0;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        char32_t c = name[i].unicode();
+        if (name[i].isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(name[i], name[i + 1]);
+            ++i;
+        }
+        if (const QString problem = CharacterProblem(c); !problem.isEmpty())
+            return problem;
+        last = c;
     }
+    // "Анна " and "Анна" look the same in the list; any blank at the end, a no-break one too.
+    if (QChar::isSpace(last))
+        return QStringLiteral("Имя игрока не может кончаться пробелом.");
     if (!FileNameFitsForSaving(folder, name + kPlayerFileSuffix))
         return QStringLiteral("Имя игрока слишком длинное для имени файла.");
     return QString();
+}
+
+QString TypedPlayerName(const QString& typed)
+{
+    return typed.normalized(QString::NormalizationForm_C);
 }
 
 bool StaysInFolder(const QString& name)

@@ -9,9 +9,14 @@
 
 inline const QString kPlayerFileSuffix = QStringLiteral(".mvg");
 
+// A name as the player typed it, in the one form the game stores typed names in: Unicode NFC.
+// A letter with its accent typed as one character or as two then names the same player.
+QString TypedPlayerName(const QString& typed);
+
 // Why a name the player typed cannot be a player's name, in Russian, or an empty text when it
 // can: it must make one plain, visible file name inside the program folder, short enough to be
-// saved there again and again.
+// saved there again and again, without what makes two names look alike: invisible or
+// line-breaking characters, a blank at the end. Names already in the folder are never judged.
 QString PlayerNameProblem(const QString& folder, const QString& name);
 
 // Whether the name, with ".mvg" after it, names a file inside the folder rather than some other

@@ -20,7 +20,7 @@ TableFixture::TableFixture(const std::vector<CardCode>& firstCards, qint32 money
     random.repeatWhenDry(0.0f);
 
     rules_ = std::make_unique<TableRules>(
-        TableServices{shared, dialogs, pump, screens, random, folder.path(), locale});
+        TableServices{shared, dialogs, pump, screens, random, seats, folder.path(), locale});
     driver_ = std::make_unique<TableDriver>(*rules_, TableDriver::Timers::TickWhenTold);
     // A test whose script runs dry in a wait fails; the player then cuts or clicks on, so that
     // play unwinds and the other tests still run.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/card.h"
+#include "core/player_seats.h"
 #include "core/shared_state.h"
 #include "fixed_random_source.h"
 #include "recording_screens.h"
@@ -50,6 +51,8 @@ public:
     ScriptedEventPump pump;
     RecordingScreens screens;
     FixedRandomSource random;
+    // Empty until a test seats the player, as the start screen would.
+    PlayerSeats seats{folder.path()};
 
 private:
     std::unique_ptr<TableRules> rules_;

@@ -1,6 +1,7 @@
 #include "start_screen_rules.h"
 
 #include "core/player_file.h"
+#include "core/player_seats.h"
 #include "core/player_stats.h"
 #include "services/random_source.h"
 #include "services/screens.h"
@@ -113,20 +114,32 @@ void StartScreenRules::doubleClickEntry(int index)
 
 void StartScreenRules::clickStart()
 {
-    const QString name = controls_.name;
+    const QString name = StartName();
     const bool duplicate = HasDuplicate(name);
     const bool selected = controls_.selectedFile >= 0;
     if (!duplicate && selected) {
-        Play();
+        if (TakeSeat(services_.shared.PlayerName))
+            Play();
         return;
     }
-    if (duplicate &&
-        Message(QStringLiteral("Хотите заменить игрока?"), MessageButtons::YesNo, MessageIcon::None,
-                QStringLiteral("Такой уже есть")) != MessageAnswer::Yes) {
+    // A name that cannot be taken is refused before the question, which would be in vain.
+    if (const QString problem = PlayerNameProblem(services_.programFolder, name);
+        !problem.isEmpty()) {
+        Message(problem, MessageButtons::Ok, MessageIcon::Warning,
+                QStringLiteral("Недопустимое имя"));
         return;
     }
-    if (!CreatePlayer(name))
+    // A player seated elsewhere is neither replaced nor asked about.
+    if (!TakeSeat(name))
         return;
+    const bool kept = duplicate && Message(QStringLiteral("Хотите заменить игрока?"),
+                                           MessageButtons::YesNo, MessageIcon::None,
+                                           QStringLiteral("Такой уже есть")) != MessageAnswer::Yes;
+    if (kept || !CreatePlayer(name)) {
+        // Nobody sits down after all.
+        services_.seats.release(name);
+        return;
+    }
     if (!selected)
         Message(kAceNote, MessageButtons::Ok, MessageIcon::Information, QStringLiteral("ВАЖНО"));
     Play();
@@ -172,6 +185,19 @@ QString StartScreenRules::FolderOf(const QString& entry) const
     return services_.extraPlayers;
 }
 
+// The name Start acts on. The selected entry's stays as its file spells it, so that a player
+// already saved plays under that very name; a name typed or pasted is taken in the form typed
+// names are stored in, so that it finds the player it looks like.
+QString StartScreenRules::StartName() const
+{
+    const int selected = controls_.selectedFile;
+    if (selected >= 0 &&
+        controls_.name == controls_.playerFiles[selected].chopped(kPlayerFileSuffix.size())) {
+        return controls_.name;
+    }
+    return TypedPlayerName(controls_.name);
+}
+
 // Whether Start would replace a player file other than the selected entry's. The folder itself is
 // asked, not the list read when the screen opened: another copy of the game may have made the
 // player since, and the list does not show every file.
@@ -187,15 +213,19 @@ bool StartScreenRules::HasDuplicate(const QString& name) const
            !SameFileName(services_.programFolder, controls_.playerFiles[selected], fileName);
 }
 
+// Seats the player, or tells that the player sits at another copy's table.
+bool StartScreenRules::TakeSeat(const QString& name)
+{
+    if (services_.seats.take(name))
+        return true;
+    Message(SeatedElsewhereText(name), MessageButtons::Ok, MessageIcon::Warning,
+            QStringLiteral("Место занято"));
+    return false;
+}
+
 // The shared state becomes the new player only once the file is written.
 bool StartScreenRules::CreatePlayer(const QString& name)
 {
-    if (const QString problem = PlayerNameProblem(services_.programFolder, name);
-        !problem.isEmpty()) {
-        Message(problem, MessageButtons::Ok, MessageIcon::Warning,
-                QStringLiteral("Недопустимое имя"));
-        return false;
-    }
     const FileOutcome outcome =
         WritePlayerFile(services_.programFolder, name, kNewPlayerMoney, 0.0, 0);
     if (!outcome.ok) {

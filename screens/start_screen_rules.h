@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 
+class PlayerSeats;
 class RandomSource;
 class Screens;
 
@@ -19,6 +20,8 @@ struct StartServices
     Dialogs& dialogs;
     Screens& screens;
     RandomSource& random;
+    // Start seats the player; the table gives the seat up when it is left.
+    PlayerSeats& seats;
     QString programFolder;
     QLocale locale;
     // Where players live that could not be copied into the program folder (a data folder that
@@ -78,7 +81,9 @@ public:
 private:
     void OpenPlayer(int index);
     QString FolderOf(const QString& entry) const;
+    QString StartName() const;
     bool HasDuplicate(const QString& name) const;
+    bool TakeSeat(const QString& name);
     bool CreatePlayer(const QString& name);
     void Play();
     void SetNameText(const QString& text);

@@ -2,6 +2,8 @@
 
 #include "core/number_rules.h"
 #include "core/player_file.h"
+#include "core/player_seats.h"
+#include "core/same_file.h"
 #include "hidden_words.h"
 #include "table_rules.h"
 #include "table_texts.h"
@@ -71,7 +73,7 @@ void TableRules::SwapIdentity()
     SharedState& shared = services_.shared;
     // Ask first and write the new file before the old one goes, so that a Cancel or a failed
     // write never loses the player's record.
-    const QString newName = Ask(kNewNamePrompt, kCheaterTitle);
+    const QString newName = TypedPlayerName(Ask(kNewNamePrompt, kCheaterTitle));
     if (newName.isEmpty())
         return;
     if (const QString problem = PlayerNameProblem(services_.programFolder, newName);
@@ -79,9 +81,16 @@ void TableRules::SwapIdentity()
         ShowMessage(problem, kCheaterTitle);
         return;
     }
+    // The seat moves with the name: the new name's is taken first and the old one given up only
+    // once the rename is done, so that no other copy seats the player under either name between.
+    if (!services_.seats.take(newName)) {
+        ShowMessage(SeatedElsewhereText(newName), kCheaterTitle);
+        return;
+    }
     const FileOutcome written =
         WritePlayerFile(services_.programFolder, newName, shared.PlayerMoney, 0.0, 0);
     if (!written.ok) {
+        services_.seats.release(newName);
         // Between hands the table may be left as after a failed save on leaving; during a hand
         // it cannot, so the player only learns why and plays on under the old name.
         if (!state_.Bet.isZero())
@@ -95,9 +104,13 @@ void TableRules::SwapIdentity()
     controls_.NameLabel = newName;
     shared.GamesWon = 0.0;
     shared.GamesLost = 0;
-    if (oldName != newName) {
+    // A new name that differs in letter case only is the old file itself where the file system
+    // ignores case: deleting the old name would delete the file just written.
+    if (!SameFile(PlayerFilePath(services_.programFolder, oldName),
+                  PlayerFilePath(services_.programFolder, newName))) {
         const FileOutcome deleted = DeletePlayerFile(services_.programFolder, oldName);
         if (!deleted.ok)
             ShowMessage(deleted.message, kCheaterTitle);
     }
+    services_.seats.release(oldName);
 }

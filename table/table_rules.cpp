@@ -2,6 +2,7 @@
 
 #include "core/number_rules.h"
 #include "core/player_file.h"
+#include "core/player_seats.h"
 #include "hand_total.h"
 #include "services/dialogs.h"
 #include "services/event_pump.h"
@@ -235,6 +236,8 @@ void TableRules::Leave()
 
 void TableRules::CloseTable()
 {
+    // Saved, deleted or left unsaved: the player may sit down at another copy's table now.
+    services_.seats.release(services_.shared.PlayerName);
     services_.screens.showScreen(Screen::Start);
     services_.screens.closeScreen(Screen::Table);
 }

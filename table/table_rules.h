@@ -11,6 +11,7 @@
 
 class Dialogs;
 class EventPump;
+class PlayerSeats;
 class RandomSource;
 class Screens;
 
@@ -21,6 +22,8 @@ struct TableServices
     EventPump& pump;
     Screens& screens;
     RandomSource& random;
+    // The player's seat, taken by the start screen: given up on leaving, moved by a rename.
+    PlayerSeats& seats;
     QString programFolder;
     QLocale locale;
 };

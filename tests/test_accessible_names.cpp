@@ -1,6 +1,7 @@
 // Every control a screen reader can name carries a Russian name on every screen.
 
 #include "core/card.h"
+#include "core/player_seats.h"
 #include "core/shared_state.h"
 #include "doubles/fixed_random_source.h"
 #include "doubles/recording_screens.h"
@@ -90,16 +91,17 @@ void TestAccessibleNames::everyControlHasARussianName()
     QtPictureFiles pictures;
     FixedRandomSource random;
     random.repeatWhenDry(0.0f);
+    PlayerSeats seats(folder.path());
     const QLocale locale = QLocale::c();
 
     std::vector<std::unique_ptr<QWidget>> all;
-    all.emplace_back(
-        new StartScreen(StartServices{shared, dialogs, screens, random, folder.path(), locale}));
+    all.emplace_back(new StartScreen(
+        StartServices{shared, dialogs, screens, random, seats, folder.path(), locale}));
     all.emplace_back(
         new SettingsScreen(SettingsServices{shared, dialogs, screens, pictures, folder.path()}));
     all.emplace_back(new RulesScreen(screens));
     all.emplace_back(new TableWidget(
-        TableServices{shared, dialogs, pump, screens, random, folder.path(), locale}));
+        TableServices{shared, dialogs, pump, screens, random, seats, folder.path(), locale}));
     for (const auto& screen : all)
         QCOMPARE(Unnamed(screen.get()), QStringList());
 }

@@ -1,6 +1,7 @@
 // The words typed at the table: money, the rename, the peeks, and the letter buffer itself.
 
 #include "core/player_file.h"
+#include "core/player_seats.h"
 #include "doubles/shoe_walk.h"
 #include "doubles/table_fixture.h"
 #include "tests/support/ordinary_user.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QtTest>
 #include <limits>
+#include <unistd.h>
 
 namespace {
 
@@ -41,7 +43,10 @@ private slots:
     void peekUpcomingShowsTheNextCard();
     void peekUpcomingDoesNothingWhileACutIsAwaited();
     void peekUpcomingDoesNothingAtTheLastPlace();
+    void swapIdentityRenamesThePlayer_data();
     void swapIdentityRenamesThePlayer();
+    void swapIdentityMovesTheSeat_data();
+    void swapIdentityMovesTheSeat();
     void swapIdentityKeepsEverythingWhenRefused_data();
     void swapIdentityKeepsEverythingWhenRefused();
     void swapIdentityThatCannotSaveAsksWhetherToLeave_data();
@@ -214,24 +219,112 @@ void TestHiddenCommands::peekUpcomingDoesNothingAtTheLastPlace()
     QCOMPARE(table.state().TypedKeys, QStringLiteral("PEEKUPCOMING"));
 }
 
+void TestHiddenCommands::swapIdentityRenamesThePlayer_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("stored"); // the name the player then has
+    QTest::addColumn<bool>("linked");    // the new name made a hard link of the old file first
+    QTest::newRow("another name") << "Борис"
+                                  << "Борис" << false;
+    QTest::newRow("typed with a combining breve, kept precomposed")
+        << QStringLiteral("Йосиф").normalized(QString::NormalizationForm_D)
+        << QStringLiteral("Йосиф") << false;
+    // The old name is the very file just written: deleting it would lose the player.
+    QTest::newRow("the same name") << "Анна"
+                                   << "Анна" << false;
+    QTest::newRow("a name that is a hard link of the old file") << "Борис"
+                                                                << "Борис" << true;
+}
+
 void TestHiddenCommands::swapIdentityRenamesThePlayer()
 {
-    // The new file keeps the money with no games won or lost; the old file is gone.
+    // The new file keeps the money with no games won or lost; the old name is gone unless it
+    // names the new file.
+    QFETCH(QString, answer);
+    QFETCH(QString, stored);
+    QFETCH(bool, linked);
     TableFixture table;
     table.shared.PlayerMoney = 777;
     table.shared.GamesWon = 3.0;
     table.shared.GamesLost = 2;
     const QString oldFile = table.playerFile();
-    table.dialogs.expectPrompt(QStringLiteral("Введите ВАШЕ новое имя"), QStringLiteral("Борис"));
+    const QString newFile = PlayerFilePath(table.folder.path(), stored);
+    if (linked)
+        QCOMPARE(
+            link(QFile::encodeName(oldFile).constData(), QFile::encodeName(newFile).constData()),
+            0);
+    table.dialogs.expectPrompt(QStringLiteral("Введите ВАШЕ новое имя"), answer);
     table.typeKeys(QStringLiteral("SWAPIDENTITY"));
     QCOMPARE(table.dialogs.log().front().text, QStringLiteral("Введите ВАШЕ новое имя"));
-    QCOMPARE(table.shared.PlayerName, QStringLiteral("Борис"));
-    QCOMPARE(table.controls().NameLabel, QStringLiteral("Борис"));
+    QCOMPARE(table.dialogs.log().size(), std::size_t(1));
+    QCOMPARE(table.shared.PlayerName, stored);
+    QCOMPARE(table.controls().NameLabel, stored);
     QCOMPARE(WonCount(table.shared.GamesWon), 0.0);
     QCOMPARE(table.shared.GamesLost, 0);
-    QCOMPARE(FileBytes(table.playerFile()), QByteArray("777\r\n0\r\n0\r\n"));
-    QVERIFY(!QFile::exists(oldFile));
+    QCOMPARE(FileBytes(newFile), QByteArray("777\r\n0\r\n0\r\n"));
+    QCOMPARE(QDir(table.folder.path()).entryList(QDir::Files),
+             QStringList{stored + kPlayerFileSuffix});
+    QCOMPARE(QFile::exists(oldFile), oldFile == newFile);
     QVERIFY(table.state().TypedKeys.isEmpty());
+}
+
+void TestHiddenCommands::swapIdentityMovesTheSeat_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("seatedElsewhere"); // another copy of the game has that name seated
+    QTest::addColumn<bool>("unwritable");      // a folder stands where the new file belongs
+    QTest::newRow("to a free name") << "Борис" << false << false;
+    QTest::newRow("to the same name") << "Анна" << false << false;
+    QTest::newRow("to a player at another table") << "Вера" << true << false;
+    QTest::newRow("to a name that cannot be saved, staying") << "Борис" << false << true;
+}
+
+void TestHiddenCommands::swapIdentityMovesTheSeat()
+{
+    // The seat goes with the name. A player who sits at another copy's table is refused, and
+    // the old name keeps its seat and its file. Leaving the table gives the seat up.
+    QFETCH(QString, answer);
+    QFETCH(bool, seatedElsewhere);
+    QFETCH(bool, unwritable);
+    TableFixture table;
+    QVERIFY(table.seats.take(QStringLiteral("Анна")));
+    PlayerSeats other(table.folder.path());
+    if (seatedElsewhere)
+        QVERIFY(other.take(answer));
+    if (unwritable)
+        QVERIFY(QDir(table.folder.path()).mkdir(answer + kPlayerFileSuffix));
+    const QByteArray before = FileBytes(table.playerFile());
+    table.dialogs.expectPrompt(QStringLiteral("Введите ВАШЕ новое имя"), answer);
+    if (seatedElsewhere)
+        table.dialogs.expectMessage(QStringLiteral("уже сидит за другим столом"));
+    if (unwritable)
+        table.dialogs.expectMessage(QStringLiteral("Не удалось сохранить игрока"),
+                                    QStringLiteral("no"));
+
+    table.typeKeys(QStringLiteral("SWAPIDENTITY"));
+
+    QVERIFY(table.dialogs.exhausted());
+    const QString name = seatedElsewhere || unwritable ? QStringLiteral("Анна") : answer;
+    QCOMPARE(table.shared.PlayerName, name);
+    if (seatedElsewhere) {
+        QCOMPARE(table.dialogs.log().size(), std::size_t(2));
+        QCOMPARE(table.dialogs.log()[1].text,
+                 QStringLiteral("Игрок «Вера» уже сидит за другим столом."));
+        QCOMPARE(table.dialogs.log()[1].title, QStringLiteral("Cheater"));
+        QCOMPARE(FileBytes(table.playerFile()), before);
+        QCOMPARE(QDir(table.folder.path()).entryList(QDir::Files), QStringList{"Анна.mvg"});
+    }
+    // This copy holds the seat of the name it plays under, and of no other.
+    QVERIFY(!other.take(name));
+    for (const QString& given : {QStringLiteral("Анна"), answer}) {
+        if (given != name)
+            QVERIFY(other.take(given));
+    }
+
+    table.click(B::Leave);
+
+    QVERIFY(table.screens.closed(Screen::Table));
+    QVERIFY(other.take(name));
 }
 
 void TestHiddenCommands::swapIdentityKeepsEverythingWhenRefused_data()
@@ -243,6 +336,8 @@ void TestHiddenCommands::swapIdentityKeepsEverythingWhenRefused_data()
     QTest::newRow("dot dot") << ".." << true;
     QTest::newRow("leading dot, a hidden file") << ".Борис" << true;
     QTest::newRow("too long to be saved a second time") << QString(250, QLatin1Char('x')) << true;
+    QTest::newRow("zero-width space") << QStringLiteral("Бо\u200Bрис") << true;
+    QTest::newRow("a blank at the end") << QStringLiteral("Борис ") << true;
 }
 
 void TestHiddenCommands::swapIdentityKeepsEverythingWhenRefused()

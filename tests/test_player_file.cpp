@@ -1,4 +1,5 @@
 #include "core/player_file.h"
+#include "core/same_file.h"
 #include "core/shared_state.h"
 #include "tests/support/ordinary_user.h"
 
@@ -115,6 +116,8 @@ private slots:
     void emptyWonLineSurvivesSaving();
     void playerNameProblem_data();
     void playerNameProblem();
+    void typedNamesThatLookAlike_data();
+    void typedNamesThatLookAlike();
     void namesAtTheLimitSaveAgainAndAgain_data();
     void namesAtTheLimitSaveAgainAndAgain();
     void listedNameTooLongToSaveAgainSaysSo();
@@ -127,6 +130,8 @@ private slots:
     void deleteOfAFileAlreadyGoneSucceeds();
     void deleteInAReadOnlyFolderSaysWhy();
     void deleteRemovesALinkNotItsTarget();
+    void sameFileIsOneFileUnderTwoNames_data();
+    void sameFileIsOneFileUnderTwoNames();
 };
 
 void PlayerFileTest::newPlayerFile()
@@ -381,8 +386,9 @@ void PlayerFileTest::playerNameProblem_data()
     QTest::newRow("leading dot") << ".Анна" << true;
     QTest::newRow("three dots") << "..." << true;
 
+    QTest::newRow("blanks only, a blank at the end") << "  " << true;
+
     QTest::newRow("Cyrillic") << QStringLiteral("Анна") << false;
-    QTest::newRow("blanks") << "  " << false;
     QTest::newRow("dot inside") << "a.b" << false;
     QTest::newRow("dot at the end") << "Анна." << false;
     QTest::newRow("star") << "*" << false;
@@ -402,6 +408,62 @@ void PlayerFileTest::playerNameProblem()
     if (refused)
         QVERIFY2(problem.contains(QRegularExpression(QStringLiteral("[а-яА-Я]"))),
                  qPrintable(problem));
+}
+
+void PlayerFileTest::typedNamesThatLookAlike_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored"); // the name the player gets, or "" when it is refused
+
+    const QString brevedI = QStringLiteral("\u0438\u0306"); // и and a combining breve
+    QTest::newRow("й typed as и and a breve") << brevedI << QStringLiteral("\u0439");
+    QTest::newRow("й typed as one letter") << QStringLiteral("\u0439") << QStringLiteral("\u0439");
+    QTest::newRow("ё typed as е and a diaeresis, inside a name")
+        << QStringLiteral("Пе\u0308тр") << QStringLiteral("Пётр");
+    QTest::newRow("zero-width space") << QStringLiteral("Ан\u200Bна") << QString();
+    QTest::newRow("zero-width joiner") << QStringLiteral("Анна\u200D") << QString();
+    QTest::newRow("right-to-left override") << QStringLiteral("\u202Eанна") << QString();
+    QTest::newRow("byte-order mark") << QStringLiteral("\uFEFFАнна") << QString();
+    QTest::newRow("soft hyphen") << QStringLiteral("Ан\u00ADна") << QString();
+    QTest::newRow("line separator") << QStringLiteral("Анна\u2028Петровна") << QString();
+    QTest::newRow("paragraph separator") << QStringLiteral("Анна\u2029") << QString();
+    QTest::newRow("a format character beyond the first plane")
+        << QStringLiteral("Анна\U000E0001") << QString();
+    QTest::newRow("half of a surrogate pair")
+        << QString(QStringLiteral("Анна") + QChar(0xD83D)) << QString();
+    QTest::newRow("a space at the end") << QStringLiteral("Анна ") << QString();
+    QTest::newRow("a no-break space at the end") << QStringLiteral("Анна\u00A0") << QString();
+    QTest::newRow("an ideographic space at the end") << QStringLiteral("Анна\u3000") << QString();
+
+    QTest::newRow("Cyrillic with a space inside")
+        << QStringLiteral("Анна Петровна") << QStringLiteral("Анна Петровна");
+    QTest::newRow("Latin with spaces inside") << "John Ronald Smith"
+                                              << "John Ronald Smith";
+    QTest::newRow("a space in front") << " Анна"
+                                      << " Анна";
+    QTest::newRow("a letter beyond the first plane, a surrogate pair")
+        << QStringLiteral("Анна\U0001D538") << QStringLiteral("Анна\U0001D538");
+}
+
+void PlayerFileTest::typedNamesThatLookAlike()
+{
+    // A typed name is kept in NFC, so that the same letters typed either way name one player;
+    // one with invisible or line-breaking characters, or a blank at the end, which would look
+    // like another player or like nothing, is refused in Russian.
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    Folders folders;
+    const QString name = TypedPlayerName(typed);
+    const QString problem = PlayerNameProblem(folders.game, name);
+    if (stored.isEmpty()) {
+        QVERIFY2(problem.contains(QRegularExpression(QStringLiteral("[а-яА-Я]"))),
+                 qPrintable(problem));
+        return;
+    }
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(name, stored);
+    QVERIFY(WritePlayerFile(folders.game, name, 1000, 0.0, 0).ok);
+    QCOMPARE(QDir(folders.game).entryList(QDir::Files), QStringList{stored + kPlayerFileSuffix});
 }
 
 void PlayerFileTest::namesAtTheLimitSaveAgainAndAgain_data()
@@ -615,6 +677,48 @@ void PlayerFileTest::deleteRemovesALinkNotItsTarget()
     QCOMPARE(QDir(folders.game).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
              QStringList());
     QCOMPARE(ReadBytes(outside), QByteArray("5\r\n0\r\n0\r\n"));
+}
+
+void PlayerFileTest::sameFileIsOneFileUnderTwoNames_data()
+{
+    QTest::addColumn<QString>("second"); // a name beside "Анна.mvg"
+    QTest::addColumn<QString>("made");   // what is put there first: "hard link", "symbolic link",
+                                         // "file" or ""
+    QTest::addColumn<bool>("same");
+    QTest::newRow("the same name") << "Анна.mvg"
+                                   << "" << true;
+    QTest::newRow("a hard link") << "Борис.mvg"
+                                 << "hard link" << true;
+    QTest::newRow("a symbolic link") << "Борис.mvg"
+                                     << "symbolic link" << false;
+    QTest::newRow("nothing there") << "Борис.mvg"
+                                   << "" << false;
+    // This file system tells letter case apart: the name in other letters is another file.
+    QTest::newRow("other letter case, another file here") << "анна.mvg"
+                                                          << "file" << false;
+}
+
+void PlayerFileTest::sameFileIsOneFileUnderTwoNames()
+{
+    // Two names are one file when they lead to one inode, links not followed: what a rename
+    // must know before it deletes the old name.
+    QFETCH(QString, second);
+    QFETCH(QString, made);
+    QFETCH(bool, same);
+    Folders folders;
+    const QString first = folders.inGame(QStringLiteral("Анна.mvg"));
+    const QString other = folders.inGame(second);
+    QVERIFY(WriteBytes(first, "1\r\n2\r\n3\r\n"));
+    if (made == QLatin1String("hard link"))
+        QCOMPARE(link(QFile::encodeName(first).constData(), QFile::encodeName(other).constData()),
+                 0);
+    else if (made == QLatin1String("symbolic link"))
+        QVERIFY(QFile::link(first, other));
+    else if (made == QLatin1String("file"))
+        QVERIFY(WriteBytes(other, "1\r\n2\r\n3\r\n"));
+
+    QCOMPARE(SameFile(first, other), same);
+    QCOMPARE(SameFile(other, first), same);
 }
 
 QTEST_GUILESS_MAIN(PlayerFileTest)

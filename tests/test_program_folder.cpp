@@ -2,6 +2,7 @@
 // when the game is installed or its folder cannot be written.
 
 #include "core/player_file.h"
+#include "core/player_seats.h"
 #include "core/shared_state.h"
 #include "doubles/fixed_random_source.h"
 #include "doubles/recording_screens.h"
@@ -235,7 +236,8 @@ void TestProgramFolder::unwritableDataFolderStillShowsEveryPlayer()
     ScriptedDialogs dialogs;
     RecordingScreens screens;
     FixedRandomSource random;
-    StartScreenRules start(StartServices{shared, dialogs, screens, random, folders.folder,
+    PlayerSeats seats(folders.folder);
+    StartScreenRules start(StartServices{shared, dialogs, screens, random, seats, folders.folder,
                                          QLocale(QLocale::Russian), folders.extraPlayers});
     start.load();
     QCOMPARE(start.controls().playerFiles,

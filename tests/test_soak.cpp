@@ -11,6 +11,7 @@
 
 #include "core/number_rules.h"
 #include "core/player_file.h"
+#include "core/player_seats.h"
 #include "doubles/fixed_random_source.h"
 #include "doubles/recording_screens.h"
 #include "doubles/scripted_event_pump.h"
@@ -301,7 +302,7 @@ private:
         else
             NewPlayer();
         rules_ = std::make_unique<TableRules>(TableServices{
-            shared_, *this, pump_, screens_, shuffleValues_, folder_.path(), locale_});
+            shared_, *this, pump_, screens_, shuffleValues_, seats_, folder_.path(), locale_});
         FeedShuffles();
         rules_->load();
         screensSeen_ = screens_.log().size();
@@ -683,6 +684,7 @@ private:
     ScriptedEventPump pump_;
     RecordingScreens screens_;
     FixedRandomSource shuffleValues_;
+    PlayerSeats seats_{folder_.path()};
     std::unique_ptr<TableRules> rules_;
     std::size_t screensSeen_ = 0;
     bool cutSeen_ = false;

@@ -1,12 +1,16 @@
 #include "core/card.h"
 #include "core/player_file.h"
+#include "core/player_seats.h"
 #include "core/shared_state.h"
 #include "doubles/fixed_random_source.h"
 #include "doubles/recording_screens.h"
 #include "doubles/scripted_dialogs.h"
+#include "doubles/scripted_event_pump.h"
 #include "screens/start_screen.h"
+#include "table/table_rules.h"
 #include "tests/support/find_control.h"
 #include "tests/support/scripts_followed.h"
+#include "tests/support/seat_in_child.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
 
@@ -42,11 +46,13 @@ struct Fixture
     ScriptedDialogs dialogs;
     RecordingScreens screens;
     FixedRandomSource random;
+    PlayerSeats seats{folder.path()};
     QLocale locale{QLocale::Russian, QLocale::Russia};
     std::unique_ptr<StartScreen> screen;
 
     Fixture() { shared.CardTable = BuildCardTable(); }
 
+    QString folderPath() const { return folder.path(); }
     QString path(const QString& fileName) const { return folder.filePath(fileName); }
 
     void write(const QString& fileName, const QByteArray& bytes) const
@@ -62,16 +68,20 @@ struct Fixture
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
 
+    // Everything in the folder, hidden files too, but the seats' own folder.
     QStringList folderEntries() const
     {
-        return QDir(folder.path())
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+        QStringList entries =
+            QDir(folder.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+        entries.removeOne(kSeatsFolder);
+        return entries;
     }
 
     void open()
     {
         screen = std::make_unique<StartScreen>(
-            StartServices{shared, dialogs, screens, random, folder.path(), locale});
+            StartServices{shared, dialogs, screens, random, seats, folder.path(), locale});
         screen->show();
         QVERIFY(QTest::qWaitForWindowActive(screen.get()));
     }
@@ -135,6 +145,51 @@ struct Fixture
     }
 };
 
+// Another copy of the game on the same program folder, with a state, dialogs and seats of its
+// own, and its start screen without a window.
+struct OtherCopy
+{
+    explicit OtherCopy(const QString& programFolder)
+        : folder(programFolder), seats(programFolder),
+          rules(StartServices{shared, dialogs, screens, random, seats, folder, locale})
+    {
+        shared.CardTable = BuildCardTable();
+        rules.load();
+    }
+
+    QString folderPath() const { return folder; }
+
+    // Seats a saved player, as the player does: the entry selected, then Start.
+    void play(const QString& entry)
+    {
+        rules.load();
+        rules.selectEntry(int(rules.controls().playerFiles.indexOf(entry)));
+        rules.clickStart();
+    }
+
+    QString folder;
+    SharedState shared;
+    ScriptedDialogs dialogs;
+    RecordingScreens screens;
+    FixedRandomSource random;
+    PlayerSeats seats;
+    QLocale locale{QLocale::Russian, QLocale::Russia};
+    StartScreenRules rules;
+};
+
+// Sits down at the table with the services a copy's start screen had, and leaves it at once with
+// the money given, as «Уйти.» does.
+template <typename Copy> void SitDownAndLeave(Copy& copy, qint32 money)
+{
+    ScriptedEventPump pump;
+    copy.random.repeatWhenDry(0.0f);
+    TableRules table(TableServices{copy.shared, copy.dialogs, pump, copy.screens, copy.random,
+                                   copy.seats, copy.folderPath(), copy.locale});
+    table.load();
+    copy.shared.PlayerMoney = money;
+    table.clickButton(TableButton::Leave);
+}
+
 void CompareDialog(const ScriptedDialogs::Record& record, const QString& text, const QString& title,
                    MessageButtons buttons, MessageIcon icon)
 {
@@ -171,6 +226,11 @@ private slots:
     void startActsOnNameAndSelection();
     void replaceQuestionAsksTheFolder_data();
     void replaceQuestionAsksTheFolder();
+    void savedNamesPlayAsTheyAre_data();
+    void savedNamesPlayAsTheyAre();
+    void secondCopyCannotSeatASeatedPlayer_data();
+    void secondCopyCannotSeatASeatedPlayer();
+    void seatOfAKilledCopyIsTakenOver();
     void startFollowsNameBox_data();
     void startFollowsNameBox();
     void typingClearsSelection();
@@ -362,6 +422,19 @@ void TestStartScreen::startActsOnNameAndSelection_data()
     QTest::newRow("selected beside its twin in other case")
         << QStringList{"Bob.mvg", "bob.mvg"} << "Bob.mvg"
         << "" << false << QStringList() << QStringList() << "" << true << "Bob" << 250;
+
+    // Й typed as И and a combining breve is the player saved with the one letter Й.
+    const QString josef = QStringLiteral("Йосиф");
+    const QString josefTyped = josef.normalized(QString::NormalizationForm_D);
+    QTest::newRow("typed with a combining breve, a new player kept precomposed")
+        << QStringList() << "" << josefTyped << false << QStringList{"ok"} << QStringList{note}
+        << josef << true << josef << 1000;
+    QTest::newRow("typed with a combining breve beside the saved player, No")
+        << QStringList{josef + kPlayerFileSuffix} << "" << josefTyped << false << QStringList{"no"}
+        << QStringList{same} << "" << false << "" << 0;
+    QTest::newRow("typed with a combining breve beside the saved player, Yes")
+        << QStringList{josef + kPlayerFileSuffix} << "" << josefTyped << false
+        << QStringList{"yes", "ok"} << QStringList{same, note} << josef << true << josef << 1000;
 }
 
 void TestStartScreen::startActsOnNameAndSelection()
@@ -425,6 +498,12 @@ void TestStartScreen::startActsOnNameAndSelection()
     }
     QCOMPARE(f.shared.PlayerName, player);
     QCOMPARE(f.shared.PlayerMoney, money);
+    // Whoever plays is seated; a Start that did not play seats nobody.
+    PlayerSeats otherCopy(f.folderPath());
+    for (const QString& someone : {player, TypedPlayerName(name)}) {
+        if (!someone.isEmpty())
+            QCOMPARE(otherCopy.take(someone), !plays || someone != player);
+    }
 }
 
 void TestStartScreen::replaceQuestionAsksTheFolder_data()
@@ -476,6 +555,156 @@ void TestStartScreen::replaceQuestionAsksTheFolder()
                       QStringLiteral("Такой уже есть"), MessageButtons::YesNo, MessageIcon::None);
     QCOMPARE(f.read(file), replaced ? kNewPlayerBytes : kOldPlayerBytes);
     QCOMPARE(f.screens.closed(Screen::Start), replaced);
+}
+
+void TestStartScreen::savedNamesPlayAsTheyAre_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("doubleClicked"); // rather than selected, then Start
+
+    QTest::newRow("Й as И and a combining breve")
+        << QStringLiteral("Йосиф").normalized(QString::NormalizationForm_D) << false;
+    QTest::newRow("a blank at the end") << QStringLiteral("Анна ") << false;
+    QTest::newRow("a blank at the end, double-clicked") << QStringLiteral("Анна ") << true;
+    QTest::newRow("a zero-width space") << QStringLiteral("Ан\u200Bна") << false;
+}
+
+void TestStartScreen::savedNamesPlayAsTheyAre()
+{
+    // A player saved under a name that typing would now change or refuse is chosen from the
+    // list, plays, and is saved on leaving the table under that very name.
+    QFETCH(QString, name);
+    QFETCH(bool, doubleClicked);
+    Fixture f;
+    const QString file = name + kPlayerFileSuffix;
+    f.write(file, kOldPlayerBytes);
+    f.open();
+    if (doubleClicked) {
+        f.doubleClickEntry(file);
+    } else {
+        f.clickEntry(file);
+        f.click(QStringLiteral("cmdStart"));
+    }
+
+    QVERIFY(f.dialogs.log().empty());
+    QVERIFY(f.screens.closed(Screen::Start));
+    QCOMPARE(f.shared.PlayerName, name);
+
+    SitDownAndLeave(f, 1300);
+
+    QVERIFY(f.screens.closed(Screen::Table));
+    QVERIFY(f.dialogs.log().empty());
+    QCOMPARE(f.folderEntries(), QStringList{file});
+    QCOMPARE(f.read(file), QByteArray("1300\r\n3\r\n1\r\n"));
+}
+
+void TestStartScreen::secondCopyCannotSeatASeatedPlayer_data()
+{
+    QTest::addColumn<QString>("how");         // the road to Start
+    QTest::addColumn<qint32>("money");        // the other copy leaves the table with
+    QTest::addColumn<QStringList>("answers"); // to Start once the other copy has left
+
+    QTest::newRow("selected") << "selected" << 1300 << QStringList();
+    QTest::newRow("double-clicked") << "double-clicked" << 1300 << QStringList();
+    QTest::newRow("typed, no replace question") << "typed" << 1300 << QStringList{"yes", "ok"};
+    QTest::newRow("pasted over another selection, no replace question")
+        << "pasted" << 1300 << QStringList{"yes"};
+    // The other copy's leaving saves the file again, so the question comes then.
+    QTest::newRow("typed as a new player, the file gone meanwhile")
+        << "typed, file gone" << 1300 << QStringList{"yes", "ok"};
+    // Leaving without money deletes the file, and gives up the seat all the same.
+    QTest::newRow("typed, the other copy leaves without money")
+        << "typed" << 0 << QStringList{"ok"};
+}
+
+void TestStartScreen::secondCopyCannotSeatASeatedPlayer()
+{
+    // While another copy of the game has the player at its table, Start here says so and
+    // changes nothing, by whichever road it comes: the player selected or double-clicked, or
+    // the name typed for a new player or for the replace question, which is then never asked.
+    // Once the other copy has left the table, the same Start plays.
+    QFETCH(QString, how);
+    QFETCH(qint32, money);
+    QFETCH(QStringList, answers);
+    Fixture f;
+    const QString player = QStringLiteral("Игрок");
+    const QString file = player + kPlayerFileSuffix;
+    f.write(file, kOldPlayerBytes);
+    f.write(QStringLiteral("Петя.mvg"), kOldPlayerBytes);
+    OtherCopy other(f.folderPath());
+    other.play(file);
+    QVERIFY(other.screens.closed(Screen::Start));
+    if (how == QLatin1String("typed, file gone"))
+        QVERIFY(QFile::remove(f.path(file)));
+    const QStringList before = f.folderEntries();
+    f.open();
+    // The seat is no player: the list shows the player files alone.
+    QCOMPARE(f.screen->rules().controls().playerFiles, QDir(f.folderPath()).entryList({"*.mvg"}));
+
+    if (how == QLatin1String("selected")) {
+        f.clickEntry(file);
+    } else if (how == QLatin1String("pasted")) {
+        f.clickEntry(QStringLiteral("Петя.mvg"));
+        f.paste(player);
+    } else if (how != QLatin1String("double-clicked")) {
+        f.type(player);
+    }
+    const auto start = [&] {
+        if (how == QLatin1String("double-clicked"))
+            f.doubleClickEntry(file);
+        else
+            f.click(QStringLiteral("cmdStart"));
+    };
+    f.dialogs.answer(QStringLiteral("ok"));
+    start();
+
+    QVERIFY(f.dialogs.exhausted());
+    QCOMPARE(f.dialogs.log().size(), std::size_t(1));
+    CompareDialog(f.dialogs.log()[0], QStringLiteral("Игрок «Игрок» уже сидит за другим столом."),
+                  QStringLiteral("Место занято"), MessageButtons::Ok, MessageIcon::Warning);
+    QVERIFY(f.screens.log().empty());
+    QCOMPARE(f.folderEntries(), before);
+    QVERIFY(f.screen->isVisible());
+
+    SitDownAndLeave(other, money);
+    QVERIFY(other.screens.closed(Screen::Table));
+    QCOMPARE(QFile::exists(f.path(file)), money > 0);
+    f.dialogs.clearLog();
+    for (const QString& answer : answers)
+        f.dialogs.answer(answer);
+    start();
+
+    QVERIFY(f.dialogs.exhausted());
+    QVERIFY(f.screens.closed(Screen::Start));
+    QCOMPARE(f.shared.PlayerName, player);
+    QVERIFY(!other.seats.take(player));
+}
+
+void TestStartScreen::seatOfAKilledCopyIsTakenOver()
+{
+    // Another process has the player seated: Start is refused while it lives, and plays once it
+    // has been killed, its lock left behind.
+    Fixture f;
+    const QString file = QStringLiteral("Игрок.mvg");
+    f.write(file, kOldPlayerBytes);
+    SeatInChild other(f.folderPath(), QStringLiteral("Игрок"));
+    QVERIFY(other.seated());
+    f.open();
+    f.clickEntry(file);
+    f.dialogs.answer(QStringLiteral("ok"));
+
+    f.click(QStringLiteral("cmdStart"));
+
+    QCOMPARE(f.dialogs.log().size(), std::size_t(1));
+    QCOMPARE(f.dialogs.log()[0].text, QStringLiteral("Игрок «Игрок» уже сидит за другим столом."));
+    QVERIFY(f.screens.log().empty());
+
+    other.crash();
+    f.click(QStringLiteral("cmdStart"));
+
+    QCOMPARE(f.dialogs.log().size(), std::size_t(1));
+    QVERIFY(f.screens.closed(Screen::Start));
+    QCOMPARE(f.read(file), kOldPlayerBytes);
 }
 
 void TestStartScreen::startFollowsNameBox_data()

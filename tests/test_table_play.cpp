@@ -2,6 +2,7 @@
 // dialogs, a stacked deck and scripted cuts.
 
 #include "core/player_file.h"
+#include "core/player_seats.h"
 #include "doubles/shoe_walk.h"
 #include "doubles/table_fixture.h"
 #include "tests/support/ordinary_user.h"
@@ -79,8 +80,9 @@ struct TableShuffledBy
     ScriptedEventPump pump;
     RecordingScreens screens;
     FixedRandomSource random;
+    PlayerSeats seats{QString()};
     TableRules rules{
-        TableServices{shared, dialogs, pump, screens, random, QString(), QLocale::c()}};
+        TableServices{shared, dialogs, pump, screens, random, seats, QString(), QLocale::c()}};
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "core/card.h"
 #include "core/player_file.h"
+#include "core/player_seats.h"
 #include "core/shared_state.h"
 #include "doubles/fixed_random_source.h"
 #include "doubles/recording_screens.h"
@@ -45,6 +46,7 @@ struct Fixture
     QtEventPump pump;
     RecordingScreens screens;
     FixedRandomSource random;
+    PlayerSeats seats{folder.path()};
     QPointer<TableWidget> table;
 
     explicit Fixture(const std::vector<CardCode>& deal = kDeal)
@@ -60,7 +62,8 @@ struct Fixture
     void open()
     {
         QVERIFY(WritePlayerFile(folder.path(), kName, 1000, 0.0, 0).ok);
-        table = new TableWidget(TableServices{shared, dialogs, pump, screens, random, folder.path(),
+        table = new TableWidget(TableServices{shared, dialogs, pump, screens, random, seats,
+                                              folder.path(),
                                               QLocale(QLocale::Russian, QLocale::Russia)});
         table->show();
         QVERIFY(QTest::qWaitForWindowActive(table));

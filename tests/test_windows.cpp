@@ -2,6 +2,7 @@
 // owner, its place over the owner and a width for its whole title.
 
 #include "core/card.h"
+#include "core/player_seats.h"
 #include "core/shared_state.h"
 #include "doubles/fixed_random_source.h"
 #include "doubles/recording_screens.h"
@@ -59,6 +60,7 @@ struct Services
     ScriptedEventPump pump;
     RecordingScreens screens;
     FixedRandomSource random;
+    PlayerSeats seats{folder.path()};
     QtPictureFiles pictures;
     QLocale locale{QLocale::Russian, QLocale::Russia};
 
@@ -231,13 +233,13 @@ void TestWindows::screensHandOverTheirExactTitles_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("ownIcon");
     QTest::newRow("start") << MakeScreen([](Services& s) {
-        return new StartScreen(
-            StartServices{s.shared, s.dialogs, s.screens, s.random, s.folder.path(), s.locale});
+        return new StartScreen(StartServices{s.shared, s.dialogs, s.screens, s.random, s.seats,
+                                             s.folder.path(), s.locale});
     }) << QStringLiteral("Карточная игра \"Mirtavo\"")
                            << true;
     QTest::newRow("table") << MakeScreen([](Services& s) {
         return new TableWidget(TableServices{s.shared, s.dialogs, s.pump, s.screens, s.random,
-                                             s.folder.path(), s.locale});
+                                             s.seats, s.folder.path(), s.locale});
     }) << QStringLiteral("Остановись вовремя!!!")
                            << true;
     QTest::newRow("settings") << MakeScreen([](Services& s) {
@@ -361,8 +363,8 @@ void TestWindows::tableDialogsAfterThePromptStayOverTheTable()
     QtEventPump pump;
     QPointer<TableWidget> table;
     QtDialogs dialogs([&table] { return table.data(); });
-    table = new TableWidget(
-        TableServices{s.shared, dialogs, pump, s.screens, s.random, s.folder.path(), s.locale});
+    table = new TableWidget(TableServices{s.shared, dialogs, pump, s.screens, s.random, s.seats,
+                                          s.folder.path(), s.locale});
     const std::unique_ptr<TableWidget> owned(table);
     table->show();
     QVERIFY(QTest::qWaitForWindowExposed(table));

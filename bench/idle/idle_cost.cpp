@@ -5,6 +5,7 @@
 // are answered by script. Usage: mirtavo-idle-cost [seconds per state, default 10]
 
 #include "core/card.h"
+#include "core/player_seats.h"
 #include "core/shared_state.h"
 #include "doubles/fixed_random_source.h"
 #include "doubles/recording_screens.h"
@@ -99,11 +100,13 @@ int main(int argc, char* argv[])
     ScriptedDialogs dialogs;
     RecordingScreens screens;
     QtEventPump pump;
+    PlayerSeats seats(folder.path());
     const QLocale locale = QLocale::c();
 
     {
         FixedRandomSource random;
-        StartScreen start(StartServices{shared, dialogs, screens, random, folder.path(), locale});
+        StartScreen start(
+            StartServices{shared, dialogs, screens, random, seats, folder.path(), locale});
         start.show();
         Idle(52 * 150 + 500);
         MeasureIdle("start screen, gallery complete", ms);
@@ -116,7 +119,7 @@ int main(int argc, char* argv[])
         RiggedShuffle(shared.CardTable, DeckStartingWith(shared.CardTable, opening)));
     random.repeatWhenDry(0.0f);
     auto* table = new TableWidget(
-        TableServices{shared, dialogs, pump, screens, random, folder.path(), locale});
+        TableServices{shared, dialogs, pump, screens, random, seats, folder.path(), locale});
     table->show();
 
     // The first deal waits for the cut.

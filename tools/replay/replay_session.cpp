@@ -113,8 +113,8 @@ void ReplaySession::openTable(const PlayerLine& player)
         WritePlayerFile(folder_.path(), player.name, player.money, player.won, player.lost);
     if (!written.ok)
         throw std::runtime_error(written.message.toStdString());
-    rules_ = std::make_unique<TableRules>(
-        TableServices{shared_, dialogs_, pump_, screens_, random_, folder_.path(), player.locale});
+    rules_ = std::make_unique<TableRules>(TableServices{shared_, dialogs_, pump_, screens_, random_,
+                                                        seats_, folder_.path(), player.locale});
     driver_ = std::make_unique<TableDriver>(*rules_, TableDriver::Timers::TickWhenTold);
     driver_->load();
 }

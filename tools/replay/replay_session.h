@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/player_seats.h"
 #include "core/shared_state.h"
 #include "doubles/fixed_random_source.h"
 #include "doubles/recording_screens.h"
@@ -53,6 +54,7 @@ private:
     ScriptedEventPump pump_;
     RecordingScreens screens_;
     FixedRandomSource random_;
+    PlayerSeats seats_{folder_.path()};
     std::unique_ptr<TableRules> rules_;
     // The script says when each timer ticks.
     std::unique_ptr<TableDriver> driver_;

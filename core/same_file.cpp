@@ -1,0 +1,17 @@
+#include "same_file.h"
+
+#include <QFile>
+#include <sys/stat.h>
+
+bool SameFile(const QString& a, const QString& b)
+{
+    struct stat first
+    {
+    };
+    struct stat second
+    {
+    };
+    return lstat(QFile::encodeName(a).constData(), &first) == 0 &&
+           lstat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
