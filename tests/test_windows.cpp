@@ -171,10 +171,11 @@ int WidthForWholeTitle(const QString& title)
     return metrics.horizontalAdvance(title) * 6 / 5 + 9 * metrics.height();
 }
 
+// The middles of two frames, to a pixel each way.
 void CompareCentres(const QRect& dialog, const QRect& owner)
 {
     const QPoint offset = dialog.center() - owner.center();
-    QVERIFY2(offset.manhattanLength() <= 2,
+    QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
              qPrintable(QStringLiteral("%1, %2 off").arg(offset.x()).arg(offset.y())));
 }
 

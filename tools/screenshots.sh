@@ -81,26 +81,40 @@ click() { # window x y [button]
     client_area "$1"
     xdotool mousemove $((X + $2)) $((Y + $3)) click "${4:-1}"
 }
-# The dialog belongs to the owner (WM_TRANSIENT_FOR) and its middle lies over the owner's: Qt
-# centres it with room for a frame, which puts its middle up to a frame's height higher.
+# The frame of a window on the screen, doubled so that its middle is whole: X2 and Y2, twice the
+# middle's place.
+frame_middle() {
+    local left right top bottom
+    IFS=, read -r left right top bottom <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS |
+        grep -o '[0-9][0-9, ]*$' | tr -d ' ')"
+    client_area "$1"
+    X2=$((2 * (X - left) + WIDTH + left + right))
+    Y2=$((2 * (Y - top) + HEIGHT + top + bottom))
+}
+# Twice the distance between the middles of two windows' frames, across and down: DX2 and DY2.
+frames_apart() { # window window
+    frame_middle "$1"
+    DX2=$X2 DY2=$Y2
+    frame_middle "$2"
+    DX2=$((DX2 - X2)) DY2=$((DY2 - Y2))
+}
+centred() { # dialog owner
+    frames_apart "$1" "$2"
+    [ "${DX2#-}" -le 2 ] && [ "${DY2#-}" -le 2 ]
+}
+# The dialog belongs to the owner (WM_TRANSIENT_FOR) and the middle of its frame lies on the
+# middle of the owner's frame, to a pixel. The first dialog of its kind may move once it is
+# framed, when its frame is not the one foreseen.
 check_over() { # dialog owner
-    local transient dx dy frame
+    local transient
     transient=$(xprop -id "$1" WM_TRANSIENT_FOR | grep -o '0x[0-9a-f]*' || true)
     if [ -z "$transient" ] || [ $((transient)) -ne $(($2)) ]; then
         fail "'$(title_of "$1")' is not owned by '$(title_of "$2")'"
     fi
-    frame=$(xprop -id "$1" _NET_FRAME_EXTENTS | grep -o '[0-9][0-9, ]*$' | tr -d ' ')
-    frame=$(($(tr , + <<<"$frame")))
-    client_area "$1"
-    dx=$((X + WIDTH / 2))
-    dy=$((Y + HEIGHT / 2))
-    client_area "$2"
-    dx=$((dx - X - WIDTH / 2))
-    dy=$((dy - Y - HEIGHT / 2))
-    echo "'$(title_of "$1")' over '$(title_of "$2")', its middle off by $dx, $dy"
-    if [ "${dx#-}" -gt 2 ] || [ "${dy#-}" -gt "$frame" ]; then
-        fail "'$(title_of "$1")' is not over its owner"
-    fi
+    await_for 10 centred "$1" "$2" || true
+    echo "'$(title_of "$1")' over '$(title_of "$2")', the middles of their frames" \
+        "$(awk -v x="$DX2" -v y="$DY2" 'BEGIN { print x / 2 ", " y / 2 }') apart"
+    centred "$1" "$2" || fail "'$(title_of "$1")' is not centred over its owner"
 }
 # A screenshot of a window with its frame, and of the dialogs that lie over it.
 shot() { # name window

@@ -1,6 +1,7 @@
 #include "qt_dialogs.h"
 
 #include "blank_icon.h"
+#include "centred_dialog.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -79,8 +80,8 @@ MessageAnswer QtDialogs::message(const QString& text, MessageButtons buttons, Me
 {
     const QMessageBox::StandardButtons standard =
         buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
-    QMessageBox box(ToQtIcon(icon), TitleOrProgram(title), WithoutCarriageReturns(text), standard,
-                    Owner());
+    CentredDialog<QMessageBox> box(ToQtIcon(icon), TitleOrProgram(title),
+                                   WithoutCarriageReturns(text), standard, Owner());
     box.setWindowIcon(BlankWindowIcon());
     // The box sizes itself to its layout when shown: a strut below the buttons keeps it as wide
     // as its title.
@@ -99,7 +100,7 @@ MessageAnswer QtDialogs::message(const QString& text, MessageButtons buttons, Me
 
 QString QtDialogs::prompt(const QString& text, const QString& title)
 {
-    QInputDialog dialog(Owner());
+    CentredDialog<QInputDialog> dialog(Owner());
     dialog.setWindowTitle(TitleOrProgram(title));
     dialog.setWindowIcon(BlankWindowIcon());
     dialog.setLabelText(text);
@@ -112,7 +113,7 @@ QString QtDialogs::prompt(const QString& text, const QString& title)
 
 QString QtDialogs::openFile(const QString& title, const QString& filter)
 {
-    QFileDialog dialog(Owner(), title, QString(), QtFileFilter(filter));
+    CentredDialog<QFileDialog> dialog(Owner(), title, QString(), QtFileFilter(filter));
     dialog.setWindowIcon(BlankWindowIcon());
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted)
