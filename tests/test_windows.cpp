@@ -21,9 +21,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScopeGuard>
@@ -87,7 +90,11 @@ public:
         QIcon icon;
     };
 
-    explicit DialogWatcher(std::deque<QString> answers) : answers_(std::move(answers))
+    using Look = std::function<void(QDialog*)>;
+
+    // look, if given, sees each dialog once it has shown, before it is answered.
+    explicit DialogWatcher(std::deque<QString> answers, Look look = {})
+        : answers_(std::move(answers)), look_(std::move(look))
     {
         qApp->installEventFilter(this);
     }
@@ -120,6 +127,8 @@ private:
         QWindow* window = dialog->windowHandle();
         seen_.push_back({window->title(), dialog->parentWidget(), window->transientParent(),
                          dialog->frameGeometry(), window->icon()});
+        if (look_)
+            look_(dialog);
         QVERIFY2(!answers_.empty(), qPrintable(window->title()));
         const QString answer = answers_.front();
         answers_.pop_front();
@@ -141,6 +150,7 @@ private:
     }
 
     std::deque<QString> answers_;
+    Look look_;
     std::vector<Seen> seen_;
 };
 
@@ -204,6 +214,8 @@ enum class DialogKind
 
 Q_DECLARE_METATYPE(MakeScreen)
 Q_DECLARE_METATYPE(DialogKind)
+Q_DECLARE_METATYPE(MessageButtons)
+Q_DECLARE_METATYPE(MessageIcon)
 
 class TestWindows : public QObject
 {
@@ -217,6 +229,8 @@ private slots:
     void dialogOpensOverItsOwner();
     void tableDialogsAfterThePromptStayOverTheTable_data();
     void tableDialogsAfterThePromptStayOverTheTable();
+    void messageTextStandsWhereItsIconLeavesRoom_data();
+    void messageTextStandsWhereItsIconLeavesRoom();
 };
 
 void TestWindows::initTestCase()
@@ -382,6 +396,80 @@ void TestWindows::tableDialogsAfterThePromptStayOverTheTable()
         QCOMPARE(seen.parent, table.data());
         QCOMPARE(seen.transientParent, table->windowHandle());
         CompareCentres(seen.geometry, table->frameGeometry());
+    }
+}
+
+void TestWindows::messageTextStandsWhereItsIconLeavesRoom_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<MessageButtons>("buttons");
+    QTest::addColumn<MessageIcon>("icon");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("fine") << QStringLiteral("Не мухлюйте!!!\r\nШтраф 10 $") << MessageButtons::Ok
+                          << MessageIcon::None << QString();
+    QTest::newRow("replace question")
+        << QStringLiteral("Хотите заменить игрока?") << MessageButtons::YesNo << MessageIcon::None
+        << QStringLiteral("Такой уже есть");
+    QTest::newRow("hidden command") << QStringLiteral("Следующая карта - Т") << MessageButtons::Ok
+                                    << MessageIcon::None << QStringLiteral("Cheater");
+    QTest::newRow("exit question, warning icon")
+        << QStringLiteral("Выйти?! Точно?") << MessageButtons::YesNo << MessageIcon::Warning
+        << QStringLiteral("Попытка выхода из игры");
+    QTest::newRow("rules of the aces, information icon")
+        << QStringLiteral("Все тузы при раздаче считаются за 11 очков.") << MessageButtons::Ok
+        << MessageIcon::Information << QStringLiteral("ВАЖНО");
+}
+
+// The text of a box without an icon spans it from the layout's left margin to its right one, as
+// wide as the title keeps the box, with the room below it that Qt leaves; beside an icon it
+// starts past the icon.
+void TestWindows::messageTextStandsWhereItsIconLeavesRoom()
+{
+    QFETCH(QString, text);
+    QFETCH(MessageButtons, buttons);
+    QFETCH(MessageIcon, icon);
+    QFETCH(QString, title);
+    QWidget owner;
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QtDialogs dialogs([&owner] { return &owner; });
+    QRect label;
+    QRect iconLabel;
+    QMargins margins;
+    int spacing = 0;
+    int width = 0;
+    int buttonsTop = 0;
+    const QString shown = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    DialogWatcher watcher(
+        {buttons == MessageButtons::Ok ? QStringLiteral("ok") : QStringLiteral("no")},
+        [&](QDialog* dialog) {
+            for (const QLabel* child : dialog->findChildren<QLabel*>()) {
+                if (child->text() == shown)
+                    label = child->geometry();
+                else if (child->isVisible() && !child->pixmap().isNull())
+                    iconLabel = child->geometry();
+            }
+            auto* grid = qobject_cast<QGridLayout*>(dialog->layout());
+            margins = grid->contentsMargins();
+            spacing = grid->verticalSpacing();
+            width = dialog->width();
+            buttonsTop = dialog->findChild<QDialogButtonBox*>()->y();
+        });
+
+    dialogs.message(text, buttons, icon, title);
+
+    QVERIFY(label.isValid());
+    QCOMPARE(margins.left(), margins.right());
+    QCOMPARE(width - 1 - label.right(), margins.right());
+    QVERIFY2(width >= WidthForWholeTitle(title.isEmpty() ? QStringLiteral("Mirtavo") : title),
+             qPrintable(QString::number(width)));
+    if (icon == MessageIcon::None) {
+        QCOMPARE(label.left(), margins.left());
+        // The row an informative text would take, and the spacing on both sides of it.
+        QCOMPARE(buttonsTop - 1 - label.bottom(), 2 * spacing);
+    } else {
+        QVERIFY(iconLabel.isValid());
+        QVERIFY2(label.left() > iconLabel.right(), qPrintable(QString::number(label.left())));
     }
 }
 

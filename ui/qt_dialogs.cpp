@@ -65,6 +65,21 @@ int ContentWidthForTitle(const QWidget& dialog, const QString& title)
            style->pixelMetric(QStyle::PM_LayoutRightMargin);
 }
 
+// Qt sets the text of a box without an icon in by an icon's indent. With no width the indent
+// keeps the rows it spans, and so the room above the buttons, and the text spans the box from the
+// left margin to the right.
+void DropIconIndent(QGridLayout& grid)
+{
+    QLayoutItem* indent = grid.itemAtPosition(0, 0);
+    QLayoutItem* text = grid.itemAtPosition(0, 1);
+    if (!indent || !indent->spacerItem() || !text || !text->widget())
+        return;
+    indent->spacerItem()->changeSize(0, 1, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    QWidget* label = text->widget();
+    grid.removeWidget(label);
+    grid.addWidget(label, 0, 0, 1, grid.columnCount());
+}
+
 } // namespace
 
 QtDialogs::QtDialogs(std::function<QWidget*()> owner) : owner_(std::move(owner)) {}
@@ -86,6 +101,8 @@ MessageAnswer QtDialogs::message(const QString& text, MessageButtons buttons, Me
     // The box sizes itself to its layout when shown: a strut below the buttons keeps it as wide
     // as its title.
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (icon == MessageIcon::None)
+        DropIconIndent(*grid);
     grid->addItem(new QSpacerItem(ContentWidthForTitle(box, box.windowTitle()), 0,
                                   QSizePolicy::Fixed, QSizePolicy::Minimum),
                   grid->rowCount(), 0, 1, grid->columnCount());
