@@ -22,17 +22,21 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 #include <QWindow>
 #include <deque>
 #include <functional>
@@ -231,12 +235,21 @@ private slots:
     void tableDialogsAfterThePromptStayOverTheTable();
     void messageTextStandsWhereItsIconLeavesRoom_data();
     void messageTextStandsWhereItsIconLeavesRoom();
+    void fileDialogShowsItsColumnsWhole();
+
+private:
+    QTemporaryDir settingsHome_;
 };
 
 void TestWindows::initTestCase()
 {
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    // Qt's file dialog keeps its columns and side bar in the user's settings: the tests neither
+    // start from the user's nor leave theirs behind.
+    QVERIFY(settingsHome_.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsHome_.path()));
     SetApplicationIdentity();
+    InstallRussianTranslations(*app);
     InstallGameFonts(*app);
 }
 
@@ -314,7 +327,9 @@ void TestWindows::dialogOpensOverItsOwner()
     QFETCH(QString, shownTitle);
     QWidget owner;
     const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
-    owner.setGeometry(QRect(0, 0, 240, 160).translated(middle - QPoint(200, 130)));
+    // Off the middle of the screen, where a dialog centred on the screen would show, but near
+    // enough for the file dialog, as wide as its columns, to lie over it whole.
+    owner.setGeometry(QRect(0, 0, 240, 160).translated(middle - QPoint(160, 130)));
     owner.show();
     QVERIFY(QTest::qWaitForWindowExposed(&owner));
     ActiveDecoy decoy;
@@ -471,6 +486,71 @@ void TestWindows::messageTextStandsWhereItsIconLeavesRoom()
         QVERIFY(iconLabel.isValid());
         QVERIFY2(label.left() > iconLabel.right(), qPrintable(QString::number(label.left())));
     }
+}
+
+// The settings' file dialog opens wide enough for what its detail view and its side bar show,
+// in the system's language, and stays on the screen.
+void TestWindows::fileDialogShowsItsColumnsWhole()
+{
+    QTemporaryDir pictures;
+    QVERIFY(QDir(pictures.path()).mkdir(QStringLiteral("Рисунки")));
+    QImage picture(400, 300, QImage::Format_RGB888);
+    picture.fill(Qt::darkBlue);
+    QVERIFY(picture.save(pictures.filePath(QStringLiteral("рубашка.bmp"))));
+    QVERIFY(picture.save(pictures.filePath(QStringLiteral("колода.jpg"))));
+    // Qt writes no GIF; the type goes by the name.
+    QFile gif(pictures.filePath(QStringLiteral("карты.gif")));
+    QVERIFY(gif.open(QIODevice::WriteOnly));
+    gif.write("GIF89a");
+    gif.close();
+    QWidget owner;
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QtDialogs dialogs([&owner] { return &owner; });
+    bool looked = false;
+    DialogWatcher watcher({QStringLiteral("cancel")}, [&](QDialog* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        QVERIFY(files);
+        files->setDirectory(pictures.path());
+        auto* view = dialog->findChild<QTreeView*>();
+        QHeaderView* header = view->header();
+        const auto shown = [view](int row, int column) {
+            return view->model()->index(row, column, view->rootIndex()).data().toString();
+        };
+        for (const QString& filter : files->nameFilters()) {
+            files->selectNameFilter(filter);
+            // The folder and one picture. The model reads the folder, then each entry's details,
+            // in a thread of its own.
+            QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 2);
+            for (int row = 0; row < 2; ++row)
+                QTRY_VERIFY(!shown(row, 2).isEmpty() && !shown(row, 3).isEmpty());
+            for (int column = 0; column < header->count(); ++column) {
+                const int opened = header->sectionSize(column);
+                view->resizeColumnToContents(column);
+                QVERIFY2(opened >= header->sectionSize(column),
+                         qPrintable(QStringLiteral("%1: %2 is %3 wide, needs %4")
+                                        .arg(filter, shown(1, column))
+                                        .arg(opened)
+                                        .arg(header->sectionSize(column))));
+                header->resizeSection(column, opened);
+            }
+        }
+        QVERIFY2(header->length() <= view->viewport()->width(),
+                 qPrintable(QString::number(header->length())));
+        auto* sideBar = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
+        for (int row = 0; row < sideBar->model()->rowCount(); ++row) {
+            const QModelIndex entry = sideBar->model()->index(row, 0);
+            QVERIFY2(sideBar->sizeHintForIndex(entry).width() <= sideBar->viewport()->width(),
+                     qPrintable(entry.data().toString()));
+        }
+        QVERIFY(owner.screen()->availableGeometry().contains(dialog->frameGeometry()));
+        looked = true;
+    });
+
+    QCOMPARE(dialogs.openFile(QStringLiteral("Выберите себе по вкусу"),
+                              QStringLiteral("Bitmap Picture|*.bmp|JPEG|*.jpg|GIF|*.gif")),
+             QString());
+    QVERIFY(looked);
 }
 
 QTEST_MAIN(TestWindows)

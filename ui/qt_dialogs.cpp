@@ -2,6 +2,7 @@
 
 #include "blank_icon.h"
 #include "centred_dialog.h"
+#include "file_dialog_fit.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -133,6 +134,7 @@ QString QtDialogs::openFile(const QString& title, const QString& filter)
     CentredDialog<QFileDialog> dialog(Owner(), title, QString(), QtFileFilter(filter));
     dialog.setWindowIcon(BlankWindowIcon());
     dialog.setFileMode(QFileDialog::ExistingFile);
+    FitFileDialogToItsColumns(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.selectedFiles().value(0);
