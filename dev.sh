@@ -9,14 +9,15 @@ cd "$(dirname "$0")"
 
 packages=(
     build-essential cmake
-    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
+    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libxcb1-dev
     fonts-liberation fonts-urw-base35 fonts-dejavu-core
 )
 # The Debian package: CPack has dpkg-shlibdeps (with file) work out its dependencies.
 package_packages=(dpkg-dev file)
-# Only the tests need these: install and package checks, the fuzzers, and the layout check of CI.
-test_packages=(desktop-file-utils appstream man-db lintian xvfb xdotool clang libclang-rt-14-dev
-    clang-format-14)
+# Only the tests need these: install and package checks, a Wayland session, the fuzzers, and the
+# layout check of CI.
+test_packages=(desktop-file-utils appstream man-db lintian xvfb xdotool weston xwayland qt6-wayland
+    x11-utils clang libclang-rt-14-dev clang-format-14)
 
 install_packages() { # packages...
     local missing=()
@@ -61,6 +62,7 @@ test)
     run_tests build
     packaging/check-install.sh build
     packaging/check-package.sh build
+    tests/wayland/check-wayland.sh build
     build build-sanitize -DMIRTAVO_SANITIZE=ON
     UBSAN_OPTIONS=print_stacktrace=1 run_tests build-sanitize
     fuzz/run.sh
