@@ -131,7 +131,11 @@ pixel() { # window x y
         grep -o '#[0-9A-F]\{6\}' | head -1 | tr -d '#'
 }
 
-"$folder/mirtavo" >/dev/null 2>&1 &
+# As a Russian desktop runs it, from its program folder, with Qt's settings of its own: the file
+# dialog opens there, in Russian, rather than where the user's file dialogs last were.
+mkdir "$folder/Рисунки"
+(cd "$folder" && LC_ALL=ru_RU.UTF-8 XDG_CONFIG_HOME="$folder/settings" exec "$folder/mirtavo") \
+    >/dev/null 2>&1 &
 pids+=($!)
 
 start=$(window_titled 'Карточная игра "Mirtavo"')
@@ -163,6 +167,9 @@ settings=$(window_titled "Настройки")
 click "$settings" 256 40 # Загрузить
 chooser=$(window_titled "Выберите себе по вкусу")
 check_over "$chooser" "$settings"
+# The file dialog alone: its columns and side bar whole.
+sleep 1
+shot settings-file-dialog "$chooser"
 xdotool key Escape
 await gone "Выберите себе по вкусу" || fail "the file dialog stays"
 click "$settings" 30 180 # the hint
@@ -198,6 +205,8 @@ box=$(window_titled "Mirtavo")
 check_over "$box" "$table"
 sleep 0.3
 shot table-fine "$table"
+# The fine alone: a box without an icon.
+shot message-fine "$box"
 xdotool key Return
 await gone "Mirtavo" || fail "the fine stays"
 
