@@ -14,10 +14,10 @@ packages=(
 )
 # The Debian package: CPack has dpkg-shlibdeps (with file) work out its dependencies.
 package_packages=(dpkg-dev file)
-# Only the tests need these: install and package checks, a Wayland session, the fuzzers, and the
-# layout check of CI.
-test_packages=(desktop-file-utils appstream man-db lintian xvfb xdotool weston xwayland qt6-wayland
-    x11-utils clang libclang-rt-14-dev clang-format-14)
+# Only the tests need these: install and package checks, the windows under a window manager, a
+# Wayland session, the fuzzers, and the layout check of CI.
+test_packages=(desktop-file-utils appstream man-db lintian xvfb xdotool openbox imagemagick x11-utils
+    weston xwayland qt6-wayland clang libclang-rt-14-dev clang-format-14)
 
 install_packages() { # packages...
     local missing=()
@@ -63,6 +63,8 @@ test)
     packaging/check-install.sh build
     packaging/check-package.sh build
     tests/wayland/check-wayland.sh build
+    # What only a window manager shows: titles, owners, dialogs centred over their owners.
+    tools/screenshots.sh build build/screenshots
     build build-sanitize -DMIRTAVO_SANITIZE=ON
     UBSAN_OPTIONS=print_stacktrace=1 run_tests build-sanitize
     fuzz/run.sh

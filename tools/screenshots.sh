@@ -3,11 +3,12 @@
 # every screen and of dialogs over them, and checks what the window system shows: each window's
 # exact title, each dialog's owner and place over it, and the hint's red.
 # Needs the Debian packages xvfb, openbox, xdotool, imagemagick and x11-utils.
-# Usage: tools/screenshots.sh [build] [out] [display]; fails on the first wrong window.
+# Usage: tools/screenshots.sh [build] [out] [display]; fails on the first wrong window. Without a
+# display, Xvfb takes the first free one.
 set -euo pipefail
 build=$(realpath "${1:-build}")
 out=$(realpath -m "${2:-docs/screenshots}")
-display=${3:-:77}
+display=${3:-}
 mkdir -p "$out"
 
 folder=$(mktemp -d)
@@ -38,11 +39,19 @@ await_for() {
 }
 await() { await_for 100 "$@"; }
 
-export DISPLAY=$display
 # A screen larger than the table, so that a dialog centred on it rather than over its owner
 # shows.
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+if [ -n "$display" ]; then
+    Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+else
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$folder/display" >/dev/null 2>&1 &
+fi
 pids+=($!)
+if [ -z "$display" ]; then
+    await grep -q . "$folder/display" || fail "Xvfb found no free display"
+    display=:$(head -1 "$folder/display")
+fi
+export DISPLAY=$display
 await xprop -root >/dev/null 2>&1 || fail "no X server on $display"
 openbox >/dev/null 2>&1 &
 pids+=($!)
