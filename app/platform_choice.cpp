@@ -18,6 +18,13 @@ bool PlatformChosen(int argc, char* argv[])
     return false;
 }
 
+// Qt takes Wayland where a compositor is about, and X everywhere else already.
+bool WaylandSession()
+{
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           qgetenv("XDG_SESSION_TYPE") == QByteArrayLiteral("wayland");
+}
+
 // Asked of the server itself: a DISPLAY left behind by a session that is gone answers nothing,
 // and Qt would warn twice before falling back to another platform.
 bool XDisplayAnswers()
@@ -34,6 +41,7 @@ bool XDisplayAnswers()
 
 void PreferX11WhereItAnswers(int argc, char* argv[])
 {
-    if (!PlatformChosen(argc, argv) && XDisplayAnswers())
+    // The question costs an X connection, some milliseconds: asked only where it decides.
+    if (!PlatformChosen(argc, argv) && WaylandSession() && XDisplayAnswers())
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
