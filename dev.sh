@@ -9,15 +9,17 @@ cd "$(dirname "$0")"
 
 packages=(
     build-essential cmake
-    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
+    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libxcb1-dev
     fonts-liberation fonts-urw-base35 fonts-dejavu-core
 )
 # The Debian package: CPack has dpkg-shlibdeps (with file) work out its dependencies.
 package_packages=(dpkg-dev file)
-# Only the tests need these: install and package checks, the screen reader's check through the
-# accessibility bridge, the fuzzers, and the layout check of CI.
-test_packages=(desktop-file-utils appstream man-db lintian xvfb xdotool clang libclang-rt-14-dev
-    clang-format-14 openbox x11-utils dbus-daemon at-spi2-core python3-pyatspi)
+# Only the tests need these: install and package checks, a Wayland session, the screen reader's
+# check through the accessibility bridge, the windows under a window manager, the fuzzers, and the
+# layout check of CI.
+test_packages=(desktop-file-utils appstream man-db lintian xvfb xdotool openbox imagemagick x11-utils
+    weston xwayland qt6-wayland dbus-daemon at-spi2-core python3-pyatspi clang libclang-rt-14-dev
+    clang-format-14)
 
 install_packages() { # packages...
     local missing=()
@@ -62,7 +64,10 @@ test)
     run_tests build
     packaging/check-install.sh build
     packaging/check-package.sh build
+    tests/wayland/check-wayland.sh build
     tests/screen_reader/check-screen-reader.sh build
+    # What only a window manager shows: titles, owners, dialogs centred over their owners.
+    tools/screenshots.sh build build/screenshots
     build build-sanitize -DMIRTAVO_SANITIZE=ON
     UBSAN_OPTIONS=print_stacktrace=1 run_tests build-sanitize
     fuzz/run.sh

@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/command_line.h"
+#include "app/platform_choice.h"
 #include "core/card.h"
 #include "core/player_seats.h"
 #include "core/shared_state.h"
@@ -22,6 +23,7 @@
 
 int RunGame(int argc, char* argv[], const std::function<void(QApplication&)>& beforeRun)
 {
+    PreferX11WhereItAnswers(argc, argv);
     QApplication app(argc, argv);
     if (const std::optional<int> refused = RefuseLeftoverArguments(QCoreApplication::arguments()))
         return *refused;

@@ -6,12 +6,17 @@
 # twice: stored as the settings store a chosen picture, and as an old card back of the picture's
 # full size.
 # Usage: bench/startup.sh [build] [runs] [picture]. Runs on the offscreen platform unless
-# QT_QPA_PLATFORM or DISPLAY says otherwise.
+# QT_QPA_PLATFORM or DISPLAY says otherwise; with a DISPLAY, on X, as the game chooses, the bare
+# windows too.
 set -euo pipefail
 build=$(realpath "${1:-build}")
 runs=${2:-21}
 picture=${3:+$(realpath "$3")}
-[ -n "${DISPLAY:-}" ] || export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+if [ -n "${DISPLAY:-}" ]; then
+    export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-xcb}
+else
+    export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+fi
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 # A program folder of its own, so the game lists no players and writes nothing elsewhere.
@@ -47,7 +52,7 @@ median() { # program column -> the median of that column over the program's runs
 bare_ms=$(median mirtavo-startup-bare 2) bare_kb=$(median mirtavo-startup-bare 3)
 label_ms=$(median mirtavo-startup-label 2) label_kb=$(median mirtavo-startup-label 3)
 game_ms=$(median mirtavo-startup-game 2) game_kb=$(median mirtavo-startup-game 3)
-printf 'platform          %s\n' "${QT_QPA_PLATFORM:-xcb}"
+printf 'platform          %s\n' "$QT_QPA_PLATFORM"
 printf 'runs              %d (medians)\n' "$runs"
 printf 'bare Qt window    %8.1f ms  %8d KiB peak\n' "$bare_ms" "$bare_kb"
 printf 'window with text  %8.1f ms  %8d KiB peak\n' "$label_ms" "$label_kb"

@@ -22,15 +22,22 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QGridLayout>
+#include <QHeaderView>
 #include <QInputDialog>
+#include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 #include <QWindow>
 #include <deque>
 #include <functional>
@@ -89,7 +96,11 @@ public:
         QIcon icon;
     };
 
-    explicit DialogWatcher(std::deque<QString> answers) : answers_(std::move(answers))
+    using Look = std::function<void(QDialog*)>;
+
+    // look, if given, sees each dialog once it has shown, before it is answered.
+    explicit DialogWatcher(std::deque<QString> answers, Look look = {})
+        : answers_(std::move(answers)), look_(std::move(look))
     {
         qApp->installEventFilter(this);
     }
@@ -122,6 +133,8 @@ private:
         QWindow* window = dialog->windowHandle();
         seen_.push_back({window->title(), dialog->parentWidget(), window->transientParent(),
                          dialog->frameGeometry(), window->icon()});
+        if (look_)
+            look_(dialog);
         QVERIFY2(!answers_.empty(), qPrintable(window->title()));
         const QString answer = answers_.front();
         answers_.pop_front();
@@ -143,6 +156,7 @@ private:
     }
 
     std::deque<QString> answers_;
+    Look look_;
     std::vector<Seen> seen_;
 };
 
@@ -173,10 +187,11 @@ int WidthForWholeTitle(const QString& title)
     return metrics.horizontalAdvance(title) * 6 / 5 + 9 * metrics.height();
 }
 
+// The middles of two frames, to a pixel each way.
 void CompareCentres(const QRect& dialog, const QRect& owner)
 {
     const QPoint offset = dialog.center() - owner.center();
-    QVERIFY2(offset.manhattanLength() <= 2,
+    QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
              qPrintable(QStringLiteral("%1, %2 off").arg(offset.x()).arg(offset.y())));
 }
 
@@ -205,6 +220,8 @@ enum class DialogKind
 
 Q_DECLARE_METATYPE(MakeScreen)
 Q_DECLARE_METATYPE(DialogKind)
+Q_DECLARE_METATYPE(MessageButtons)
+Q_DECLARE_METATYPE(MessageIcon)
 
 class TestWindows : public QObject
 {
@@ -218,12 +235,23 @@ private slots:
     void dialogOpensOverItsOwner();
     void tableDialogsAfterThePromptStayOverTheTable_data();
     void tableDialogsAfterThePromptStayOverTheTable();
+    void messageTextStandsWhereItsIconLeavesRoom_data();
+    void messageTextStandsWhereItsIconLeavesRoom();
+    void fileDialogShowsItsColumnsWhole();
+
+private:
+    QTemporaryDir settingsHome_;
 };
 
 void TestWindows::initTestCase()
 {
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    // Qt's file dialog keeps its columns and side bar in the user's settings: the tests neither
+    // start from the user's nor leave theirs behind.
+    QVERIFY(settingsHome_.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsHome_.path()));
     SetApplicationIdentity();
+    InstallRussianTranslations(*app);
     InstallGameFonts(*app);
 }
 
@@ -301,7 +329,9 @@ void TestWindows::dialogOpensOverItsOwner()
     QFETCH(QString, shownTitle);
     QWidget owner;
     const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
-    owner.setGeometry(QRect(0, 0, 240, 160).translated(middle - QPoint(200, 130)));
+    // Off the middle of the screen, where a dialog centred on the screen would show, but near
+    // enough for the file dialog, as wide as its columns, to lie over it whole.
+    owner.setGeometry(QRect(0, 0, 240, 160).translated(middle - QPoint(160, 130)));
     owner.show();
     QVERIFY(QTest::qWaitForWindowExposed(&owner));
     ActiveDecoy decoy;
@@ -384,6 +414,145 @@ void TestWindows::tableDialogsAfterThePromptStayOverTheTable()
         QCOMPARE(seen.transientParent, table->windowHandle());
         CompareCentres(seen.geometry, table->frameGeometry());
     }
+}
+
+void TestWindows::messageTextStandsWhereItsIconLeavesRoom_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<MessageButtons>("buttons");
+    QTest::addColumn<MessageIcon>("icon");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("fine") << QStringLiteral("Не мухлюйте!!!\r\nШтраф 10 $") << MessageButtons::Ok
+                          << MessageIcon::None << QString();
+    QTest::newRow("replace question")
+        << QStringLiteral("Хотите заменить игрока?") << MessageButtons::YesNo << MessageIcon::None
+        << QStringLiteral("Такой уже есть");
+    QTest::newRow("hidden command") << QStringLiteral("Следующая карта - Т") << MessageButtons::Ok
+                                    << MessageIcon::None << QStringLiteral("Cheater");
+    QTest::newRow("exit question, warning icon")
+        << QStringLiteral("Выйти?! Точно?") << MessageButtons::YesNo << MessageIcon::Warning
+        << QStringLiteral("Попытка выхода из игры");
+    QTest::newRow("rules of the aces, information icon")
+        << QStringLiteral("Все тузы при раздаче считаются за 11 очков.") << MessageButtons::Ok
+        << MessageIcon::Information << QStringLiteral("ВАЖНО");
+}
+
+// The text of a box without an icon spans it from the layout's left margin to its right one, as
+// wide as the title keeps the box, with the room below it that Qt leaves; beside an icon it
+// starts past the icon.
+void TestWindows::messageTextStandsWhereItsIconLeavesRoom()
+{
+    QFETCH(QString, text);
+    QFETCH(MessageButtons, buttons);
+    QFETCH(MessageIcon, icon);
+    QFETCH(QString, title);
+    QWidget owner;
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QtDialogs dialogs([&owner] { return &owner; });
+    QRect label;
+    QRect iconLabel;
+    QMargins margins;
+    int spacing = 0;
+    int width = 0;
+    int buttonsTop = 0;
+    const QString shown = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    DialogWatcher watcher(
+        {buttons == MessageButtons::Ok ? QStringLiteral("ok") : QStringLiteral("no")},
+        [&](QDialog* dialog) {
+            for (const QLabel* child : dialog->findChildren<QLabel*>()) {
+                if (child->text() == shown)
+                    label = child->geometry();
+                else if (child->isVisible() && !child->pixmap().isNull())
+                    iconLabel = child->geometry();
+            }
+            auto* grid = qobject_cast<QGridLayout*>(dialog->layout());
+            margins = grid->contentsMargins();
+            spacing = grid->verticalSpacing();
+            width = dialog->width();
+            buttonsTop = dialog->findChild<QDialogButtonBox*>()->y();
+        });
+
+    dialogs.message(text, buttons, icon, title);
+
+    QVERIFY(label.isValid());
+    QCOMPARE(margins.left(), margins.right());
+    QCOMPARE(width - 1 - label.right(), margins.right());
+    QVERIFY2(width >= WidthForWholeTitle(title.isEmpty() ? QStringLiteral("Mirtavo") : title),
+             qPrintable(QString::number(width)));
+    if (icon == MessageIcon::None) {
+        QCOMPARE(label.left(), margins.left());
+        // The row an informative text would take, and the spacing on both sides of it.
+        QCOMPARE(buttonsTop - 1 - label.bottom(), 2 * spacing);
+    } else {
+        QVERIFY(iconLabel.isValid());
+        QVERIFY2(label.left() > iconLabel.right(), qPrintable(QString::number(label.left())));
+    }
+}
+
+// The settings' file dialog opens wide enough for what its detail view and its side bar show,
+// in the system's language, and stays on the screen.
+void TestWindows::fileDialogShowsItsColumnsWhole()
+{
+    QTemporaryDir pictures;
+    QVERIFY(QDir(pictures.path()).mkdir(QStringLiteral("Рисунки")));
+    QImage picture(400, 300, QImage::Format_RGB888);
+    picture.fill(Qt::darkBlue);
+    QVERIFY(picture.save(pictures.filePath(QStringLiteral("рубашка.bmp"))));
+    QVERIFY(picture.save(pictures.filePath(QStringLiteral("колода.jpg"))));
+    // Qt writes no GIF; the type goes by the name.
+    QFile gif(pictures.filePath(QStringLiteral("карты.gif")));
+    QVERIFY(gif.open(QIODevice::WriteOnly));
+    gif.write("GIF89a");
+    gif.close();
+    QWidget owner;
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QtDialogs dialogs([&owner] { return &owner; });
+    bool looked = false;
+    DialogWatcher watcher({QStringLiteral("cancel")}, [&](QDialog* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        QVERIFY(files);
+        files->setDirectory(pictures.path());
+        auto* view = dialog->findChild<QTreeView*>();
+        QHeaderView* header = view->header();
+        const auto shown = [view](int row, int column) {
+            return view->model()->index(row, column, view->rootIndex()).data().toString();
+        };
+        for (const QString& filter : files->nameFilters()) {
+            files->selectNameFilter(filter);
+            // The folder and one picture. The model reads the folder, then each entry's details,
+            // in a thread of its own.
+            QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 2);
+            for (int row = 0; row < 2; ++row)
+                QTRY_VERIFY(!shown(row, 2).isEmpty() && !shown(row, 3).isEmpty());
+            for (int column = 0; column < header->count(); ++column) {
+                const int opened = header->sectionSize(column);
+                view->resizeColumnToContents(column);
+                QVERIFY2(opened >= header->sectionSize(column),
+                         qPrintable(QStringLiteral("%1: %2 is %3 wide, needs %4")
+                                        .arg(filter, shown(1, column))
+                                        .arg(opened)
+                                        .arg(header->sectionSize(column))));
+                header->resizeSection(column, opened);
+            }
+        }
+        QVERIFY2(header->length() <= view->viewport()->width(),
+                 qPrintable(QString::number(header->length())));
+        auto* sideBar = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
+        for (int row = 0; row < sideBar->model()->rowCount(); ++row) {
+            const QModelIndex entry = sideBar->model()->index(row, 0);
+            QVERIFY2(sideBar->sizeHintForIndex(entry).width() <= sideBar->viewport()->width(),
+                     qPrintable(entry.data().toString()));
+        }
+        QVERIFY(owner.screen()->availableGeometry().contains(dialog->frameGeometry()));
+        looked = true;
+    });
+
+    QCOMPARE(dialogs.openFile(QStringLiteral("Выберите себе по вкусу"),
+                              QStringLiteral("Bitmap Picture|*.bmp|JPEG|*.jpg|GIF|*.gif")),
+             QString());
+    QVERIFY(looked);
 }
 
 QTEST_MAIN(TestWindows)

@@ -3,11 +3,12 @@
 # every screen and of dialogs over them, and checks what the window system shows: each window's
 # exact title, each dialog's owner and place over it, and the hint's red.
 # Needs the Debian packages xvfb, openbox, xdotool, imagemagick and x11-utils.
-# Usage: tools/screenshots.sh [build] [out] [display]; fails on the first wrong window.
+# Usage: tools/screenshots.sh [build] [out] [display]; fails on the first wrong window. Without a
+# display, Xvfb takes the first free one.
 set -euo pipefail
 build=$(realpath "${1:-build}")
 out=$(realpath -m "${2:-docs/screenshots}")
-display=${3:-:77}
+display=${3:-}
 mkdir -p "$out"
 
 folder=$(mktemp -d)
@@ -38,11 +39,19 @@ await_for() {
 }
 await() { await_for 100 "$@"; }
 
-export DISPLAY=$display
 # A screen larger than the table, so that a dialog centred on it rather than over its owner
 # shows.
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+if [ -n "$display" ]; then
+    Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+else
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$folder/display" >/dev/null 2>&1 &
+fi
 pids+=($!)
+if [ -z "$display" ]; then
+    await grep -q . "$folder/display" || fail "Xvfb found no free display"
+    display=:$(head -1 "$folder/display")
+fi
+export DISPLAY=$display
 await xprop -root >/dev/null 2>&1 || fail "no X server on $display"
 openbox >/dev/null 2>&1 &
 pids+=($!)
@@ -81,26 +90,40 @@ click() { # window x y [button]
     client_area "$1"
     xdotool mousemove $((X + $2)) $((Y + $3)) click "${4:-1}"
 }
-# The dialog belongs to the owner (WM_TRANSIENT_FOR) and its middle lies over the owner's: Qt
-# centres it with room for a frame, which puts its middle up to a frame's height higher.
+# The frame of a window on the screen, doubled so that its middle is whole: X2 and Y2, twice the
+# middle's place.
+frame_middle() {
+    local left right top bottom
+    IFS=, read -r left right top bottom <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS |
+        grep -o '[0-9][0-9, ]*$' | tr -d ' ')"
+    client_area "$1"
+    X2=$((2 * (X - left) + WIDTH + left + right))
+    Y2=$((2 * (Y - top) + HEIGHT + top + bottom))
+}
+# Twice the distance between the middles of two windows' frames, across and down: DX2 and DY2.
+frames_apart() { # window window
+    frame_middle "$1"
+    DX2=$X2 DY2=$Y2
+    frame_middle "$2"
+    DX2=$((DX2 - X2)) DY2=$((DY2 - Y2))
+}
+centred() { # dialog owner
+    frames_apart "$1" "$2"
+    [ "${DX2#-}" -le 2 ] && [ "${DY2#-}" -le 2 ]
+}
+# The dialog belongs to the owner (WM_TRANSIENT_FOR) and the middle of its frame lies on the
+# middle of the owner's frame, to a pixel. The first dialog of its kind may move once it is
+# framed, when its frame is not the one foreseen.
 check_over() { # dialog owner
-    local transient dx dy frame
+    local transient
     transient=$(xprop -id "$1" WM_TRANSIENT_FOR | grep -o '0x[0-9a-f]*' || true)
     if [ -z "$transient" ] || [ $((transient)) -ne $(($2)) ]; then
         fail "'$(title_of "$1")' is not owned by '$(title_of "$2")'"
     fi
-    frame=$(xprop -id "$1" _NET_FRAME_EXTENTS | grep -o '[0-9][0-9, ]*$' | tr -d ' ')
-    frame=$(($(tr , + <<<"$frame")))
-    client_area "$1"
-    dx=$((X + WIDTH / 2))
-    dy=$((Y + HEIGHT / 2))
-    client_area "$2"
-    dx=$((dx - X - WIDTH / 2))
-    dy=$((dy - Y - HEIGHT / 2))
-    echo "'$(title_of "$1")' over '$(title_of "$2")', its middle off by $dx, $dy"
-    if [ "${dx#-}" -gt 2 ] || [ "${dy#-}" -gt "$frame" ]; then
-        fail "'$(title_of "$1")' is not over its owner"
-    fi
+    await_for 10 centred "$1" "$2" || true
+    echo "'$(title_of "$1")' over '$(title_of "$2")', the middles of their frames" \
+        "$(awk -v x="$DX2" -v y="$DY2" 'BEGIN { print x / 2 ", " y / 2 }') apart"
+    centred "$1" "$2" || fail "'$(title_of "$1")' is not centred over its owner"
 }
 # A screenshot of a window with its frame, and of the dialogs that lie over it.
 shot() { # name window
@@ -117,7 +140,11 @@ pixel() { # window x y
         grep -o '#[0-9A-F]\{6\}' | head -1 | tr -d '#'
 }
 
-"$folder/mirtavo" >/dev/null 2>&1 &
+# As a Russian desktop runs it, from its program folder, with Qt's settings of its own: the file
+# dialog opens there, in Russian, rather than where the user's file dialogs last were.
+mkdir "$folder/Рисунки"
+(cd "$folder" && LC_ALL=ru_RU.UTF-8 XDG_CONFIG_HOME="$folder/settings" exec "$folder/mirtavo") \
+    >/dev/null 2>&1 &
 pids+=($!)
 
 start=$(window_titled 'Карточная игра "Mirtavo"')
@@ -149,6 +176,9 @@ settings=$(window_titled "Настройки")
 click "$settings" 256 40 # Загрузить
 chooser=$(window_titled "Выберите себе по вкусу")
 check_over "$chooser" "$settings"
+# The file dialog alone: its columns and side bar whole.
+sleep 1
+shot settings-file-dialog "$chooser"
 xdotool key Escape
 await gone "Выберите себе по вкусу" || fail "the file dialog stays"
 click "$settings" 30 180 # the hint
@@ -184,6 +214,8 @@ box=$(window_titled "Mirtavo")
 check_over "$box" "$table"
 sleep 0.3
 shot table-fine "$table"
+# The fine alone: a box without an icon.
+shot message-fine "$box"
 xdotool key Return
 await gone "Mirtavo" || fail "the fine stays"
 

@@ -1,6 +1,8 @@
 #include "qt_dialogs.h"
 
 #include "blank_icon.h"
+#include "centred_dialog.h"
+#include "file_dialog_fit.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -64,6 +66,21 @@ int ContentWidthForTitle(const QWidget& dialog, const QString& title)
            style->pixelMetric(QStyle::PM_LayoutRightMargin);
 }
 
+// Qt sets the text of a box without an icon in by an icon's indent. With no width the indent
+// keeps the rows it spans, and so the room above the buttons, and the text spans the box from the
+// left margin to the right.
+void DropIconIndent(QGridLayout& grid)
+{
+    QLayoutItem* indent = grid.itemAtPosition(0, 0);
+    QLayoutItem* text = grid.itemAtPosition(0, 1);
+    if (!indent || !indent->spacerItem() || !text || !text->widget())
+        return;
+    indent->spacerItem()->changeSize(0, 1, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    QWidget* label = text->widget();
+    grid.removeWidget(label);
+    grid.addWidget(label, 0, 0, 1, grid.columnCount());
+}
+
 } // namespace
 
 QtDialogs::QtDialogs(std::function<QWidget*()> owner) : owner_(std::move(owner)) {}
@@ -79,12 +96,14 @@ MessageAnswer QtDialogs::message(const QString& text, MessageButtons buttons, Me
 {
     const QMessageBox::StandardButtons standard =
         buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
-    QMessageBox box(ToQtIcon(icon), TitleOrProgram(title), WithoutCarriageReturns(text), standard,
-                    Owner());
+    CentredDialog<QMessageBox> box(ToQtIcon(icon), TitleOrProgram(title),
+                                   WithoutCarriageReturns(text), standard, Owner());
     box.setWindowIcon(BlankWindowIcon());
     // The box sizes itself to its layout when shown: a strut below the buttons keeps it as wide
     // as its title.
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (icon == MessageIcon::None)
+        DropIconIndent(*grid);
     grid->addItem(new QSpacerItem(ContentWidthForTitle(box, box.windowTitle()), 0,
                                   QSizePolicy::Fixed, QSizePolicy::Minimum),
                   grid->rowCount(), 0, 1, grid->columnCount());
@@ -99,7 +118,7 @@ MessageAnswer QtDialogs::message(const QString& text, MessageButtons buttons, Me
 
 QString QtDialogs::prompt(const QString& text, const QString& title)
 {
-    QInputDialog dialog(Owner());
+    CentredDialog<QInputDialog> dialog(Owner());
     dialog.setWindowTitle(TitleOrProgram(title));
     dialog.setWindowIcon(BlankWindowIcon());
     dialog.setLabelText(text);
@@ -112,9 +131,10 @@ QString QtDialogs::prompt(const QString& text, const QString& title)
 
 QString QtDialogs::openFile(const QString& title, const QString& filter)
 {
-    QFileDialog dialog(Owner(), title, QString(), QtFileFilter(filter));
+    CentredDialog<QFileDialog> dialog(Owner(), title, QString(), QtFileFilter(filter));
     dialog.setWindowIcon(BlankWindowIcon());
     dialog.setFileMode(QFileDialog::ExistingFile);
+    FitFileDialogToItsColumns(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.selectedFiles().value(0);

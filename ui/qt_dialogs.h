@@ -6,7 +6,8 @@
 
 class QWidget;
 
-// The dialogs as real modal Qt dialogs, owned by one screen's window and centred over it.
+// The dialogs as real modal Qt dialogs, owned by one screen's window, their frames centred over
+// its frame.
 class QtDialogs : public Dialogs
 {
 public:

@@ -1,0 +1,138 @@
+#include "file_dialog_fit.h"
+
+#include <QAbstractFileIconProvider>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLayout>
+#include <QListView>
+#include <QLocale>
+#include <QMimeDatabase>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSplitter>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTreeView>
+#include <algorithm>
+
+namespace {
+
+// The columns of the detail view, as its file system model orders them.
+constexpr int kNameColumn = 0;
+constexpr int kSizeColumn = 1;
+constexpr int kTypeColumn = 2;
+constexpr int kDateColumn = 3;
+
+// The widest size the model writes for each unit, from bytes to tebibytes, as it writes them:
+// in the system's locale.
+QStringList SizeSamples()
+{
+    constexpr qint64 kUnit = 1024;
+    constexpr qint64 kLargestUnit = kUnit * kUnit * kUnit * kUnit;
+    const QLocale system = QLocale::system();
+    QStringList samples;
+    for (qint64 unit = 1; unit <= kLargestUnit; unit *= kUnit)
+        samples << system.formattedDataSize(unit * kUnit - 1);
+    return samples;
+}
+
+// The widest dates: two-digit days and hours, every month's name, morning and evening.
+QStringList DateSamples()
+{
+    const QLocale system = QLocale::system();
+    QStringList samples;
+    for (int month = 1; month <= 12; ++month) {
+        for (const int hour : {11, 23}) {
+            samples << system.toString(QDateTime(QDate(2000, month, 28), QTime(hour, 58, 58)),
+                                       QLocale::ShortFormat);
+        }
+    }
+    return samples;
+}
+
+// The types of what the dialog lists: folders, and the files of its filters.
+QStringList TypeSamples(const QFileDialog& dialog)
+{
+    QStringList samples;
+    if (const QAbstractFileIconProvider* icons = dialog.iconProvider())
+        samples << icons->type(QFileInfo(QCoreApplication::applicationDirPath()));
+    static const QRegularExpression patterns(QStringLiteral("\\(([^()]*)\\)$"));
+    const QMimeDatabase mimes;
+    for (const QString& filter : dialog.nameFilters()) {
+        const QString inParentheses = patterns.match(filter).captured(1);
+        for (const QString& pattern : inParentheses.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            samples << mimes.mimeTypeForFile(pattern, QMimeDatabase::MatchExtension).comment();
+    }
+    return samples;
+}
+
+// The width of the widest of the texts in a cell of the view, as its style draws the cell.
+int CellWidth(const QTreeView& view, const QStringList& texts)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    option.font = view.font();
+    option.features = QStyleOptionViewItem::HasDisplay;
+    int widest = 0;
+    for (const QString& text : texts) {
+        option.text = text;
+        widest = std::max(widest,
+                          view.style()
+                              ->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), &view)
+                              .width());
+    }
+    return widest;
+}
+
+void FitColumn(QTreeView& view, int column, int contentWidth)
+{
+    QHeaderView* header = view.header();
+    header->resizeSection(column, std::max(header->sectionSizeHint(column), contentWidth));
+}
+
+// The side bar as wide as its widest entry.
+int SideBarWidth(const QListView& sideBar)
+{
+    int widest = 0;
+    const QAbstractItemModel* entries = sideBar.model();
+    for (int row = 0; entries && row < entries->rowCount(); ++row)
+        widest = std::max(widest, sideBar.sizeHintForIndex(entries->index(row, 0)).width());
+    return widest + 2 * sideBar.frameWidth();
+}
+
+} // namespace
+
+void FitFileDialogToItsColumns(QFileDialog& dialog)
+{
+    // Qt's own names for the parts of its dialog.
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* sideBar = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+    auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+    if (!view || !sideBar || !splitter || !dialog.layout())
+        return;
+
+    // The names vary without end: their column keeps Qt's width, or the one the user left it.
+    FitColumn(*view, kNameColumn, view->header()->sectionSize(kNameColumn));
+    FitColumn(*view, kSizeColumn, CellWidth(*view, SizeSamples()));
+    FitColumn(*view, kTypeColumn, CellWidth(*view, TypeSamples(dialog)));
+    FitColumn(*view, kDateColumn, CellWidth(*view, DateSamples()));
+
+    // Room for the columns and for the scroll bar of a long folder.
+    const int viewWidth = view->header()->length() + 2 * view->frameWidth() +
+                          view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+    const int sideBarWidth = SideBarWidth(*sideBar);
+    const QMargins margins = dialog.layout()->contentsMargins();
+    const int around = margins.left() + margins.right() + splitter->handleWidth();
+    int width = std::max(dialog.width(), around + sideBarWidth + viewWidth);
+
+    // On the owner's screen, with room for a frame like the owner's.
+    const QWidget* owner = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+    const QScreen* screen = owner ? owner->screen() : dialog.screen();
+    const int frameWidth = owner ? owner->frameGeometry().width() - owner->width() : 0;
+    width = std::min(width, screen->availableGeometry().width() - frameWidth);
+
+    dialog.resize(width, dialog.height());
+    splitter->setSizes({sideBarWidth, width - around - sideBarWidth});
+}
