@@ -17,9 +17,9 @@ Outcome DecideOutcome(int playerTotal, int playerCards, int dealerTotal, int dea
     return Outcome::Push;
 }
 
-Amount StakeForNatural(Amount stake)
+Amount SettledStake(Amount stake, bool playerNatural)
 {
-    return stake.scaled(3, 2);
+    return playerNatural ? stake.scaled(3, 2) : stake;
 }
 
 qint64 InsuranceCharge(Amount stake)
@@ -43,9 +43,4 @@ qint32 MoneyAfter(Outcome outcome, qint32 money, Amount stake)
         break;
     }
     return money;
-}
-
-Amount SecondSplitHandStake(Amount shownStake, bool doubled)
-{
-    return doubled ? shownStake.scaled(1, 2) : shownStake;
 }

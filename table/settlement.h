@@ -24,17 +24,15 @@ Outcome DecideOutcome(int playerTotal, int playerCards, int dealerTotal, int dea
 // The money rules of a hand. The stake is not taken when it is placed: it moves when the hand is
 // settled or surrendered.
 
-// A natural stood on pays 3:2: the stake a win books is raised by half.
-Amount StakeForNatural(Amount stake);
+// The stake a hand is settled for. A natural pays 3:2, so its stake counts half as much again:
+// a natural is only ever settled from Stay, since a double or a hit gives a third card.
+Amount SettledStake(Amount stake, bool playerNatural);
 // The insurance costs half the stake in whole dollars: the stake rounded half to even, then
-// halved with the remainder dropped. It is charged on the stake as it stands at the settlement,
-// raised for a natural or doubled.
+// halved with the remainder dropped. It is charged on the stake the hand is settled for, raised
+// for a natural or doubled.
 qint64 InsuranceCharge(Amount stake);
 // Surrender costs half the stake, rounded half to even.
 qint64 SurrenderCharge(Amount stake);
 // The money after a hand won or lost: the stake added or taken exactly, then rounded half to
 // even to whole dollars. A push moves nothing.
 qint32 MoneyAfter(Outcome outcome, qint32 money, Amount stake);
-// The stake a split's second hand is played for: the stake the first hand showed, which after a
-// double was twice the stake the split began with.
-Amount SecondSplitHandStake(Amount shownStake, bool doubled);

@@ -51,10 +51,11 @@ struct TableControls
 {
     std::array<ButtonControl, kTableButtonCount> buttons;
     QString NameLabel; // Label1: the player's name
-    // The money Label2 shows and the stake Label3 shows, none when the caption is empty. The
-    // captions are made from them only when shown (TableRules::moneyCaption, stakeCaption).
-    std::optional<qint32> MoneyLabel;
-    std::optional<Amount> StakeLabel;
+    // What Label2 and Label3 show: copies of the money and of a stake, for the view only (play
+    // never reads them back), none while the caption is empty. The captions are made from them
+    // only when shown (TableRules::moneyCaption, stakeCaption).
+    std::optional<qint32> ShownMoney;
+    std::optional<Amount> ShownStake;
     QString OutcomeLabel; // Label4: the outcome of the hand
     // The card shown in each image slot, kNoCard for an empty picture.
     OneBasedArray<CardCode, kCardSlots> PlayerSlots;

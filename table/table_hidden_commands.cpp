@@ -14,7 +14,7 @@ using namespace table_texts;
 
 void TableRules::keyPress(QChar character)
 {
-    state_.Proceed = true;
+    state_.TablePressed = true;
     // The first key of a run finds nothing typed and stops the timer; the next one starts it.
     controls_.TypingTimerEnabled = !state_.TypedKeys.isEmpty();
     const QChar key = character.toUpper();

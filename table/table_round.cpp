@@ -22,8 +22,8 @@ bool InBettingArea(int x, int y)
 
 void TableRules::mouseDown(int x, int y)
 {
-    state_.Proceed = true;
-    if (!InBettingArea(x, y) || state_.SplitMode || !state_.Bet.isZero())
+    state_.TablePressed = true;
+    if (!InBettingArea(x, y) || phase() != HandPhase::BetweenHands)
         return;
     PlaceBet();
 }
@@ -37,8 +37,9 @@ void TableRules::PlaceBet()
     if (stake && *stake >= Amount::fromWhole(kMinimumStake) &&
         *stake <= Amount::fromWhole(kMaximumStake) &&
         *stake <= Amount::fromWhole(services_.shared.PlayerMoney)) {
+        state_.PlacedStake = *stake;
         SetBet(*stake);
-        controls_.StakeLabel = *stake;
+        controls_.ShownStake = *stake;
         StartRound();
         return;
     }
@@ -71,8 +72,9 @@ void TableRules::DealHand()
     state_.DealerTotal = 0;
     SetEnabled(TableButton::Stay, false);
     SetEnabled(TableButton::Hit, false);
-    SetEnabled(TableButton::Double, false);
     SetEnabled(TableButton::Split, false);
+    // Off with Hit, until the buttons timer finds the two cards dealt.
+    FollowDoubleOffer();
     PlayerDraw(1);
     PlayerDraw(2);
     SetEnabled(TableButton::Split,
@@ -99,8 +101,6 @@ void TableRules::Hit()
 
 void TableRules::Stay()
 {
-    if (IsNatural(state_.PlayerTotal, state_.PlayerCardCount))
-        SetBet(StakeForNatural(state_.Bet));
     DealerPlay();
 }
 
@@ -111,7 +111,7 @@ void TableRules::Double()
     controls_.HoleCovered = false;
     PlayerDraw(state_.PlayerCardCount + 1);
     SetBet(state_.Bet.scaled(2, 1));
-    controls_.StakeLabel = state_.Bet;
+    controls_.ShownStake = state_.Bet;
     state_.Doubled = true;
     DealerPlay();
 }
@@ -121,9 +121,8 @@ void TableRules::Surrender()
     controls_.OutcomeLabel = kSurrendered;
     controls_.HoleCovered = false;
     ChangeMoneyBy(-SurrenderCharge(state_.Bet));
-    // In the first hand of a split the stake stays for the second hand.
-    if (!state_.SplitMode)
-        SetBet(Amount());
+    // In a split the pause between the hands stakes the second hand afresh.
+    SetBet(Amount());
     EndHand();
 }
 
@@ -142,11 +141,13 @@ void TableRules::Settle()
 {
     SharedState& shared = services_.shared;
     const int dealerTotal = state_.DealerTotal;
+    const Amount stake =
+        SettledStake(state_.Bet, IsNatural(state_.PlayerTotal, state_.PlayerCardCount));
 
     // The insurance is charged whenever the dealer ends on anything but 21, whatever the
     // outcome.
     if (state_.Insured && dealerTotal != 21)
-        ChangeMoneyBy(-InsuranceCharge(state_.Bet));
+        ChangeMoneyBy(-InsuranceCharge(stake));
 
     const Outcome outcome = DecideOutcome(state_.PlayerTotal, state_.PlayerCardCount, dealerTotal,
                                           state_.DealerCardCount);
@@ -161,7 +162,7 @@ void TableRules::Settle()
         EndHand();
         return;
     }
-    shared.PlayerMoney = MoneyAfter(outcome, shared.PlayerMoney, state_.Bet);
+    shared.PlayerMoney = MoneyAfter(outcome, shared.PlayerMoney, stake);
     if (outcome == Outcome::Win) {
         controls_.OutcomeLabel = kWin;
         shared.GamesWon = WonCount(shared.GamesWon) + 1;

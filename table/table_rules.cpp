@@ -79,15 +79,14 @@ void TableRules::clickStrip(int index)
 
 void TableRules::tickMoneyTimer()
 {
-    controls_.MoneyLabel = services_.shared.PlayerMoney;
+    controls_.ShownMoney = services_.shared.PlayerMoney;
 }
 
 void TableRules::tickButtonsTimer()
 {
-    // Between hands, as phase() says: during a split the stake is never 0 while events run.
-    SetEnabled(TableButton::Leave, state_.Bet.isZero());
-    // Overrules whatever play has set meanwhile.
-    SetEnabled(TableButton::Double, DoubleOffered());
+    // Both overrule whatever play has set meanwhile.
+    SetEnabled(TableButton::Leave, phase() == HandPhase::BetweenHands);
+    FollowDoubleOffer();
 }
 
 void TableRules::pollTimers()
@@ -183,10 +182,6 @@ CardCode TableRules::CardAtShoePos() const
 void TableRules::PlayerDraw(int slot)
 {
     ReadyNextCard();
-    // A draw takes the offer away at once, but never makes it: after the deal Double waits for
-    // the 10 ms timer.
-    if (!DoubleOffered())
-        SetEnabled(TableButton::Double, false);
     const CardCode card = CardAtShoePos();
     controls_.PlayerSlots[slot] = card;
     state_.PlayerTotal = AddCardToTotal(state_.PlayerTotal, card);
@@ -206,8 +201,11 @@ void TableRules::DealerDraw(int slot)
     // Past the eighth card the row has no place left: the card lies over the last one.
     controls_.DealerSlots[std::min(slot, kCardSlots)] = card;
     state_.DealerTotal = AddCardToTotal(state_.DealerTotal, card);
-    if (IsAce(card))
-        state_.Insured = slot == 1 ? AskInsurance() : false;
+    // An ace in a later place drops the insurance without a question.
+    if (slot == 1)
+        OfferInsurance(card);
+    else if (IsAce(card))
+        state_.Insured = false;
     state_.DealerCards[slot] = card;
     state_.ShoePos += 1;
     state_.DealerCardCount += 1;
@@ -256,14 +254,16 @@ bool TableRules::AgreesToLeaveUnsaved(const QString& failure, const QString& tit
 
 // --- Helpers --------------------------------------------------------------------------------
 
-bool TableRules::AskInsurance()
+void TableRules::OfferInsurance(CardCode firstDealerCard)
 {
+    if (!IsAce(firstDealerCard))
+        return;
     Changed();
     const MessageAnswer answer = services_.dialogs.message(
         kInsuranceQuestion, MessageButtons::YesNo, MessageIcon::Question, kInsuranceTitle);
     // The table's polling timers go on while a modal dialog is open.
     pollTimers();
-    return answer == MessageAnswer::Yes;
+    state_.Insured = answer == MessageAnswer::Yes;
 }
 
 void TableRules::ShowMessage(const QString& text, const QString& title)
@@ -292,30 +292,36 @@ bool TableRules::DoubleOffered() const
     return IsEnabled(TableButton::Hit) && state_.PlayerCardCount <= 2;
 }
 
-// The five action buttons, as a hand ends.
+void TableRules::FollowDoubleOffer()
+{
+    SetEnabled(TableButton::Double, DoubleOffered());
+}
+
+// The five action buttons, as a hand ends: with Hit off, Double is no longer offered.
 void TableRules::DisableActions()
 {
-    for (TableButton button : {TableButton::Stay, TableButton::Double, TableButton::Hit,
-                               TableButton::Split, TableButton::Surrender})
+    for (TableButton button :
+         {TableButton::Stay, TableButton::Hit, TableButton::Split, TableButton::Surrender})
         SetEnabled(button, false);
+    FollowDoubleOffer();
 }
 
 void TableRules::SetBet(Amount bet)
 {
     state_.Bet = bet;
     // The leave button follows the stake at once.
-    SetEnabled(TableButton::Leave, bet.isZero());
+    SetEnabled(TableButton::Leave, phase() == HandPhase::BetweenHands);
 }
 
 QString TableRules::moneyCaption() const
 {
-    const auto money = controls_.MoneyLabel;
+    const auto money = controls_.ShownMoney;
     return money ? QString::number(*money) + kDollarSuffix : QString();
 }
 
 QString TableRules::stakeCaption() const
 {
-    const auto stake = controls_.StakeLabel;
+    const auto stake = controls_.ShownStake;
     return stake ? AmountText(*stake, format_) + kDollarSuffix : QString();
 }
 

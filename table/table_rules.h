@@ -148,7 +148,8 @@ private:
     void PickAmount();
     void SwapIdentity();
 
-    bool AskInsurance();
+    // A dealer hand whose first card is an ace asks whether the player insures it.
+    void OfferInsurance(CardCode firstDealerCard);
     void ShowMessage(const QString& text, const QString& title);
     QString Ask(const QString& text, const QString& title);
     void ChangeMoneyBy(qint64 dollars);
@@ -158,8 +159,12 @@ private:
         controls_.button(button).enabled = enabled;
     }
     bool IsEnabled(TableButton button) const { return controls_.button(button).enabled; }
-    // Double is offered on the first two cards of a hand that the player may still hit.
+    // Double is offered on the first two cards of a hand that the player may still hit. Its
+    // button follows that whenever it changes, through FollowDoubleOffer, on the buttons timer's
+    // every tick too; only a hit takes the offer away before its card comes, until the next tick
+    // finds it due again (the card may wait for a cut meanwhile).
     bool DoubleOffered() const;
+    void FollowDoubleOffer();
     void DisableActions();
     void Changed();
 

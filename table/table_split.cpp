@@ -54,13 +54,12 @@ void TableRules::PlaySplitHand(int hand)
     state_.PlayerCards[2] = player.Second;
     state_.PlayerCardCount = 2;
     // Each hand of a split offers Double at once, without waiting for the 10 ms timer.
-    SetEnabled(TableButton::Double, DoubleOffered());
+    FollowDoubleOffer();
     SetEnabled(TableButton::Split, false);
 
     controls_.DealerSlots[1] = dealer.First;
     state_.DealerTotal = CardPoints(dealer.First);
-    if (IsAce(dealer.First))
-        state_.Insured = AskInsurance();
+    OfferInsurance(dealer.First);
     state_.DealerCards[1] = dealer.First;
     // The covered card never touches the insurance, whatever it is.
     controls_.DealerSlots[2] = dealer.Second;
@@ -74,21 +73,20 @@ void TableRules::PlaySplitHand(int hand)
 
 void TableRules::SplitBranchOfEndHand()
 {
-    // The stake label keeps its amount exactly: a number read back from its caption would lose
-    // a fraction in a locale that writes it with a comma.
-    SetBet(SecondSplitHandStake(controls_.StakeLabel.value_or(Amount()), state_.Doubled));
+    // The second hand is played for the stake as placed, whatever became of the first.
+    SetBet(state_.PlacedStake);
     controls_.BustTimerEnabled = false;
     DisableActions();
 
-    state_.Proceed = false;
+    state_.TablePressed = false;
     {
         const QScopedValueRollback counting(splitWaits_, splitWaits_ + 1);
         Changed();
-        services_.pump.waitUntil([this] { return state_.Proceed; });
+        services_.pump.waitUntil([this] { return state_.TablePressed; });
     }
     pollTimers();
 
-    controls_.StakeLabel = state_.Bet;
+    controls_.ShownStake = state_.Bet;
     state_.PlayerTotal = 0;
     state_.DealerTotal = 0;
     controls_.OutcomeLabel.clear();

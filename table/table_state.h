@@ -27,13 +27,17 @@ struct TableState
 {
     QString TypedKeys;
     bool Insured = false;
-    bool Proceed = false;
+    // A mouse-down on the table or a key at the table since it was last cleared: the pause
+    // between split hands waits for one.
+    bool TablePressed = false;
     bool Doubled = false;
     OneBasedArray<CardPair, 2> SplitPlayerHands;
     OneBasedArray<CardPair, 2> SplitDealerHands;
     bool SplitMode = false;
     // The stake of the hand under way; 0 between hands.
     Amount Bet;
+    // The stake as the player placed it, before a double: a split's second hand is played for it.
+    Amount PlacedStake;
     int ShoePos = 1;
     CardTableArray Deck;
     OneBasedArray<qint16, kCardCount> Shoe;

@@ -137,7 +137,8 @@ void HandRulesTest::moneyOfAHand()
     QFETCH(qint64, insurance);
     QFETCH(qint64, surrender);
     const Amount amount = Amount::fromTicks(stake);
-    QCOMPARE(StakeForNatural(amount).ticks(), stakeForNatural);
+    QCOMPARE(SettledStake(amount, true).ticks(), stakeForNatural);
+    QCOMPARE(SettledStake(amount, false), amount);
     QCOMPARE(InsuranceCharge(amount), insurance);
     QCOMPARE(SurrenderCharge(amount), surrender);
 }

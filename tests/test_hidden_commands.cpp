@@ -111,7 +111,7 @@ void TestHiddenCommands::everyKeyGoesOnAndSwitchesTheTimer()
     // its tick empties the buffer.
     TableFixture table;
     table.rules().keyPress(QLatin1Char('p'));
-    QVERIFY(table.state().Proceed);
+    QVERIFY(table.state().TablePressed);
     QVERIFY(!table.controls().TypingTimerEnabled);
     table.rules().keyPress(QLatin1Char('e'));
     QVERIFY(table.controls().TypingTimerEnabled);

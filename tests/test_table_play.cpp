@@ -325,7 +325,7 @@ void TestTablePlay::bettingAreaIncludesItsEdges()
         table.dialogs.expectMessage(kFineText);
     }
     table.rules().mouseDown(x, y);
-    QVERIFY(table.state().Proceed);
+    QVERIFY(table.state().TablePressed);
     QCOMPARE(table.dialogs.log().empty(), !asks);
 }
 

@@ -284,7 +284,7 @@ void TestTableWidget::pressReachesTableOnlyOffControls()
         control == f.table->objectName() ? f.table.data() : f.control<QWidget>(control);
     QTest::mouseClick(target, button, {}, at);
     // Only a mouse-down on the table tells the rules to proceed.
-    QCOMPARE(f.table->rules().state().Proceed, reachesTable);
+    QCOMPARE(f.table->rules().state().TablePressed, reachesTable);
     QVERIFY(f.dialogs.log().empty());
 }
 
@@ -659,7 +659,7 @@ void TestTableWidget::keyOnAStripCutsThere()
     const TableState& state = f.rules().state();
     QCOMPARE(state.ShoePos, 1);
     QVERIFY(std::equal(state.Shoe.begin(), state.Shoe.end(), state.Deck.begin()));
-    QVERIFY(state.Proceed);
+    QVERIFY(state.TablePressed);
     // Enter is no letter either: every key outside the words clears them.
     QCOMPARE(state.TypedKeys, QString());
     QCOMPARE(QApplication::focusWidget(), f.betArea());
@@ -688,7 +688,7 @@ void TestTableWidget::keyOnTheBettingAreaIsAPressInIt()
         f.dialogs.expectPrompt(QStringLiteral("Введите ставку"), QStringLiteral("100"));
     const std::size_t dialogsBefore = f.dialogs.log().size();
     PressKey(Qt::Key_Space);
-    QVERIFY(f.rules().state().Proceed);
+    QVERIFY(f.rules().state().TablePressed);
     QCOMPARE(f.dialogs.log().size(), dialogsBefore + (duringAHand ? 0 : 1));
     QCOMPARE(f.label(QStringLiteral("Label3"))->text(), QStringLiteral("100 $"));
     QCOMPARE(f.rules().state().PlayerCardCount, 2);
