@@ -139,12 +139,19 @@ pixel() { # window x y
     import -window root -crop 1x1+$((X + $2))+$((Y + $3)) -depth 8 txt:- |
         grep -o '#[0-9A-F]\{6\}' | head -1 | tr -d '#'
 }
+# Whether a colour shows anywhere in a rectangle of a window's client area.
+shows_colour() { # window x y width height RRGGBB
+    client_area "$1"
+    # grep reads to the end: a grep -q that stops early would fail the pipe.
+    import -window root -crop "$4x$5+$((X + $2))+$((Y + $3))" -depth 8 txt:- | grep "#$6" >/dev/null
+}
 
 # As a Russian desktop runs it, from its program folder, with Qt's settings of its own: the file
 # dialog opens there, in Russian, rather than where the user's file dialogs last were.
 mkdir "$folder/Рисунки"
 (cd "$folder" && LC_ALL=ru_RU.UTF-8 XDG_CONFIG_HOME="$folder/settings" exec "$folder/mirtavo") \
     >/dev/null 2>&1 &
+game=$!
 pids+=($!)
 
 start=$(window_titled 'Карточная игра "Mirtavo"')
@@ -197,6 +204,20 @@ table=$(window_titled "Остановись вовремя!!!")
 sleep 1
 shot table-strips "$table"
 
+# The keyboard's way through the table: from «Уйти.», Tab reaches the betting area, then the
+# strips in the deck's order; each shows the focus, and Shift+Tab goes back to «Уйти.».
+xdotool key Tab
+sleep 0.3
+shows_colour "$table" 290 162 12 141 FFFF00 || fail "Tab shows no focus frame in the betting area"
+shot table-focus-betting-area "$table"
+xdotool key --delay 30 $(printf 'Tab %.0s' $(seq 26))
+sleep 0.3
+[ "$(pixel "$table" 20 211)" = 000000 ] || fail "the 26th strip does not show the focus"
+shows_colour "$table" 290 162 12 141 FFFF00 && fail "the betting area shows the focus it lost"
+shot table-focus-strip "$table"
+xdotool key --delay 30 $(printf 'shift+Tab %.0s' $(seq 27))
+sleep 0.3
+
 strip() { click "$table" 20 200; } # the middle of the cut strips
 bet() { # stake
     click "$table" 340 270 # in the betting area, below the stake
@@ -245,4 +266,25 @@ for hand in $(seq 12); do
     [ -n "$hinted" ] && break
 done
 [ -n "$hinted" ] || fail "no button face of exactly #FF0000 in twelve hands"
+# A mouse player never sees the keyboard's focus in the betting area.
+shows_colour "$table" 290 162 12 141 FFFF00 && fail "the betting area shows a focus after clicks"
+
+# The pause between two split hands, which a shuffled deck reaches only by chance: a table whose
+# deck deals a pair of eights against a 10 over a 9, the first hand losing 100 on a 10 (18)
+# against 10 and 10. While the table waits for a click, the money shows the loss.
+kill "$game"
+await gone "Остановись вовремя!!!" || fail "the game stays"
+LC_ALL=ru_RU.UTF-8 "$build/mirtavo-stacked-table" 81 82 104 93 101 102 103 74 >/dev/null 2>&1 &
+pids+=($!)
+table=$(window_titled "Остановись вовремя!!!")
+sleep 0.5
+strip
+bet 100
+sleep 0.5
+click "$table" 352 508 # Split
+sleep 0.5
+click "$table" 155 508 # Stay
+sleep 0.7
+shot table-split-pause "$table"
+click "$table" 700 100 # the table: the second hand is laid out
 echo "screenshots in $out"
