@@ -214,10 +214,11 @@ void TestTablePlay::shuffleRoundsTiesToEven()
 
 void TestTablePlay::shuffleOfFixedValuesGivesOneOrder()
 {
-    // The whole shuffle against one order, worked out from the rules apart from this code: 0.25
-    // asks for 60 swaps, and the 120 places come from j / 1009 with j = 389 k mod 1009 for k = 0
-    // to 119, which reach both ends of the deck. A change to the number of swaps, to the order
-    // the values are drawn in or to their rounding moves cards. 92 is the nine of spades.
+    // The whole shuffle against one order, worked out apart from this code by
+    // tests/golden_shuffle.py, which does the shuffle's float arithmetic step by step: 0.25 asks
+    // for 60 swaps, and the 120 places come from j / 1009 with j = 389 k mod 1009 for k = 0 to
+    // 119, which reach both ends of the deck. A change to the number of swaps, to the order the
+    // values are drawn in or to their rounding moves cards. 92 is the nine of spades.
     std::vector<float> values{0.25f};
     for (int k = 0; k < 120; ++k)
         values.push_back(float(k * 389 % 1009) / 1009.0f);
