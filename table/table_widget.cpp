@@ -4,6 +4,7 @@
 #include "core/card.h"
 #include "cut_strip.h"
 #include "table_texts.h"
+#include "ui/control_factory.h"
 #include "ui/fonts.h"
 #include "ui/graphical_button_style.h"
 #include "ui/label_caption.h"
@@ -306,16 +307,13 @@ void TableWidget::CreateButtons()
          QStringLiteral("Уйти из-за стола")},
     };
     for (const ButtonLayout& layout : layouts) {
-        auto* button = new QPushButton(layout.caption, this);
-        button->setObjectName(TableButtonName(layout.button));
-        button->setAccessibleName(layout.accessibleName);
+        QPushButton* button =
+            MakeButton(this, TableButtonName(layout.button), layout.caption, layout.accessibleName,
+                       TwipsRect(layout.left, kButtonTop, kButtonWidth, kButtonHeight));
         button->setToolTip(layout.toolTip);
-        button->setGeometry(TwipsRect(layout.left, kButtonTop, kButtonWidth, kButtonHeight));
         // A button keeps its presses, right button included (see eventFilter for a disabled
         // one).
         button->setAttribute(Qt::WA_NoMousePropagation);
-        button->setAutoDefault(false);
-        button->setDefault(false);
         button->setEnabled(false);
         const TableButton which = layout.button;
         connect(button, &QPushButton::clicked, this,
