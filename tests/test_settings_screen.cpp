@@ -2,6 +2,7 @@
 #include "doubles/recording_screens.h"
 #include "doubles/scripted_dialogs.h"
 #include "screens/settings_screen.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/find_control.h"
 #include "tests/support/focus_chain.h"
 #include "tests/support/ordinary_user.h"
@@ -90,11 +91,7 @@ struct Fixture
         QCOMPARE(file.write(bytes), bytes.size());
     }
 
-    QByteArray backBytes() const
-    {
-        QFile file(backPath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
+    QByteArray backBytes() const { return FileBytes(backPath()); }
 
     void open()
     {

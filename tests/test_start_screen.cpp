@@ -8,6 +8,7 @@
 #include "doubles/scripted_event_pump.h"
 #include "screens/start_screen.h"
 #include "table/table_rules.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/find_control.h"
 #include "tests/support/scripts_followed.h"
 #include "tests/support/seat_in_child.h"
@@ -62,11 +63,7 @@ struct Fixture
         QCOMPARE(file.write(bytes), bytes.size());
     }
 
-    QByteArray read(const QString& fileName) const
-    {
-        QFile file(path(fileName));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
+    QByteArray read(const QString& fileName) const { return FileBytes(path(fileName)); }
 
     // Everything in the folder, hidden files too, but the seats' own folder.
     QStringList folderEntries() const

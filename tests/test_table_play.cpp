@@ -5,6 +5,7 @@
 #include "core/player_seats.h"
 #include "doubles/shoe_walk.h"
 #include "doubles/table_fixture.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/ordinary_user.h"
 #include "tests/support/scripts_followed.h"
 
@@ -24,12 +25,6 @@ const QString kFineText = QStringLiteral("Не мухлюйте!!!\r\nШтраф
 constexpr QFile::Permissions kReadOnlyFolder = QFile::ReadOwner | QFile::ExeOwner |
                                                QFile::ReadGroup | QFile::ExeGroup |
                                                QFile::ReadOther | QFile::ExeOther;
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 // One hand: the cards in the order they are dealt (player, player, dealer, dealer, then the
 // player's and the dealer's draws), the stake, answers to questions, the actions and the money
