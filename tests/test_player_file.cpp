@@ -410,7 +410,7 @@ void PlayerFileTest::typedNamesThatLookAlike_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored"); // the name the player gets, or "" when it is refused
 
-    const QString brevedI = QStringLiteral("\u0438\u0306"); // и and a combining breve
+    const QString brevedI = QStringLiteral("\u0438\u0306"); // "и" and a combining breve
     QTest::newRow("й typed as и and a breve") << brevedI << QStringLiteral("\u0439");
     QTest::newRow("й typed as one letter") << QStringLiteral("\u0439") << QStringLiteral("\u0439");
     QTest::newRow("ё typed as е and a diaeresis, inside a name")

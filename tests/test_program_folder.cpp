@@ -157,7 +157,7 @@ void TestProgramFolder::playersOfAnUnwritableFolderAreCopiedOnce()
     QVERIFY(back.save(QDir(bin).filePath(kCardBackFileName), "BMP"));
     QVERIFY(QFile::setPermissions(QDir(bin).filePath(kCardBackFileName), kReadOnlyFile));
     QVERIFY(QFile::setPermissions(bin, kReadOnlyFolder));
-    // Борис has played on in the data folder already.
+    // "Борис" has played on in the data folder already.
     WriteFile(QDir(data).filePath(boris), "7000\r\n20\r\n9\r\n",
               kReadOnlyFile | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
 
@@ -176,7 +176,7 @@ void TestProgramFolder::playersOfAnUnwritableFolderAreCopiedOnce()
     const FileOutcome saved = WritePlayerFile(data, QStringLiteral("Анна"), 300, 4.0, 1);
     QVERIFY2(saved.ok, qPrintable(saved.message));
 
-    // Анна's money runs out and her file goes: the next start does not bring her back.
+    // The money of "Анна" runs out and her file goes: the next start does not bring her back.
     QVERIFY(QFile::remove(QDir(data).filePath(anna)));
     QCOMPARE(ResolveProgramFolder(bin, data).folder, data);
     QVERIFY(!QFileInfo::exists(QDir(data).filePath(anna)));

@@ -111,7 +111,7 @@ struct Fixture
         QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
     }
 
-    // cmdLoad with this file chosen in выбор.
+    // cmdLoad with this file chosen in `выбор`.
     void choose(const QString& file)
     {
         dialogs.expectOpenFile(QStringLiteral("Выберите себе по вкусу"), file);
@@ -200,7 +200,7 @@ void TestSettingsScreen::loadShowsSavedSettings()
     QCOMPARE(f.ticked(), hint);
 }
 
-// выбор opens with its title and filter; cancelling it leaves the preview alone.
+// `выбор` opens with its title and filter; cancelling it leaves the preview alone.
 void TestSettingsScreen::cancelledChoiceChangesNothing()
 {
     Fixture f;

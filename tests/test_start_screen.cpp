@@ -420,7 +420,7 @@ void TestStartScreen::startActsOnNameAndSelection_data()
         << QStringList{"Bob.mvg", "bob.mvg"} << "Bob.mvg"
         << "" << false << QStringList() << QStringList() << "" << true << "Bob" << 250;
 
-    // Й typed as И and a combining breve is the player saved with the one letter Й.
+    // "Й" typed as "И" and a combining breve is the player saved with the one letter "Й".
     const QString josef = QStringLiteral("Йосиф");
     const QString josefTyped = josef.normalized(QString::NormalizationForm_D);
     QTest::newRow("typed with a combining breve, a new player kept precomposed")

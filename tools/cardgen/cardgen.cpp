@@ -159,7 +159,7 @@ QPainterPath suitShape(int suit)
 // ---- Card faces -------------------------------------------------------------
 
 // Text as an outline, centred horizontally on cx with its cap height centred on
-// cy. Letters with descenders (Д) therefore sit on the same baseline as digits.
+// cy. Letters with descenders ("Д") therefore sit on the same baseline as digits.
 QPainterPath textPath(const QString& text, const QFont& font, qreal cx, qreal cy, qreal tracking)
 {
     QPainterPath ref;
