@@ -15,9 +15,11 @@ packages=(
 # The Debian package: CPack has dpkg-shlibdeps (with file) work out its dependencies.
 package_packages=(dpkg-dev file)
 # Only the tests need these: install and package checks, the screen reader's check through the
-# accessibility bridge, the fuzzers, and the layout check of CI.
-test_packages=(desktop-file-utils appstream man-db lintian xvfb xdotool clang libclang-rt-14-dev
-    clang-format-14 openbox x11-utils dbus-daemon at-spi2-core python3-pyatspi)
+# accessibility bridge, the fuzzers, and the layout check of CI. clang, its sanitizer runtimes
+# and clang-format are Debian's defaults, which every release has: version 14 on Debian 12, 19 on
+# Debian 13.
+test_packages=(desktop-file-utils appstream man-db lintian xvfb xdotool clang libclang-rt-dev
+    clang-format openbox x11-utils dbus-daemon at-spi2-core python3-pyatspi)
 
 install_packages() { # packages...
     local missing=()
