@@ -16,10 +16,11 @@ packages=(
 package_packages=(dpkg-dev file)
 # Only the tests need these: install and package checks, a Wayland session, the screen reader's
 # check through the accessibility bridge, the windows under a window manager, the fuzzers, and the
-# layout check of CI.
+# layout check of CI. clang, its sanitizer runtimes and clang-format are Debian's defaults, which
+# every release has: version 14 on Debian 12, 19 on Debian 13.
 test_packages=(desktop-file-utils appstream man-db lintian xvfb xdotool openbox imagemagick x11-utils
-    weston xwayland qt6-wayland dbus-daemon at-spi2-core python3-pyatspi clang libclang-rt-14-dev
-    clang-format-14)
+    weston xwayland qt6-wayland dbus-daemon at-spi2-core python3-pyatspi clang libclang-rt-dev
+    clang-format)
 
 install_packages() { # packages...
     local missing=()

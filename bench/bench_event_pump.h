@@ -16,7 +16,6 @@ public:
 
     qint64 splitPauses() const { return splitPauses_; }
 
-    void processPendingEvents() override {}
     void waitUntil(const std::function<bool()>& done) override;
 
 private:

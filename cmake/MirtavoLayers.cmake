@@ -1,8 +1,8 @@
 # Layers the build enforces. Each layer is a target that links only what lies below it, and
 # mirtavo_layer() checks before the target builds that its sources include nothing else of ours:
-# an include of "x/y.h" must name a source of the target itself or of a target it may see. A layer
-# marked QT_CORE_ONLY may include Qt's headers from Qt Core alone, so a widget in the rules fails
-# the build.
+# an include of "x/y.h", or of <x/y.h> where that lies in the tree, must name a source of the
+# target itself or of a target it may see. A layer marked QT_CORE_ONLY may include Qt's headers
+# from Qt Core alone, so a widget in the rules fails the build.
 #   mirtavo_layer(<target> [QT_CORE_ONLY] [SEES <target>...])
 get_filename_component(MIRTAVO_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 set(MIRTAVO_LAYER_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/check_includes.cmake)

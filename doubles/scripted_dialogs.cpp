@@ -6,7 +6,9 @@ namespace {
 
 const QString kCancel = QStringLiteral("cancel");
 
-QString KindName(ScriptedDialogs::Kind kind)
+} // namespace
+
+QString DialogKindName(ScriptedDialogs::Kind kind)
 {
     switch (kind) {
     case ScriptedDialogs::Kind::Message:
@@ -14,12 +16,10 @@ QString KindName(ScriptedDialogs::Kind kind)
     case ScriptedDialogs::Kind::Prompt:
         return QStringLiteral("prompt");
     case ScriptedDialogs::Kind::OpenFile:
-        return QStringLiteral("file dialog");
+        break;
     }
-    return QString();
+    return QStringLiteral("file");
 }
-
-} // namespace
 
 void ScriptedDialogs::expect(Kind kind, const QString& part, const QString& reply)
 {
@@ -36,7 +36,7 @@ QString ScriptedDialogs::nextReply(Kind kind, const QString& text, const QString
     // A file dialog is told by its title, the others by their text.
     const QString& shown = kind == Kind::OpenFile ? title : text;
     if (script_.empty()) {
-        fail(QStringLiteral("no answer scripted for the %1: %2").arg(KindName(kind), shown));
+        fail(QStringLiteral("no answer scripted for the %1: %2").arg(DialogKindName(kind), shown));
         return kCancel;
     }
     const Expectation expected = script_.front();
@@ -45,12 +45,12 @@ QString ScriptedDialogs::nextReply(Kind kind, const QString& text, const QString
         return expected.reply;
     if (*expected.kind != kind) {
         fail(QStringLiteral("a %1 showing \"%2\" was expected, but a %3 opened: %4")
-                 .arg(KindName(*expected.kind), expected.part, KindName(kind), shown));
+                 .arg(DialogKindName(*expected.kind), expected.part, DialogKindName(kind), shown));
         return kCancel;
     }
     if (!text.contains(expected.part) && !title.contains(expected.part)) {
         fail(QStringLiteral("a %1 showing \"%2\" was expected, but it showed: %3 (title %4)")
-                 .arg(KindName(kind), expected.part, text, title));
+                 .arg(DialogKindName(kind), expected.part, text, title));
         return kCancel;
     }
     return expected.reply;

@@ -80,3 +80,7 @@ private:
     std::vector<Record> log_;
     QString failure_;
 };
+
+// The word for a kind of dialog, "message", "prompt" or "file": the failures say it, and the
+// replay's state lines give it as each dialog's kind.
+QString DialogKindName(ScriptedDialogs::Kind kind);

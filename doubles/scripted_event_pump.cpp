@@ -21,11 +21,6 @@ bool ScriptedEventPump::runNext()
     return true;
 }
 
-void ScriptedEventPump::processPendingEvents()
-{
-    runNext();
-}
-
 void ScriptedEventPump::waitUntil(const std::function<bool()>& done)
 {
     while (!done()) {

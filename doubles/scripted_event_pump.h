@@ -27,7 +27,6 @@ public:
     // The first wait the script could not end, said in words; "" while none.
     const QString& failure() const { return failure_; }
 
-    void processPendingEvents() override;
     void waitUntil(const std::function<bool()>& done) override;
 
 private:

@@ -1,6 +1,7 @@
 #include "table_fixture.h"
 
 #include "core/player_file.h"
+#include "script_failures.h"
 
 #include <QFile>
 
@@ -12,7 +13,11 @@ TableFixture::TableFixture(const std::vector<CardCode>& firstCards, qint32 money
     shared.PlayerMoney = money;
     shared.GamesWon = 0.0;
     shared.GamesLost = 0;
-    WritePlayerFile(folder.path(), shared.PlayerName, money, 0.0, 0);
+    // The file the start screen leaves; a test that found none would fail for a reason it does
+    // not name.
+    const FileOutcome written = WritePlayerFile(folder.path(), shared.PlayerName, money, 0.0, 0);
+    if (!written.ok)
+        ReportScriptFailure(QStringLiteral("table fixture: ") + written.message);
 
     random.add(RiggedShuffle(shared.CardTable, DeckStartingWith(shared.CardTable, firstCards)));
     // Later shuffles, unless a test feeds its own values: ten swaps of the first card with

@@ -29,7 +29,7 @@ public:
         // Image1: the card back at its own size; the window stretches it to the frame.
         Picture preview;
         bool hintChecked = false; // Check1
-        // The file-open dialog выбор.
+        // The file-open dialog `выбор`.
         QString openFileTitle;
         QString openFileFilter;
     };
@@ -42,7 +42,7 @@ public:
     void setChangedCallback(std::function<void()> changed) { changed_ = std::move(changed); }
 
     void load();
-    // cmdLoad: a picture chosen in выбор replaces the preview.
+    // cmdLoad: a picture chosen in `выбор` replaces the preview.
     void clickLoad();
     // Command3 "По умолчанию": back to what is saved.
     void clickDefault();

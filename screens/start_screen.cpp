@@ -3,6 +3,7 @@
 #include "core/card.h"
 #include "ui/control_factory.h"
 #include "ui/fonts.h"
+#include "ui/label_caption.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
 
@@ -42,14 +43,6 @@ QString GalleryCardName(int index, CardCode card)
 {
     const QString place = QStringLiteral("Карта %1 галереи").arg(index + 1);
     return card == kNoCard ? place : place + QStringLiteral(": ") + CardName(card);
-}
-
-void SetCaption(QLabel* label, const QString& caption)
-{
-    if (label->text() == caption)
-        return;
-    label->setText(caption);
-    label->adjustSize();
 }
 
 // Keys that type into the box; Tab only moves the focus on.
@@ -191,8 +184,8 @@ void StartScreen::Mirror()
         shownPlayerFiles_ = controls.playerFiles;
     }
     MirrorSelection();
-    SetCaption(moneyLabel_, controls.money);
-    SetCaption(statsLabel_, controls.stats);
+    SetCaption(moneyLabel_, controls.money, CaptionFit::SizeHint);
+    SetCaption(statsLabel_, controls.stats, CaptionFit::SizeHint);
     startButton_->setEnabled(controls.startEnabled);
     for (std::size_t i = 0; i < gallery_.size(); ++i) {
         const CardCode code = controls.gallery[i];

@@ -9,8 +9,6 @@ class EventPump
 public:
     virtual ~EventPump() = default;
 
-    // Runs every queued input and timer event, then returns.
-    virtual void processPendingEvents() = 0;
     // Hands events on until done() holds. Returns at once when it already holds.
     virtual void waitUntil(const std::function<bool()>& done) = 0;
 };

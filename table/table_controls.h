@@ -64,7 +64,9 @@ struct TableControls
     bool HoleCovered = false;
     // The 52 cut strips and "СДВИНЬ": shown while a cut is awaited.
     bool StripsVisible = false;
-    // Timer1 and Timer6 always run; these two, Timer2 and Timer4, are switched by play.
+    // Timer1 and Timer6 are never switched off, and only an event changes what they poll, so
+    // no clock drives them: the driver ticks them after each event and as a wait or a dialog
+    // begins, the rules as it ends. These two, Timer2 and Timer4, are switched by play.
     bool BustTimerEnabled = false;
     bool TypingTimerEnabled = false;
 

@@ -1,3 +1,5 @@
+// The table's events and timers, the shoe and its cut, the draws, and leaving the table.
+
 #include "table_rules.h"
 
 #include "core/number_rules.h"

@@ -67,8 +67,9 @@ public:
     void keyPress(QChar character);
 
     // Timer ticks. The money timer (Timer1) and the buttons timer (Timer6, the leave and double
-    // buttons) always run; pollTimers() is one tick of both. The bust timer is Timer2, the
-    // typing timer Timer4.
+    // buttons) are never switched off; pollTimers() is one tick of both, which stands in for
+    // their 10 ms after each event, as a wait or a dialog begins and as it ends. The bust timer
+    // is Timer2, the typing timer Timer4.
     void tickMoneyTimer();
     void tickButtonsTimer();
     void pollTimers();

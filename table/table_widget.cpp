@@ -4,8 +4,10 @@
 #include "core/card.h"
 #include "cut_strip.h"
 #include "table_texts.h"
+#include "ui/control_factory.h"
 #include "ui/fonts.h"
 #include "ui/graphical_button_style.h"
+#include "ui/label_caption.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
 
@@ -95,22 +97,6 @@ QLabel* MakeTextLabel(QWidget* parent, const QString& name, int left, int top, i
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
     return label;
-}
-
-// A label that sizes itself to its caption takes the caption's width, trailing spaces
-// included, and one line's height, and keeps its left and top.
-void FitToText(QLabel* label)
-{
-    const QFontMetrics metrics = label->fontMetrics();
-    label->resize(metrics.horizontalAdvance(label->text()), metrics.height());
-}
-
-void SetCaption(QLabel* label, const QString& caption)
-{
-    if (label->text() == caption)
-        return;
-    label->setText(caption);
-    FitToText(label);
 }
 
 void SetShown(QWidget* widget, bool shown)
@@ -275,12 +261,12 @@ void TableWidget::CreateControls()
         palette.setColor(QPalette::Window, kLimitsBackColour);
         limits->setPalette(palette);
         limits->setAutoFillBackground(true);
-        FitToText(limits);
+        FitToCaption(limits, CaptionFit::Advance);
     }
     moneyLabel_ = MakeTextLabel(this, QStringLiteral("Label2"), 8880, 2520, 480, 195, kYellow);
     moneyLabel_->setAccessibleDescription(QStringLiteral("Деньги игрока"));
     for (QLabel* label : {nameLabel_, moneyLabel_, stakeLabel_, outcomeLabel_})
-        FitToText(label);
+        FitToCaption(label, CaptionFit::Advance);
 
     CreateButtons();
     CreateStrips();
@@ -321,16 +307,13 @@ void TableWidget::CreateButtons()
          QStringLiteral("Уйти из-за стола")},
     };
     for (const ButtonLayout& layout : layouts) {
-        auto* button = new QPushButton(layout.caption, this);
-        button->setObjectName(TableButtonName(layout.button));
-        button->setAccessibleName(layout.accessibleName);
+        QPushButton* button =
+            MakeButton(this, TableButtonName(layout.button), layout.caption, layout.accessibleName,
+                       TwipsRect(layout.left, kButtonTop, kButtonWidth, kButtonHeight));
         button->setToolTip(layout.toolTip);
-        button->setGeometry(TwipsRect(layout.left, kButtonTop, kButtonWidth, kButtonHeight));
         // A button keeps its presses, right button included (see eventFilter for a disabled
         // one).
         button->setAttribute(Qt::WA_NoMousePropagation);
-        button->setAutoDefault(false);
-        button->setDefault(false);
         button->setEnabled(false);
         const TableButton which = layout.button;
         connect(button, &QPushButton::clicked, this,
@@ -479,10 +462,10 @@ void TableWidget::Sync()
             ShowBackColour(button, wanted.red);
         }
     }
-    SetCaption(nameLabel_, controls.NameLabel);
-    SetCaption(moneyLabel_, rules_.moneyCaption());
-    SetCaption(stakeLabel_, rules_.stakeCaption());
-    SetCaption(outcomeLabel_, controls.OutcomeLabel);
+    SetCaption(nameLabel_, controls.NameLabel, CaptionFit::Advance);
+    SetCaption(moneyLabel_, rules_.moneyCaption(), CaptionFit::Advance);
+    SetCaption(stakeLabel_, rules_.stakeCaption(), CaptionFit::Advance);
+    SetCaption(outcomeLabel_, controls.OutcomeLabel, CaptionFit::Advance);
     for (int i = 1; i <= kCardSlots; ++i) {
         ShowCard(dealerCards_[i], shownDealerCards_[i], controls.DealerSlots[i]);
         ShowCard(playerCards_[i], shownPlayerCards_[i], controls.PlayerSlots[i]);

@@ -52,11 +52,11 @@ private:
 
     std::array<QPushButton*, kTableButtonCount> buttons_{};
     std::array<bool, kTableButtonCount> shownRed_{};
-    OneBasedArray<QLabel*, kCardSlots> dealerCards_; // КартаДиллера
-    OneBasedArray<QLabel*, kCardSlots> playerCards_; // Карта_Игрока
+    OneBasedArray<QLabel*, kCardSlots> dealerCards_; // "КартаДиллера"
+    OneBasedArray<QLabel*, kCardSlots> playerCards_; // "Карта_Игрока"
     OneBasedArray<CardCode, kCardSlots> shownDealerCards_;
     OneBasedArray<CardCode, kCardSlots> shownPlayerCards_;
-    QLabel* cardBack_ = nullptr;          // Рубашка
+    QLabel* cardBack_ = nullptr;          // "Рубашка"
     QLabel* nameLabel_ = nullptr;         // Label1
     QLabel* moneyLabel_ = nullptr;        // Label2
     QLabel* stakeLabel_ = nullptr;        // Label3

@@ -3,6 +3,7 @@
 // writes outside the folder.
 
 #include "core/player_file.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/ordinary_user.h"
 #include "ui/pictures.h"
 
@@ -88,12 +89,6 @@ Save RunUnderSizeLimit(Writer writer, const QString& folder)
     int status = 0;
     waitpid(child, &status, 0);
     return {!WIFEXITED(status) || WEXITSTATUS(status) != 1, QString::fromUtf8(message)};
-}
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 // Everything in the folder, hidden files and links included, by name.
@@ -185,7 +180,7 @@ void TestFileSaves::failedSaveKeepsTheOldFile()
     QVERIFY(!save.ok);
     QVERIFY2(save.message.contains(QStringLiteral(": ") + reason + QLatin1Char('.')),
              qPrintable(save.message));
-    QCOMPARE(ReadBytes(target), kOldBytes);
+    QCOMPARE(FileBytes(target), kOldBytes);
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                     QDir::NoDotAndDotDot),
              QStringList{FileName(writer)});
@@ -233,9 +228,9 @@ void TestFileSaves::linkInTheFilesPlaceIsReplaced()
     const QFileInfo written(place);
     QVERIFY(!written.isSymLink());
     QVERIFY(written.isFile());
-    QVERIFY(ReadBytes(place).startsWith(writer == Writer::PlayerFile ? "1000\r\n" : "BM"));
+    QVERIFY(FileBytes(place).startsWith(writer == Writer::PlayerFile ? "1000\r\n" : "BM"));
     if (targetExists)
-        QCOMPARE(ReadBytes(targetPath), kOldBytes);
+        QCOMPARE(FileBytes(targetPath), kOldBytes);
     else
         QVERIFY(!QFileInfo(targetPath).isSymLink() && !QFileInfo::exists(targetPath));
     QStringList left{FileName(writer)};
@@ -277,7 +272,7 @@ void TestFileSaves::failedSaveOverALinkKeepsTheLink()
     QVERIFY(QFileInfo(place).isSymLink());
     QCOMPARE(QFileInfo(place).symLinkTarget(), targetPath);
     if (targetExists)
-        QCOMPARE(ReadBytes(targetPath), kOldBytes);
+        QCOMPARE(FileBytes(targetPath), kOldBytes);
     else
         QVERIFY(!QFileInfo::exists(targetPath));
     QCOMPARE(Entries(folder), before);

@@ -4,6 +4,7 @@
 #include "core/player_seats.h"
 #include "doubles/shoe_walk.h"
 #include "doubles/table_fixture.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/ordinary_user.h"
 #include "tests/support/scripts_followed.h"
 
@@ -15,12 +16,6 @@
 namespace {
 
 using B = TableButton;
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "core/player_file.h"
 #include "core/same_file.h"
 #include "core/shared_state.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/ordinary_user.h"
 
 #include <QDir>
@@ -91,12 +92,6 @@ void ReadRow(const char* name, const QByteArray& bytes, qint32 money,
     QTest::newRow(name) << true << bytes << money << won << lost;
 }
 
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 } // namespace
 
 class PlayerFileTest : public QObject
@@ -144,7 +139,7 @@ void PlayerFileTest::newPlayerFile()
     const FileOutcome outcome = WritePlayerFile(folders.game, name, 1000, 0.0, 0);
     QVERIFY2(outcome.ok, qPrintable(outcome.message));
     QCOMPARE(folders.filesUnderRoot(), QStringList{QStringLiteral("game/Анна.mvg")});
-    QCOMPARE(ReadBytes(folders.inGame(QStringLiteral("Анна.mvg"))),
+    QCOMPARE(FileBytes(folders.inGame(QStringLiteral("Анна.mvg"))),
              QByteArray("1000\r\n0\r\n0\r\n"));
 }
 
@@ -179,7 +174,7 @@ void PlayerFileTest::writtenLines()
     QFETCH(QByteArray, bytes);
     Folders folders;
     QVERIFY(WritePlayerFile(folders.game, QStringLiteral("Пётр"), money, won, lost).ok);
-    QCOMPARE(ReadBytes(folders.inGame(QStringLiteral("Пётр.mvg"))), bytes);
+    QCOMPARE(FileBytes(folders.inGame(QStringLiteral("Пётр.mvg"))), bytes);
     QCOMPARE(PlayerFileContents(money, won, lost), bytes);
 }
 
@@ -349,12 +344,12 @@ void PlayerFileTest::emptyWonLineSurvivesSaving()
     QCOMPARE(state.GamesWon, kNoValue);
     QVERIFY(
         WritePlayerFile(folders.game, name, state.PlayerMoney, state.GamesWon, state.GamesLost).ok);
-    QCOMPARE(ReadBytes(path), QByteArray("700\r\n\r\n4\r\n"));
+    QCOMPARE(FileBytes(path), QByteArray("700\r\n\r\n4\r\n"));
 
     state.GamesWon = WonCount(state.GamesWon) + 1;
     QVERIFY(
         WritePlayerFile(folders.game, name, state.PlayerMoney, state.GamesWon, state.GamesLost).ok);
-    QCOMPARE(ReadBytes(path), QByteArray("700\r\n1\r\n4\r\n"));
+    QCOMPARE(FileBytes(path), QByteArray("700\r\n1\r\n4\r\n"));
 }
 
 void PlayerFileTest::playerNameProblem_data()
@@ -415,7 +410,7 @@ void PlayerFileTest::typedNamesThatLookAlike_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored"); // the name the player gets, or "" when it is refused
 
-    const QString brevedI = QStringLiteral("\u0438\u0306"); // и and a combining breve
+    const QString brevedI = QStringLiteral("\u0438\u0306"); // "и" and a combining breve
     QTest::newRow("й typed as и and a breve") << brevedI << QStringLiteral("\u0439");
     QTest::newRow("й typed as one letter") << QStringLiteral("\u0439") << QStringLiteral("\u0439");
     QTest::newRow("ё typed as е and a diaeresis, inside a name")
@@ -497,7 +492,7 @@ void PlayerFileTest::namesAtTheLimitSaveAgainAndAgain()
     for (const qint32 money : {1000, 1200}) {
         const FileOutcome outcome = WritePlayerFile(folders.game, name, money, 1.0, 2);
         QVERIFY2(outcome.ok, qPrintable(outcome.message));
-        QCOMPARE(ReadBytes(PlayerFilePath(folders.game, name)),
+        QCOMPARE(FileBytes(PlayerFilePath(folders.game, name)),
                  QByteArray::number(money) + "\r\n1\r\n2\r\n");
     }
     // A link in the file's place is replaced through a temporary file of the same length.
@@ -507,7 +502,7 @@ void PlayerFileTest::namesAtTheLimitSaveAgainAndAgain()
     const FileOutcome overLink = WritePlayerFile(folders.game, name, 1400, 1.0, 2);
     QVERIFY2(overLink.ok, qPrintable(overLink.message));
     QVERIFY(!QFileInfo(place).isSymLink());
-    QCOMPARE(ReadBytes(place), QByteArray("1400\r\n1\r\n2\r\n"));
+    QCOMPARE(FileBytes(place), QByteArray("1400\r\n1\r\n2\r\n"));
     QCOMPARE(folders.filesUnderRoot(),
              QStringList{QStringLiteral("game/") + name + kPlayerFileSuffix});
 }
@@ -526,7 +521,7 @@ void PlayerFileTest::listedNameTooLongToSaveAgainSaysSo()
     QVERIFY(!outcome.ok);
     QVERIFY2(outcome.message.endsWith(QStringLiteral(": слишком длинное имя файла.")),
              qPrintable(outcome.message));
-    QCOMPARE(ReadBytes(path), QByteArray("250\r\n3\r\n1\r\n"));
+    QCOMPARE(FileBytes(path), QByteArray("250\r\n3\r\n1\r\n"));
     QCOMPARE(folders.filesUnderRoot(),
              QStringList{QStringLiteral("game/") + name + kPlayerFileSuffix});
 }
@@ -552,7 +547,7 @@ void PlayerFileTest::writeReplacesTheWholeFile()
     const QString path = folders.inGame(QStringLiteral("Анна.mvg"));
     QVERIFY(WriteBytes(path, "123456789\r\n123456789\r\n123456789\r\nextra\r\n"));
     QVERIFY(WritePlayerFile(folders.game, QStringLiteral("Анна"), 5, 1.0, 2).ok);
-    QCOMPARE(ReadBytes(path), QByteArray("5\r\n1\r\n2\r\n"));
+    QCOMPARE(FileBytes(path), QByteArray("5\r\n1\r\n2\r\n"));
     QCOMPARE(folders.filesUnderRoot(), QStringList{QStringLiteral("game/Анна.mvg")});
 }
 
@@ -658,7 +653,7 @@ void PlayerFileTest::deleteInAReadOnlyFolderSaysWhy()
     QVERIFY(!outcome.ok);
     QCOMPARE(outcome.message,
              QStringLiteral("Не удалось удалить файл игрока «Анна»: нет прав на запись."));
-    QCOMPARE(ReadBytes(path), QByteArray("0\r\n1\r\n2\r\n"));
+    QCOMPARE(FileBytes(path), QByteArray("0\r\n1\r\n2\r\n"));
 }
 
 void PlayerFileTest::deleteRemovesALinkNotItsTarget()
@@ -676,7 +671,7 @@ void PlayerFileTest::deleteRemovesALinkNotItsTarget()
 
     QCOMPARE(QDir(folders.game).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
              QStringList());
-    QCOMPARE(ReadBytes(outside), QByteArray("5\r\n0\r\n0\r\n"));
+    QCOMPARE(FileBytes(outside), QByteArray("5\r\n0\r\n0\r\n"));
 }
 
 void PlayerFileTest::sameFileIsOneFileUnderTwoNames_data()

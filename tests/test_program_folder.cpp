@@ -8,6 +8,7 @@
 #include "doubles/recording_screens.h"
 #include "doubles/scripted_dialogs.h"
 #include "screens/start_screen_rules.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/ordinary_user.h"
 #include "ui/pictures.h"
 #include "ui/program_folder.h"
@@ -59,12 +60,6 @@ void WriteFile(const QString& path, const QByteArray& bytes, QFile::Permissions 
     QCOMPARE(file.write(bytes), bytes.size());
     file.close();
     QVERIFY(file.setPermissions(permissions));
-}
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 } // namespace
@@ -162,7 +157,7 @@ void TestProgramFolder::playersOfAnUnwritableFolderAreCopiedOnce()
     QVERIFY(back.save(QDir(bin).filePath(kCardBackFileName), "BMP"));
     QVERIFY(QFile::setPermissions(QDir(bin).filePath(kCardBackFileName), kReadOnlyFile));
     QVERIFY(QFile::setPermissions(bin, kReadOnlyFolder));
-    // Борис has played on in the data folder already.
+    // "Борис" has played on in the data folder already.
     WriteFile(QDir(data).filePath(boris), "7000\r\n20\r\n9\r\n",
               kReadOnlyFile | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
 
@@ -171,8 +166,8 @@ void TestProgramFolder::playersOfAnUnwritableFolderAreCopiedOnce()
         QSKIP(qPrintable(user.unavailable()));
     QCOMPARE(ResolveProgramFolder(bin, data).folder, data);
 
-    QCOMPARE(ReadBytes(QDir(data).filePath(anna)), QByteArray("250\r\n3\r\n1\r\n"));
-    QCOMPARE(ReadBytes(QDir(data).filePath(boris)), QByteArray("7000\r\n20\r\n9\r\n"));
+    QCOMPARE(FileBytes(QDir(data).filePath(anna)), QByteArray("250\r\n3\r\n1\r\n"));
+    QCOMPARE(FileBytes(QDir(data).filePath(boris)), QByteArray("7000\r\n20\r\n9\r\n"));
     QCOMPARE(ReadPictureFile(QDir(data).filePath(kCardBackFileName)).pixelColor(0, 0),
              QColor(Qt::blue));
     QString problem;
@@ -181,11 +176,11 @@ void TestProgramFolder::playersOfAnUnwritableFolderAreCopiedOnce()
     const FileOutcome saved = WritePlayerFile(data, QStringLiteral("Анна"), 300, 4.0, 1);
     QVERIFY2(saved.ok, qPrintable(saved.message));
 
-    // Анна's money runs out and her file goes: the next start does not bring her back.
+    // The money of "Анна" runs out and her file goes: the next start does not bring her back.
     QVERIFY(QFile::remove(QDir(data).filePath(anna)));
     QCOMPARE(ResolveProgramFolder(bin, data).folder, data);
     QVERIFY(!QFileInfo::exists(QDir(data).filePath(anna)));
-    QCOMPARE(ReadBytes(QDir(data).filePath(boris)), QByteArray("7000\r\n20\r\n9\r\n"));
+    QCOMPARE(FileBytes(QDir(data).filePath(boris)), QByteArray("7000\r\n20\r\n9\r\n"));
 }
 
 void TestProgramFolder::unwritableDataFolderStillShowsEveryPlayer()
@@ -251,7 +246,7 @@ void TestProgramFolder::unwritableDataFolderStillShowsEveryPlayer()
     QVERIFY(!saved.ok);
     QVERIFY2(saved.message.contains(QStringLiteral(": нет прав на запись.")),
              qPrintable(saved.message));
-    QCOMPARE(ReadBytes(QDir(data).filePath(QStringLiteral("Борис.mvg"))), boris);
+    QCOMPARE(FileBytes(QDir(data).filePath(QStringLiteral("Борис.mvg"))), boris);
     QVERIFY(dialogs.log().empty());
 }
 

@@ -7,6 +7,10 @@
 #include "tests/support/scripts_followed.h"
 
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,6 +30,7 @@ private slots:
     void waitTheScriptCannotEndTakesTheWayOut_data();
     void waitTheScriptCannotEndTakesTheWayOut();
     void waitWithoutAWayOutThrows();
+    void fixtureWhosePlayerFileCannotBeWrittenReports();
 };
 
 void TestScriptedDoubles::unforeseenDialogIsDeclinedAndReported_data()
@@ -113,6 +118,31 @@ void TestScriptedDoubles::waitWithoutAWayOutThrows()
     ScriptedEventPump pump;
     QVERIFY_THROWS_EXCEPTION(ScriptError, pump.waitUntil([] { return false; }));
     QVERIFY(TakeScriptFailures().isEmpty());
+}
+
+void TestScriptedDoubles::fixtureWhosePlayerFileCannotBeWrittenReports()
+{
+    // In a child whose files cannot grow past a few bytes, the fixture cannot leave the player
+    // file the start screen would have left, and says why.
+    const pid_t child = fork();
+    if (child == 0) {
+        const rlimit limit{4, 4};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_IGN);
+        bool reported = false;
+        {
+            const TableFixture table;
+            const QStringList failures = TakeScriptFailures();
+            reported = !table.playerFileExists() && failures.size() == 1 &&
+                       failures[0].startsWith(QStringLiteral("table fixture: ")) &&
+                       failures[0].contains(QStringLiteral("файл слишком большой"));
+        }
+        _exit(reported ? 0 : 1);
+    }
+    int status = -1;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
 }
 
 QTEST_GUILESS_MAIN(TestScriptedDoubles)

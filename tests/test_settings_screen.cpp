@@ -2,6 +2,7 @@
 #include "doubles/recording_screens.h"
 #include "doubles/scripted_dialogs.h"
 #include "screens/settings_screen.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/find_control.h"
 #include "tests/support/focus_chain.h"
 #include "tests/support/ordinary_user.h"
@@ -90,11 +91,7 @@ struct Fixture
         QCOMPARE(file.write(bytes), bytes.size());
     }
 
-    QByteArray backBytes() const
-    {
-        QFile file(backPath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
+    QByteArray backBytes() const { return FileBytes(backPath()); }
 
     void open()
     {
@@ -114,7 +111,7 @@ struct Fixture
         QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
     }
 
-    // cmdLoad with this file chosen in выбор.
+    // cmdLoad with this file chosen in `выбор`.
     void choose(const QString& file)
     {
         dialogs.expectOpenFile(QStringLiteral("Выберите себе по вкусу"), file);
@@ -203,7 +200,7 @@ void TestSettingsScreen::loadShowsSavedSettings()
     QCOMPARE(f.ticked(), hint);
 }
 
-// выбор opens with its title and filter; cancelling it leaves the preview alone.
+// `выбор` opens with its title and filter; cancelling it leaves the preview alone.
 void TestSettingsScreen::cancelledChoiceChangesNothing()
 {
     Fixture f;

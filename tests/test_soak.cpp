@@ -23,6 +23,7 @@
 #include "table/table_texts.h"
 #include "tests/support/scripts_followed.h"
 
+#include <QRect>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
@@ -99,12 +100,10 @@ void OnAbort(int signal)
     raise(signal);
 }
 
-bool InBettingArea(int x, int y)
-{
-    using namespace table_layout;
-    return x >= kBetAreaLeft && x <= kBetAreaLeft + kBetAreaWidth && y >= kBetAreaTop &&
-           y <= kBetAreaTop + kBetAreaHeight;
-}
+// The soak's own reading of where a mouse-down asks for a bet: the betting area with its outline,
+// so one twip wider and taller than its width and height, as a rectangle of whole twips.
+const QRect kBetAskingArea(table_layout::kBetAreaLeft, table_layout::kBetAreaTop,
+                           table_layout::kBetAreaWidth + 1, table_layout::kBetAreaHeight + 1);
 
 // The hand under way as the soak saw it start.
 struct HandBook
@@ -537,7 +536,7 @@ private:
 
     void MouseDown(int x, int y)
     {
-        const bool placesBet = InBettingArea(x, y) && !HandUnderWay();
+        const bool placesBet = kBetAskingArea.contains(x, y) && !HandUnderWay();
         if (!placesBet) {
             NothingSettlesAtRest([&] { rules_->mouseDown(x, y); });
             return;

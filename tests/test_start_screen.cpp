@@ -8,6 +8,7 @@
 #include "doubles/scripted_event_pump.h"
 #include "screens/start_screen.h"
 #include "table/table_rules.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/find_control.h"
 #include "tests/support/scripts_followed.h"
 #include "tests/support/seat_in_child.h"
@@ -62,11 +63,7 @@ struct Fixture
         QCOMPARE(file.write(bytes), bytes.size());
     }
 
-    QByteArray read(const QString& fileName) const
-    {
-        QFile file(path(fileName));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
+    QByteArray read(const QString& fileName) const { return FileBytes(path(fileName)); }
 
     // Everything in the folder, hidden files too, but the seats' own folder.
     QStringList folderEntries() const
@@ -423,7 +420,7 @@ void TestStartScreen::startActsOnNameAndSelection_data()
         << QStringList{"Bob.mvg", "bob.mvg"} << "Bob.mvg"
         << "" << false << QStringList() << QStringList() << "" << true << "Bob" << 250;
 
-    // Й typed as И and a combining breve is the player saved with the one letter Й.
+    // "Й" typed as "И" and a combining breve is the player saved with the one letter "Й".
     const QString josef = QStringLiteral("Йосиф");
     const QString josefTyped = josef.normalized(QString::NormalizationForm_D);
     QTest::newRow("typed with a combining breve, a new player kept precomposed")

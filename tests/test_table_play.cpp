@@ -5,6 +5,7 @@
 #include "core/player_seats.h"
 #include "doubles/shoe_walk.h"
 #include "doubles/table_fixture.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/ordinary_user.h"
 #include "tests/support/scripts_followed.h"
 
@@ -25,20 +26,16 @@ constexpr QFile::Permissions kReadOnlyFolder = QFile::ReadOwner | QFile::ExeOwne
                                                QFile::ReadGroup | QFile::ExeGroup |
                                                QFile::ReadOther | QFile::ExeOther;
 
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 // One hand: the cards in the order they are dealt (player, player, dealer, dealer, then the
-// player's and the dealer's draws), the stake, answers to questions and the actions.
+// player's and the dealer's draws), the stake, answers to questions, the actions and the money
+// the hand starts with.
 struct HandScript
 {
     std::vector<CardCode> cards;
     QString stake;
     QStringList answers; // e.g. the insurance question
     QStringList actions; // "hit", "stay", "double", "surrender"
+    qint32 money = 1000;
 };
 
 } // namespace
@@ -212,10 +209,11 @@ void TestTablePlay::shuffleRoundsTiesToEven()
 
 void TestTablePlay::shuffleOfFixedValuesGivesOneOrder()
 {
-    // The whole shuffle against one order, worked out from the rules apart from this code: 0.25
-    // asks for 60 swaps, and the 120 places come from j / 1009 with j = 389 k mod 1009 for k = 0
-    // to 119, which reach both ends of the deck. A change to the number of swaps, to the order
-    // the values are drawn in or to their rounding moves cards. 92 is the nine of spades.
+    // The whole shuffle against one order, worked out apart from this code by
+    // tests/golden_shuffle.py, which does the shuffle's float arithmetic step by step: 0.25 asks
+    // for 60 swaps, and the 120 places come from j / 1009 with j = 389 k mod 1009 for k = 0 to
+    // 119, which reach both ends of the deck. A change to the number of swaps, to the order the
+    // values are drawn in or to their rounding moves cards. 92 is the nine of spades.
     std::vector<float> values{0.25f};
     for (int k = 0; k < 120; ++k)
         values.push_back(float(k * 389 % 1009) / 1009.0f);
@@ -390,6 +388,13 @@ void TestTablePlay::handsSettleAsTheTableSays_data()
         << HandScript{{kAceH, K, T, Card(8, 1)}, "15", {}, {"stay"}} << "Победа" << 22 << 1 << 0;
     QTest::newRow("natural on 25: 37.5 rounds to 38")
         << HandScript{{kAceH, K, T, Card(8, 1)}, "25", {}, {"stay"}} << "Победа" << 38 << 1 << 0;
+    // Odd money: the sum is rounded, not the stake alone, so 1001 + 22.5 makes 1024.
+    QTest::newRow("natural on 15 with 1001: 1023.5 rounds to 1024")
+        << HandScript{{kAceH, K, T, Card(8, 1)}, "15", {}, {"stay"}, 1001} << "Победа" << 23 << 1
+        << 0;
+    QTest::newRow("loss of 15,5 with 1003: 987.5 rounds to 988")
+        << HandScript{{T, Card(7, 1), K, Card(8, 1)}, "15,5", {}, {"stay"}, 1003} << "Поражение"
+        << -15 << 0 << 1;
     QTest::newRow("natural against a natural pushes")
         << HandScript{{kAceH, K, kAceS, Q}, "100", {"no"}, {"stay"}} << "Ничья" << 0 << 0 << 0;
     QTest::newRow("three-card 21 loses to a natural")
@@ -448,20 +453,27 @@ void TestTablePlay::handsSettleAsTheTableSays_data()
     QTest::newRow("double on 12 draws a ten, dealer draws to 17")
         << HandScript{{T, Card(2, 1), Q, Card(5, 1), K, Card(2, 2)}, "100", {}, {"double"}}
         << "Поражение" << -200 << 0 << 1;
+    QTest::newRow("loss down to exactly 0 leaves the table and deletes the file")
+        << HandScript{{T, Card(7, 1), K, Card(8, 1)}, "100", {}, {"stay"}, 100} << "Поражение"
+        << -100 << 0 << 1;
 }
 
 void TestTablePlay::handsSettleAsTheTableSays()
 {
-    // Outcome word, money and counters for each kind of hand.
+    // Outcome word, money and counters for each kind of hand; a hand that leaves no money
+    // ends the player: the table closes and the file is deleted.
     QFETCH(HandScript, hand);
     QFETCH(QString, outcome);
     QFETCH(int, moneyChange);
     QFETCH(int, wonChange);
     QFETCH(int, lostChange);
-    TableFixture table(hand.cards);
+    TableFixture table(hand.cards, hand.money);
     Play(table, hand);
     QCOMPARE(table.controls().OutcomeLabel, outcome);
-    QCOMPARE(table.shared.PlayerMoney, 1000 + moneyChange);
+    QCOMPARE(table.shared.PlayerMoney, hand.money + moneyChange);
+    const bool broke = hand.money + moneyChange <= 0;
+    QCOMPARE(table.screens.closed(Screen::Table), broke);
+    QCOMPARE(table.playerFileExists(), !broke);
     QCOMPARE(WonCount(table.shared.GamesWon), double(wonChange));
     QCOMPARE(table.shared.GamesLost, lostChange);
     QVERIFY(table.state().Bet.isZero());

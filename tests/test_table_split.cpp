@@ -184,28 +184,30 @@ void TestTableSplit::secondHandIsPlayedForTheFullStake_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("stake");
+    QTest::addColumn<CardCode>("firstDraw"); // the card drawn to the first hand's queen
     QTest::addColumn<QString>("firstAction");
     QTest::addColumn<QString>("shownAfterFirst");
     QTest::addColumn<int>("moneyAfterFirst");
     QTest::addColumn<QString>("shownForSecond");
     QTest::addColumn<qint64>("secondStakeTicks");
 
+    const CardCode three = Card(3, 1);
     QTest::newRow("first hand doubled from 100") << "ru_RU"
-                                                 << "100"
-                                                 << "double"
+                                                 << "100" << three << "double"
                                                  << "200 $" << 800 << "100 $" << qint64(1000000);
     QTest::newRow("first hand surrendered") << "ru_RU"
-                                            << "100"
-                                            << "surrender"
+                                            << "100" << three << "surrender"
                                             << "100 $" << 950 << "100 $" << qint64(1000000);
+    QTest::newRow("first hand a natural, paid 3:2")
+        << "ru_RU"
+        << "100" << Card(14, 4) << "stay"
+        << "100 $" << 1150 << "100 $" << qint64(1000000);
     QTest::newRow("fraction in a comma locale comes back whole")
         << "ru_RU"
-        << "15,5"
-        << "stay"
+        << "15,5" << three << "stay"
         << "15,5 $" << 984 << "15,5 $" << qint64(155000);
     QTest::newRow("doubled fraction") << "ru_RU"
-                                      << "15,5"
-                                      << "double"
+                                      << "15,5" << three << "double"
                                       << "31 $" << 969 << "15,5 $" << qint64(155000);
 }
 
@@ -215,13 +217,15 @@ void TestTableSplit::secondHandIsPlayedForTheFullStake()
     // the first hand; the stake label shows it again.
     QFETCH(QString, locale);
     QFETCH(QString, stake);
+    QFETCH(CardCode, firstDraw);
     QFETCH(QString, firstAction);
     QFETCH(QString, shownAfterFirst);
     QFETCH(int, moneyAfterFirst);
     QFETCH(QString, shownForSecond);
     QFETCH(qint64, secondStakeTicks);
-    // Hand 1: 9 and 3 against 10 and king; a double draws the 6 and still loses.
-    TableFixture table({Card(9, 1), Card(9, 2), Card(10, 1), Card(10, 2), Card(3, 1), Card(5, 2),
+    // Hand 1: queen and 3 against 10 and king; a double draws the 6 and still loses. Queen
+    // and ace are a natural, which the dealer's 20 cannot match.
+    TableFixture table({Card(12, 1), Card(12, 2), Card(10, 1), Card(10, 2), firstDraw, Card(5, 2),
                         Card(13, 1), Card(7, 3), Card(6, 4)},
                        1000, QLocale(locale));
     table.letTimersFollowEachEvent();

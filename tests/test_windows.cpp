@@ -15,6 +15,7 @@
 #include "table/cut_strip.h"
 #include "table/table_widget.h"
 #include "tests/support/find_control.h"
+#include "tests/support/scripts_followed.h"
 #include "ui/app_setup.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_event_pump.h"
@@ -229,6 +230,7 @@ class TestWindows : public QObject
 
 private slots:
     void initTestCase();
+    void cleanup() { VERIFY_SCRIPTS_FOLLOWED(); }
     void screensHandOverTheirExactTitles_data();
     void screensHandOverTheirExactTitles();
     void dialogOpensOverItsOwner_data();

@@ -2,11 +2,6 @@
 
 #include <QCoreApplication>
 
-void QtEventPump::processPendingEvents()
-{
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
 void QtEventPump::waitUntil(const std::function<bool()>& done)
 {
     while (!done())

@@ -6,6 +6,5 @@
 class QtEventPump : public EventPump
 {
 public:
-    void processPendingEvents() override;
     void waitUntil(const std::function<bool()>& done) override;
 };

@@ -1,5 +1,5 @@
 // Puts a picture in a program folder as its card back, for the start-up benchmark to start the
-// game on: "chosen" as the settings store it (the picture chosen with Загрузить, then OK), or
+// game on: "chosen" as the settings store it (the picture chosen with "Загрузить", then OK), or
 // "full" as a card back saved before pictures were kept small (the whole picture as BMP).
 // Usage: mirtavo-startup-card-back chosen|full PICTURE FOLDER
 

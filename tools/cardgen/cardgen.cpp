@@ -31,14 +31,6 @@ const QColor kRedLight(238, 92, 104);
 const QColor kRedDark(140, 10, 26);
 const QColor kBlack(24, 24, 28);
 
-enum Suit
-{
-    Hearts = 1,
-    Spades = 2,
-    Clubs = 3,
-    Diamonds = 4
-};
-
 QColor suitColor(int suit)
 {
     return IsRedSuit(suit) ? kRed : kBlack;
@@ -156,24 +148,18 @@ QPainterPath clubShape()
     return leaves.united(core).united(stem);
 }
 
+// A suit as the card code numbers it: 1 hearts, 2 spades, 3 clubs, 4 diamonds.
 QPainterPath suitShape(int suit)
 {
-    switch (suit) {
-    case Hearts:
-        return heartShape();
-    case Spades:
-        return spadeShape();
-    case Clubs:
-        return clubShape();
-    default:
-        return diamondShape();
-    }
+    using Shape = QPainterPath (*)();
+    static const Shape kShapes[] = {heartShape, spadeShape, clubShape, diamondShape};
+    return kShapes[suit - 1]();
 }
 
 // ---- Card faces -------------------------------------------------------------
 
 // Text as an outline, centred horizontally on cx with its cap height centred on
-// cy. Letters with descenders (Д) therefore sit on the same baseline as digits.
+// cy. Letters with descenders ("Д") therefore sit on the same baseline as digits.
 QPainterPath textPath(const QString& text, const QFont& font, qreal cx, qreal cy, qreal tracking)
 {
     QPainterPath ref;
@@ -384,28 +370,17 @@ void drawAce(QPainter& p, int suit)
     const QFont font = makeFont(g_serifFamily, 34, true);
     p.fillPath(textPath(QStringLiteral("Т"), font, kCardW / 2.0, 40, 0), suitColor(suit));
 
-    const QRectF box(20, 61, 60, 60);
-    switch (suit) {
-    case Hearts:
-        drawAceHearts(p, box);
-        break;
-    case Spades:
-        drawAceSpades(p, box);
-        break;
-    case Clubs:
-        drawAceClubs(p, box);
-        break;
-    default:
-        drawAceDiamonds(p, box);
-        break;
-    }
+    // In the card code's order of suits, as suitShape.
+    using AcePainter = void (*)(QPainter&, const QRectF&);
+    static const AcePainter kAces[] = {drawAceHearts, drawAceSpades, drawAceClubs, drawAceDiamonds};
+    kAces[suit - 1](p, QRectF(20, 61, 60, 60));
 }
 
 void drawFace(QPainter& p, int rank, int suit)
 {
     p.fillRect(QRectF(0, 0, kCardW, kCardH), kWhite);
     drawCornerSymbols(p, suit);
-    if (rank == 14)
+    if (rank == kAceRank)
         drawAce(p, suit);
     else
         drawRank(p, rank, suit);
@@ -473,11 +448,16 @@ void drawBack(QPainter& p)
     disc.addEllipse(c, 10.5, 10.5);
     p.strokePath(disc, QPen(dot, 0.8));
 
-    const int suits[] = {Spades, Hearts, Clubs, Diamonds};
-    const QPointF offs[] = {{0, -5}, {5, 0}, {0, 5}, {-5, 0}};
-    for (int i = 0; i < 4; ++i) {
-        const QPointF at = c + offs[i];
-        p.fillPath(fitPath(suitShape(suits[i]), QRectF(at.x() - 3, at.y() - 3, 6, 6)), kWhite);
+    // Each suit at its point, drawn in this order: spades above, hearts right, clubs below,
+    // diamonds left. A suit is numbered as the card code numbers it.
+    const struct
+    {
+        int suit;
+        QPointF offset;
+    } points[] = {{2, {0, -5}}, {1, {5, 0}}, {3, {0, 5}}, {4, {-5, 0}}};
+    for (const auto& point : points) {
+        const QPointF at = c + point.offset;
+        p.fillPath(fitPath(suitShape(point.suit), QRectF(at.x() - 3, at.y() - 3, 6, 6)), kWhite);
     }
 }
 
@@ -648,11 +628,6 @@ void savePng(const QImage& img, const QString& path)
     save(compact(img), path, "png");
 }
 
-QString cardCode(int rank, int suit)
-{
-    return QString::number(rank * 10 + suit);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -699,12 +674,11 @@ int main(int argc, char** argv)
         savePng(render(w, h, 2, opaque, draw), outDir + '/' + base + QStringLiteral("@2x.png"));
     };
 
-    const int suitOrder[] = {Hearts, Spades, Clubs, Diamonds};
-    for (const int suit : suitOrder) {
-        for (int rank = 2; rank <= 14; ++rank) {
-            emitPair(QStringLiteral("cards/") + cardCode(rank, suit), kCardW, kCardH, true,
-                     [=](QPainter& p) { drawFace(p, rank, suit); });
-        }
+    // Each face is named by its card code, as the game looks it up.
+    const CardTableArray cards = BuildCardTable();
+    for (const CardCode code : cards) {
+        emitPair(QStringLiteral("cards/") + QString::number(code), kCardW, kCardH, true,
+                 [=](QPainter& p) { drawFace(p, CardRank(code), CardSuit(code)); });
     }
     emitPair(QStringLiteral("cards/back"), kCardW, kCardH, true, drawBack);
 
@@ -735,13 +709,14 @@ int main(int argc, char** argv)
                      QImage::Format_RGB32);
         sheet.fill(QColor(22, 96, 52));
         QPainter p(&sheet);
-        for (int row = 0; row < 4; ++row) {
-            for (int rank = 2; rank <= 14; ++rank) {
-                const QImage face = render(kCardW, kCardH, 1, true,
-                                           [&](QPainter& q) { drawFace(q, rank, suitOrder[row]); });
-                p.drawImage(margin + (rank - 2) * (kCardW + gap), margin + row * (kCardH + gap),
-                            face);
-            }
+        // A row for each suit, its cards from 2 to the ace.
+        for (const CardCode code : cards) {
+            const int rank = CardRank(code);
+            const int suit = CardSuit(code);
+            const QImage face =
+                render(kCardW, kCardH, 1, true, [&](QPainter& q) { drawFace(q, rank, suit); });
+            p.drawImage(margin + (rank - 2) * (kCardW + gap), margin + (suit - 1) * (kCardH + gap),
+                        face);
         }
         p.end();
         save(sheet, parser.value(sheetOpt), "png");

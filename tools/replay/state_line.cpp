@@ -18,25 +18,12 @@ template <typename Array> QJsonArray Codes(const Array& cards, int count)
     return codes;
 }
 
-QString KindName(ScriptedDialogs::Kind kind)
-{
-    switch (kind) {
-    case ScriptedDialogs::Kind::Message:
-        return QStringLiteral("message");
-    case ScriptedDialogs::Kind::Prompt:
-        return QStringLiteral("prompt");
-    case ScriptedDialogs::Kind::OpenFile:
-        break;
-    }
-    return QStringLiteral("file");
-}
-
 std::vector<OrderedJsonObject> DialogObjects(const std::vector<ScriptedDialogs::Record>& records)
 {
     std::vector<OrderedJsonObject> dialogs;
     for (const ScriptedDialogs::Record& record : records) {
         OrderedJsonObject dialog;
-        dialog.add(QStringLiteral("kind"), KindName(record.kind))
+        dialog.add(QStringLiteral("kind"), DialogKindName(record.kind))
             .add(QStringLiteral("text"), record.text)
             .add(QStringLiteral("title"), record.title)
             .add(QStringLiteral("answer"), record.answer);
