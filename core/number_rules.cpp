@@ -4,12 +4,6 @@
 #include <iterator>
 #include <limits>
 
-double RoundHalfEven(double value)
-{
-    // The default rounding mode rounds to the nearest value, a tie to the even one.
-    return std::nearbyint(value);
-}
-
 qint32 SaturateToInt32(qint64 value)
 {
     if (value > std::numeric_limits<qint32>::max())

@@ -1,5 +1,6 @@
 #include "core/amount.h"
 #include "core/number_rules.h"
+#include "core/rounding.h"
 
 #include <QTest>
 #include <limits>
