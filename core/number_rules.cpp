@@ -38,24 +38,19 @@ NumberFormat::NumberFormat(const QLocale& locale)
 
 std::optional<Amount> ParseAmount(QStringView text, const NumberFormat& format)
 {
-    // Most answers have no blanks around them; trimming is needed only when they do.
-    const bool padded = !text.isEmpty() && (text.front().isSpace() || text.back().isSpace());
-    const QStringView trimmed = padded ? text.trimmed() : text;
+    const QStringView trimmed = text.trimmed();
     qsizetype pos = 0;
     bool negative = false;
-    // No locale's sign is a digit, and most answers start with one.
-    if (!trimmed.isEmpty() && !IsAsciiDigit(trimmed.front())) {
-        if (StartsWith(trimmed, format.negativeSign)) {
-            negative = true;
-            pos = format.negativeSign.size();
-        } else if (trimmed.startsWith(QLatin1Char('-'))) {
-            negative = true;
-            pos = 1;
-        } else if (StartsWith(trimmed, format.positiveSign)) {
-            pos = format.positiveSign.size();
-        } else if (trimmed.startsWith(QLatin1Char('+'))) {
-            pos = 1;
-        }
+    if (StartsWith(trimmed, format.negativeSign)) {
+        negative = true;
+        pos = format.negativeSign.size();
+    } else if (trimmed.startsWith(QLatin1Char('-'))) {
+        negative = true;
+        pos = 1;
+    } else if (StartsWith(trimmed, format.positiveSign)) {
+        pos = format.positiveSign.size();
+    } else if (trimmed.startsWith(QLatin1Char('+'))) {
+        pos = 1;
     }
 
     // The magnitude in ten-thousandths. It is checked against the range of Amount at every
