@@ -1,7 +1,6 @@
 #include "number_rules.h"
 
 #include <cmath>
-#include <iterator>
 #include <limits>
 
 qint32 SaturateToInt32(qint64 value)
@@ -92,33 +91,20 @@ std::optional<Amount> ParseAmount(QStringView text, const QLocale& locale)
 
 QString AmountText(Amount amount, const NumberFormat& format)
 {
+    // The magnitude is unsigned: the smallest amount has no positive twin.
     const qint64 ticks = amount.ticks();
-    quint64 magnitude = ticks < 0 ? 0 - quint64(ticks) : quint64(ticks);
-    quint64 whole = magnitude / Amount::kTicksPerUnit;
-    quint64 fraction = magnitude % Amount::kTicksPerUnit;
-
-    // Digits are laid out from the right into a buffer, so the text is made in one go.
-    char16_t buffer[48];
-    char16_t* const end = buffer + std::size(buffer);
-    char16_t* begin = end;
+    const quint64 magnitude = ticks < 0 ? 0 - quint64(ticks) : quint64(ticks);
+    QString text = QString::number(magnitude / Amount::kTicksPerUnit);
+    const quint64 fraction = magnitude % Amount::kTicksPerUnit;
     if (fraction != 0) {
-        int digits = kMaxDecimals;
-        while (fraction % 10 == 0) {
-            fraction /= 10;
-            --digits;
-        }
-        for (; digits > 0; --digits, fraction /= 10)
-            *--begin = char16_t(u'0' + fraction % 10);
-        for (qsizetype i = format.decimalPoint.size(); i > 0; --i)
-            *--begin = format.decimalPoint[i - 1].unicode();
+        QString decimals = QString::number(fraction).rightJustified(kMaxDecimals, QLatin1Char('0'));
+        while (decimals.endsWith(QLatin1Char('0')))
+            decimals.chop(1);
+        text += format.decimalPoint + decimals;
     }
-    do {
-        *--begin = char16_t(u'0' + whole % 10);
-        whole /= 10;
-    } while (whole != 0);
     if (ticks < 0)
-        *--begin = u'-';
-    return QString(reinterpret_cast<const QChar*>(begin), end - begin);
+        text.prepend(QLatin1Char('-'));
+    return text;
 }
 
 QString AmountText(Amount amount, const QLocale& locale)
