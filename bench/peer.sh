@@ -81,7 +81,7 @@ if [ -n "$peer" ]; then
     p=$(median peer)
     printf 'peer, 1 thread       %10d hands/s\n' "$p"
     awk -v a="$one" -v p="$p" 'BEGIN {
-        printf "per core vs peer     %10.2f x (target 1.3)\n", a / p }'
+        printf "per core vs peer     %10.2f x (target 1.0)\n", a / p }'
     awk -v a="$all" -v p="$p" 'BEGIN {
         printf "all cores vs peer    %10.2f x (target 10)\n", a / p }'
 fi

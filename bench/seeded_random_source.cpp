@@ -18,9 +18,6 @@ struct Step
 };
 
 constexpr Step kOne{6364136223846793005ULL, 1442695040888963407ULL};
-constexpr Step kTwo = kOne.then(kOne);
-constexpr Step kThree = kTwo.then(kOne);
-constexpr Step kFour = kTwo.then(kTwo);
 
 // 24 bits, like the game's own source: every float in [0, 1) with that spacing, never 1.
 float ValueOf(quint64 state)
@@ -34,26 +31,6 @@ float SeededRandomSource::next()
 {
     state_ = kOne(state_);
     return ValueOf(state_);
-}
-
-void SeededRandomSource::fill(float* values, int count)
-{
-    // The same values as one step after another, but the next four states are worked out from the
-    // current one side by side, so the processor need not wait for each multiply in turn.
-    quint64 state = state_;
-    int i = 0;
-    for (; i + 4 <= count; i += 4) {
-        values[i] = ValueOf(kOne(state));
-        values[i + 1] = ValueOf(kTwo(state));
-        values[i + 2] = ValueOf(kThree(state));
-        state = kFour(state);
-        values[i + 3] = ValueOf(state);
-    }
-    for (; i < count; ++i) {
-        state = kOne(state);
-        values[i] = ValueOf(state);
-    }
-    state_ = state;
 }
 
 quint64 SkipAhead(quint64 seed, quint64 draws)

@@ -13,7 +13,6 @@ public:
     // The table reseeds each time it opens; a run stays reproducible only if that changes nothing.
     void seedFromClock() override {}
     float next() override;
-    void fill(float* values, int count) override;
 
 private:
     quint64 state_;

@@ -4,6 +4,7 @@
 #include "table/table_texts.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
@@ -135,7 +136,9 @@ void Simulation::CheckTable(const HandResult& hand)
         checkedDeck_ = state.Deck;
     }
     if (state.Shoe != checkedShoe_) {
-        if (!HoldsEveryCardOnce(state.Shoe))
+        // A cut copies the deck, and a shoe equal to the deck just checked holds the 52 cards.
+        if (!std::equal(state.Shoe.begin(), state.Shoe.end(), state.Deck.begin()) &&
+            !HoldsEveryCardOnce(state.Shoe))
             Fail("the shoe is no longer the 52 cards");
         checkedShoe_ = state.Shoe;
     }

@@ -1,6 +1,6 @@
 #include "amount.h"
 
-#include "number_rules.h"
+#include "rounding.h"
 
 qint64 Amount::toWhole() const
 {

@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <QtGlobal>
-#include <array>
 
 // A card is rank * 10 + suit: rank 2..10 pips, 11 jack, 12 queen, 13 king, 14 ace;
 // suit 1 hearts, 2 spades, 3 clubs, 4 diamonds. 0 marks an empty place and is never a card.
@@ -37,39 +36,20 @@ constexpr bool IsRedSuit(int suit)
     return suit == 1 || suit == 4;
 }
 
-// A value for each code a byte can hold, worked out when compiled. Cards come in no order a
-// processor could guess, so a look-up in such a table beats comparisons on the card.
-template <typename T, typename ValueOf> constexpr std::array<T, 256> ByCardCode(ValueOf valueOf)
-{
-    std::array<T, 256> table{};
-    for (int code = 0; code < 256; ++code)
-        table[std::size_t(code)] = T(valueOf(code));
-    return table;
-}
-
-namespace card_points {
-
-// Point value of a rank: pips at face value, faces 10, an ace 11 (a hand may count it as 1).
-constexpr int OfRank(int rank)
-{
-    if (rank >= 11 && rank <= 13)
-        return 10;
-    if (rank == kAceRank)
-        return 11;
-    return rank;
-}
-
-inline constexpr std::array<quint8, 256> kByCode =
-    ByCardCode<quint8>([](int code) { return OfRank(CardRank(code)); });
-
-} // namespace card_points
-
-// Point value of a card, looked up.
+// Point value of a card: pips at face value, faces 10, an ace 11 (a hand may count it as 1).
 constexpr int CardPoints(int code)
 {
-    if (code >= 0 && code < 256)
-        return card_points::kByCode[std::size_t(code)];
-    return card_points::OfRank(CardRank(code));
+    const int rank = CardRank(code);
+    switch (rank) {
+    case 11:
+    case 12:
+    case 13:
+        return 10;
+    case kAceRank:
+        return 11;
+    default:
+        return rank;
+    }
 }
 
 // The 52 codes suit by suit, each suit from 2 to ace.
@@ -92,27 +72,21 @@ constexpr bool IsValidCardCode(int code)
     return rank >= 2 && rank <= kAceRank && suit >= 1 && suit <= 4;
 }
 
-namespace card_bits {
-
-// Each card's own bit among 52, 0 for a code that is no card, looked up rather than worked out
-// from the rank and suit: the simulation checks every fresh deck and shoe.
-inline constexpr std::array<quint64, 256> kBits = ByCardCode<quint64>([](int code) {
-    return IsValidCardCode(code) ? quint64(1) << (13 * (CardSuit(code) - 1) + CardRank(code) - 2)
-                                 : 0;
-});
-
-} // namespace card_bits
+// The place of a card in the card table, 1 to 52: suit by suit, each suit from 2 to ace.
+constexpr int CardTableIndex(int code)
+{
+    return 13 * (CardSuit(code) - 1) + CardRank(code) - 1;
+}
 
 // Whether the 52 places (a deck, a shoe) hold each of the 52 cards exactly once.
 template <typename Places> bool HoldsEveryCardOnce(const Places& places)
 {
-    quint64 seen = 0;
+    OneBasedArray<bool, kCardCount> seen;
     int count = 0;
     for (const int code : places) {
-        const quint64 bit = code >= 0 && code < 256 ? card_bits::kBits[std::size_t(code)] : 0;
-        if (bit == 0 || (seen & bit) != 0)
+        if (!IsValidCardCode(code) || seen[CardTableIndex(code)])
             return false;
-        seen |= bit;
+        seen[CardTableIndex(code)] = true;
         ++count;
     }
     return count == kCardCount;

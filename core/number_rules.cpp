@@ -1,14 +1,7 @@
 #include "number_rules.h"
 
 #include <cmath>
-#include <iterator>
 #include <limits>
-
-double RoundHalfEven(double value)
-{
-    // The default rounding mode rounds to the nearest value, a tie to the even one.
-    return std::nearbyint(value);
-}
 
 qint32 SaturateToInt32(qint64 value)
 {
@@ -44,24 +37,19 @@ NumberFormat::NumberFormat(const QLocale& locale)
 
 std::optional<Amount> ParseAmount(QStringView text, const NumberFormat& format)
 {
-    // Most answers have no blanks around them; trimming is needed only when they do.
-    const bool padded = !text.isEmpty() && (text.front().isSpace() || text.back().isSpace());
-    const QStringView trimmed = padded ? text.trimmed() : text;
+    const QStringView trimmed = text.trimmed();
     qsizetype pos = 0;
     bool negative = false;
-    // No locale's sign is a digit, and most answers start with one.
-    if (!trimmed.isEmpty() && !IsAsciiDigit(trimmed.front())) {
-        if (StartsWith(trimmed, format.negativeSign)) {
-            negative = true;
-            pos = format.negativeSign.size();
-        } else if (trimmed.startsWith(QLatin1Char('-'))) {
-            negative = true;
-            pos = 1;
-        } else if (StartsWith(trimmed, format.positiveSign)) {
-            pos = format.positiveSign.size();
-        } else if (trimmed.startsWith(QLatin1Char('+'))) {
-            pos = 1;
-        }
+    if (StartsWith(trimmed, format.negativeSign)) {
+        negative = true;
+        pos = format.negativeSign.size();
+    } else if (trimmed.startsWith(QLatin1Char('-'))) {
+        negative = true;
+        pos = 1;
+    } else if (StartsWith(trimmed, format.positiveSign)) {
+        pos = format.positiveSign.size();
+    } else if (trimmed.startsWith(QLatin1Char('+'))) {
+        pos = 1;
     }
 
     // The magnitude in ten-thousandths. It is checked against the range of Amount at every
@@ -103,33 +91,20 @@ std::optional<Amount> ParseAmount(QStringView text, const QLocale& locale)
 
 QString AmountText(Amount amount, const NumberFormat& format)
 {
+    // The magnitude is unsigned: the smallest amount has no positive twin.
     const qint64 ticks = amount.ticks();
-    quint64 magnitude = ticks < 0 ? 0 - quint64(ticks) : quint64(ticks);
-    quint64 whole = magnitude / Amount::kTicksPerUnit;
-    quint64 fraction = magnitude % Amount::kTicksPerUnit;
-
-    // Digits are laid out from the right into a buffer, so the text is made in one go.
-    char16_t buffer[48];
-    char16_t* const end = buffer + std::size(buffer);
-    char16_t* begin = end;
+    const quint64 magnitude = ticks < 0 ? 0 - quint64(ticks) : quint64(ticks);
+    QString text = QString::number(magnitude / Amount::kTicksPerUnit);
+    const quint64 fraction = magnitude % Amount::kTicksPerUnit;
     if (fraction != 0) {
-        int digits = kMaxDecimals;
-        while (fraction % 10 == 0) {
-            fraction /= 10;
-            --digits;
-        }
-        for (; digits > 0; --digits, fraction /= 10)
-            *--begin = char16_t(u'0' + fraction % 10);
-        for (qsizetype i = format.decimalPoint.size(); i > 0; --i)
-            *--begin = format.decimalPoint[i - 1].unicode();
+        QString decimals = QString::number(fraction).rightJustified(kMaxDecimals, QLatin1Char('0'));
+        while (decimals.endsWith(QLatin1Char('0')))
+            decimals.chop(1);
+        text += format.decimalPoint + decimals;
     }
-    do {
-        *--begin = char16_t(u'0' + whole % 10);
-        whole /= 10;
-    } while (whole != 0);
     if (ticks < 0)
-        *--begin = u'-';
-    return QString(reinterpret_cast<const QChar*>(begin), end - begin);
+        text.prepend(QLatin1Char('-'));
+    return text;
 }
 
 QString AmountText(Amount amount, const QLocale& locale)

@@ -6,32 +6,8 @@
 #include <QString>
 #include <optional>
 
-// The game's number rules in one place: conversions to whole numbers and to a number of decimals
-// round half to even; text becomes a number by the user's locale; numbers are shown in plain
-// decimal form with the locale's decimal separator.
-
-// numerator / denominator rounded to the nearest whole number, a tie going to the even one.
-// The denominator must not be 0; Integer is qint64 or, where a product may pass it, __int128.
-template <typename Integer> constexpr Integer DivideHalfEven(Integer numerator, Integer denominator)
-{
-    if (denominator < 0) {
-        numerator = -numerator;
-        denominator = -denominator;
-    }
-    Integer quotient = numerator / denominator;
-    Integer remainder = numerator % denominator;
-    if (remainder < 0) {
-        remainder += denominator;
-        quotient -= 1;
-    }
-    // quotient is now the floor; compare the remainder with half the denominator.
-    const Integer twice = remainder * 2;
-    if (twice > denominator || (twice == denominator && quotient % 2 != 0))
-        quotient += 1;
-    return quotient;
-}
-
-double RoundHalfEven(double value);
+// The game's number rules for texts: text becomes a number by the user's locale; numbers are
+// shown in plain decimal form with the locale's decimal separator. Rounding is in rounding.h.
 
 // Clamps to the range of a signed 32-bit number instead of wrapping.
 qint32 SaturateToInt32(qint64 value);

@@ -21,13 +21,7 @@ public:
         return items_[index - 1];
     }
 
-    // A plain loop: the compiler writes a few fixed stores for it, where std::array::fill
-    // becomes a memset whose length it checks at run time.
-    void fill(const T& value)
-    {
-        for (T& item : items_)
-            item = value;
-    }
+    void fill(const T& value) { items_.fill(value); }
     bool operator==(const OneBasedArray& other) const { return items_ == other.items_; }
     bool operator!=(const OneBasedArray& other) const { return items_ != other.items_; }
 

@@ -3,6 +3,7 @@
 #include "file_failure.h"
 #include "number_rules.h"
 #include "regular_file.h"
+#include "rounding.h"
 #include "whole_file_save.h"
 
 #include <QDir>

@@ -1,6 +1,7 @@
 #include "player_stats.h"
 
 #include "number_rules.h"
+#include "rounding.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "core/number_rules.h"
 #include "core/player_file.h"
 #include "core/player_seats.h"
+#include "core/rounding.h"
 #include "hand_total.h"
 #include "services/dialogs.h"
 #include "services/event_pump.h"
@@ -14,8 +15,6 @@
 
 #include <QScopedValueRollback>
 #include <algorithm>
-#include <array>
-#include <cmath>
 
 using namespace table_texts;
 
@@ -118,37 +117,14 @@ void TableRules::tickTypingTimer()
 
 // --- The shoe -------------------------------------------------------------------------------
 
-namespace {
-
-// The most swaps a draw below 1 asks for; one batch of values holds all of them.
-constexpr int kMostSwaps = 210;
-
-// A value of the shuffle rounded to the nearest whole number, a tie to the even one: what
-// std::rint does in the default rounding mode. std::nearbyint rounds alike, but as a library call
-// that guards the floating-point flags it slows the simulation by a fifth; std::rint is worked
-// out in place.
-int RoundShuffleValue(float value)
-{
-    return int(std::rint(value));
-}
-
-} // namespace
-
 void TableRules::Shuffle()
 {
     RandomSource& random = services_.random;
-    int swapsLeft = RoundShuffleValue(200.0f * random.next() + 10.0f);
-    // Each swap takes two values, in the order of the swaps; they are drawn a batch at a time.
-    std::array<float, 2 * kMostSwaps> values;
-    while (swapsLeft > 0) {
-        const int swaps = std::min(swapsLeft, kMostSwaps);
-        random.fill(values.data(), 2 * swaps);
-        for (int n = 0; n < 2 * swaps; n += 2) {
-            const int i = RoundShuffleValue(51.0f * values[n] + 1.0f);
-            const int j = RoundShuffleValue(51.0f * values[n + 1] + 1.0f);
-            std::swap(state_.Deck[i], state_.Deck[j]);
-        }
-        swapsLeft -= swaps;
+    const int swaps = int(RoundHalfEven(200.0f * random.next() + 10.0f));
+    for (int n = 0; n < swaps; ++n) {
+        const float a = 51.0f * random.next() + 1.0f;
+        const float b = 51.0f * random.next() + 1.0f;
+        std::swap(state_.Deck[int(RoundHalfEven(a))], state_.Deck[int(RoundHalfEven(b))]);
     }
     controls_.StripsVisible = true;
 }

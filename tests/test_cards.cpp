@@ -38,7 +38,7 @@ void CardsTest::cardPoints_data()
     QTest::newRow("ace of hearts") << 141 << 11;
     QTest::newRow("ace of diamonds") << 144 << 11;
     QTest::newRow("empty place") << int(kNoCard) << 0;
-    QTest::newRow("past the look-up table: rank 30") << 301 << 30;
+    QTest::newRow("no card: rank 30 counts its rank") << 301 << 30;
 }
 
 void CardsTest::cardPoints()
@@ -72,12 +72,14 @@ void CardsTest::cardTablePositions()
 
 void CardsTest::cardTableIsAWholeDeckSuitBySuit()
 {
-    // 52 different real cards, each suit a run of 13 from 2 up to the ace.
+    // 52 different real cards, each suit a run of 13 from 2 up to the ace, each card at the
+    // place its rank and suit give.
     const CardTableArray table = BuildCardTable();
     QSet<int> seen;
     for (int index = 1; index <= kCardCount; ++index) {
         const int code = table[index];
         QVERIFY2(IsValidCardCode(code), qPrintable(QString::number(code)));
+        QCOMPARE(CardTableIndex(code), index);
         seen.insert(code);
         const int placeInSuit = (index - 1) % 13;
         QCOMPARE(CardRank(code), 2 + placeInSuit);

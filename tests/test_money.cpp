@@ -1,5 +1,6 @@
 #include "core/amount.h"
 #include "core/number_rules.h"
+#include "core/rounding.h"
 
 #include <QTest>
 #include <limits>
@@ -55,6 +56,8 @@ private slots:
     void parseAmount();
     void amountText_data();
     void amountText();
+    void amountTextInOtherScripts_data();
+    void amountTextInOtherScripts();
     void decimalText_data();
     void decimalText();
 };
@@ -230,13 +233,19 @@ void MoneyTest::amountText_data()
     TextRow("no trailing zeros", 155000, "15,5", "15.5");
     TextRow("smallest step", 1, "0,0001", "0.0001");
     TextRow("inner zeros kept", 10203, "1,0203", "1.0203");
+    TextRow("zeros of the whole kept, of the fraction dropped", 1005000, "100,5", "100.5");
+    TextRow("trailing zeros dropped after an inner zero", 10020, "1,002", "1.002");
     TextRow("zero", 0, "0", "0");
     TextRow("negative whole", -400000, "-40", "-40");
     TextRow("negative below one", -5000, "-0,5", "-0.5");
+    TextRow("negative smallest step", -1, "-0,0001", "-0.0001");
+    TextRow("negative, four decimals", -12345678, "-1234,5678", "-1234.5678");
     TextRow("no thousands separators", 12345678, "1234,5678", "1234.5678");
     TextRow("a million", 10000000000, "1000000", "1000000");
     TextRow("largest", kMaxTicks, "922337203685477,5807", "922337203685477.5807");
+    TextRow("largest whole", 9223372036854770000, "922337203685477", "922337203685477");
     TextRow("smallest", kMinTicks, "-922337203685477,5808", "-922337203685477.5808");
+    TextRow("smallest whole", -9223372036854770000, "-922337203685477", "-922337203685477");
 }
 
 void MoneyTest::amountText()
@@ -250,6 +259,32 @@ void MoneyTest::amountText()
     QCOMPARE(AmountText(amount, kPeriod), periodText);
     QCOMPARE(Shown(ParseAmount(commaText, kComma)), Shown(amount));
     QCOMPARE(Shown(ParseAmount(periodText, kPeriod)), Shown(amount));
+}
+
+void MoneyTest::amountTextInOtherScripts_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<qint64>("ticks");
+    QTest::addColumn<QString>("text");
+
+    // Their own digits and minus signs differ (U+2212, marks of direction); the decimal
+    // separator is the locale's, the digits and the minus stay Latin.
+    QTest::newRow("Arabic separator") << "ar_EG" << qint64(-125000) << QStringLiteral("-12\u066b5");
+    QTest::newRow("Persian, four decimals")
+        << "fa_IR" << qint64(10203) << QStringLiteral("1\u066b0203");
+    QTest::newRow("Swedish minus") << "sv_SE" << qint64(-5000) << QStringLiteral("-0,5");
+    QTest::newRow("Swiss period") << "de_CH" << qint64(1005000) << QStringLiteral("100.5");
+}
+
+void MoneyTest::amountTextInOtherScripts()
+{
+    // Money is shown in Latin digits and a plain minus whatever the locale, and reads back.
+    QFETCH(QString, locale);
+    QFETCH(qint64, ticks);
+    QFETCH(QString, text);
+    const QLocale shownIn(locale);
+    QCOMPARE(AmountText(Amount::fromTicks(ticks), shownIn), text);
+    QCOMPARE(Shown(ParseAmount(text, shownIn)), QString::number(ticks));
 }
 
 void MoneyTest::decimalText_data()
