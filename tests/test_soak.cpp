@@ -427,6 +427,12 @@ private:
             AnyEvent();
     }
 
+    // What settling a hand changes: the money and the won and lost counts.
+    auto Standing() const
+    {
+        return std::make_tuple(shared_.PlayerMoney, shared_.GamesWon, shared_.GamesLost);
+    }
+
     // Between hands nothing but a key or a stake moves the money or the counts: a hand that has
     // been booked is never settled again.
     template <typename Event> void NothingSettlesAtRest(Event event)
@@ -438,11 +444,6 @@ private:
             Expect(Standing() == before, "a hand was settled again after it ended");
     }
 
-    // What settling a hand changes: the money and the won and lost counts.
-    auto Standing() const
-    {
-        return std::make_tuple(shared_.PlayerMoney, shared_.GamesWon, shared_.GamesLost);
-    }
 
     void Tick()
     {
