@@ -34,7 +34,7 @@ int RunGame(int argc, char* argv[], const std::function<void(QApplication&)>& be
     InstallGameFonts(app);
 
     SharedState shared;
-    shared.CardTable = BuildCardTable();
+    shared.cardTable = buildCardTable();
 
     QtEventPump pump;
     QtPictureFiles pictures;

@@ -43,10 +43,10 @@ Simulation::Simulation(Strategy strategy, int stake, quint64 seed)
                            QLocale(QLocale::Russian, QLocale::Russia)}),
       driver_(rules_)
 {
-    shared_.CardTable = BuildCardTable();
-    shared_.PlayerName = QStringLiteral("Симулятор");
-    shared_.PlayerMoney = kStartMoney;
-    shared_.HintEnabled = strategy == Strategy::Hint;
+    shared_.cardTable = buildCardTable();
+    shared_.playerName = QStringLiteral("Симулятор");
+    shared_.playerMoney = kStartMoney;
+    shared_.hintEnabled = strategy == Strategy::Hint;
     pump_.attach(driver_);
     driver_.load();
     // The table opens with the strips shown: the player cuts before the first bet.
@@ -55,9 +55,9 @@ Simulation::Simulation(Strategy strategy, int stake, quint64 seed)
 
 HandResult Simulation::playHand()
 {
-    if (shared_.PlayerMoney < kLowestMoney || shared_.PlayerMoney > kHighestMoney)
-        shared_.PlayerMoney = kStartMoney;
-    const qint32 moneyBefore = shared_.PlayerMoney;
+    if (shared_.playerMoney < kLowestMoney || shared_.playerMoney > kHighestMoney)
+        shared_.playerMoney = kStartMoney;
+    const qint32 moneyBefore = shared_.playerMoney;
     const qint64 insuranceQuestions = dialogs_.insuranceQuestions();
     const qint64 splitPauses = pump_.splitPauses();
     HandResult hand;
@@ -79,7 +79,7 @@ HandResult Simulation::playHand()
         }
     }
 
-    hand.result = double(shared_.PlayerMoney - moneyBefore) / double(stake_);
+    hand.result = double(shared_.playerMoney - moneyBefore) / double(stake_);
     hand.split = pump_.splitPauses() != splitPauses;
     hand.insuranceOffered = dialogs_.insuranceQuestions() != insuranceQuestions;
     hand.outcome = OutcomeOf(hand);
@@ -131,14 +131,14 @@ void Simulation::CheckTable(const HandResult& hand)
 {
     const TableState& state = rules_.state();
     if (state.Deck != checkedDeck_) {
-        if (!HoldsEveryCardOnce(state.Deck))
+        if (!holdsEveryCardOnce(state.Deck))
             Fail("the deck is no longer the 52 cards");
         checkedDeck_ = state.Deck;
     }
     if (state.Shoe != checkedShoe_) {
         // A cut copies the deck, and a shoe equal to the deck just checked holds the 52 cards.
         if (!std::equal(state.Shoe.begin(), state.Shoe.end(), state.Deck.begin()) &&
-            !HoldsEveryCardOnce(state.Shoe))
+            !holdsEveryCardOnce(state.Shoe))
             Fail("the shoe is no longer the 52 cards");
         checkedShoe_ = state.Shoe;
     }

@@ -35,10 +35,10 @@ std::vector<CardCode> ShoeWalk::deck(const std::vector<CardCode>& next) const
 
     std::vector<CardCode> plain;
     std::vector<CardCode> aces;
-    for (CardCode card : BuildCardTable()) {
+    for (CardCode card : buildCardTable()) {
         if (Contains(deck, card) || Contains(next, card))
             continue;
-        (IsAce(card) ? aces : plain).push_back(card);
+        (isAce(card) ? aces : plain).push_back(card);
     }
     // A dealer's first ace would ask about insurance; keep aces to the other places.
     for (int place = 0; place < surrenders_ * kCardsPerHand; ++place) {

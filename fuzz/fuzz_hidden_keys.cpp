@@ -53,7 +53,7 @@ struct Input
 
 std::vector<CardCode> StackedCards(Input& in)
 {
-    const CardTableArray table = BuildCardTable();
+    const CardTableArray table = buildCardTable();
     const int count = (in.data[0] >> 2) & 0x0f;
     std::vector<CardCode> cards;
     for (int i = 0; i < count; ++i) {
@@ -76,7 +76,7 @@ public:
     Session(const std::uint8_t* data, std::size_t size)
         : in_{data, size, 1}, table_(StackedCards(in_), 1000, LocaleOf(in_))
     {
-        table_.shared.HintEnabled = data[0] & 2;
+        table_.shared.hintEnabled = data[0] & 2;
         // Every dialog is answered from the input, or cancelled once it has run out.
         table_.rules().setChangedCallback([this] {
             if (table_.dialogs.exhausted())
@@ -133,7 +133,7 @@ private:
 
     void Step()
     {
-        const qint32 moneyBefore = table_.shared.PlayerMoney;
+        const qint32 moneyBefore = table_.shared.playerMoney;
         const std::size_t dialogsBefore = table_.dialogs.log().size();
         TableRules& rules = table_.rules();
         const std::uint8_t event = in_.next();
@@ -198,9 +198,9 @@ private:
         const TableState& state = table_.state();
         if (state.TypedKeys.size() > kLongestHiddenWord)
             Fail("more letters kept than the longest word has");
-        if (!HoldsEveryCardOnce(state.Deck))
+        if (!holdsEveryCardOnce(state.Deck))
             Fail("the deck no longer holds the 52 cards");
-        if (cutSeen_ && !HoldsEveryCardOnce(state.Shoe))
+        if (cutSeen_ && !holdsEveryCardOnce(state.Shoe))
             Fail("the shoe no longer holds the 52 cards");
         if (state.ShoePos < 1 || state.ShoePos > kLastShoePos)
             Fail("the shoe position left 1..52");
@@ -212,7 +212,7 @@ private:
                                        [](const ScriptedDialogs::Record& record) {
                                            return record.text == table_texts::kAmountPrompt;
                                        });
-        const qint64 step = qint64(table_.shared.PlayerMoney) - moneyBefore;
+        const qint64 step = qint64(table_.shared.playerMoney) - moneyBefore;
         if (!named && (step >= kLargestMoneyStep || step <= -kLargestMoneyStep))
             Fail("the money wrapped round");
     }

@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     for (const LocaleForm& form : Forms()) {
-        const std::optional<Amount> parsed = ParseAmount(text, form.locale);
+        const std::optional<Amount> parsed = parseAmount(text, form.locale);
         const std::optional<qint64> expected = PlainReading(text, form);
         if (parsed.has_value() != expected.has_value())
             Fail(parsed ? "parsed text that is no amount" : "refused a plain amount", text,
@@ -88,8 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Fail("parsed to another amount than the text says", text, form.locale);
         // The amount as the table shows it reads back as the same amount in either locale.
         for (const LocaleForm& shown : Forms()) {
-            const QString back = AmountText(*parsed, shown.locale);
-            if (ParseAmount(back, shown.locale) != parsed)
+            const QString back = amountText(*parsed, shown.locale);
+            if (parseAmount(back, shown.locale) != parsed)
                 Fail("the amount's own text does not parse back to it", back, shown.locale);
         }
     }

@@ -32,9 +32,9 @@ const QString& Folder()
 SharedState StateWith(qint32 money, std::optional<double> won, qint32 lost)
 {
     SharedState state;
-    state.PlayerMoney = money;
-    state.GamesWon = won;
-    state.GamesLost = lost;
+    state.playerMoney = money;
+    state.gamesWon = won;
+    state.gamesLost = lost;
     return state;
 }
 
@@ -42,38 +42,38 @@ SharedState StateWith(qint32 money, std::optional<double> won, qint32 lost)
 // a value the file failed to set shows as the old one. Returns the won count as read.
 std::optional<double> RoundTrip(const SharedState& values)
 {
-    const FileOutcome written = WritePlayerFile(Folder(), kSavedName, values.PlayerMoney,
-                                                values.GamesWon, values.GamesLost);
+    const FileOutcome written = writePlayerFile(Folder(), kSavedName, values.playerMoney,
+                                                values.gamesWon, values.gamesLost);
     if (!written.ok)
         Fail("a player file could not be written");
-    const QString path = PlayerFilePath(Folder(), kSavedName);
+    const QString path = playerFilePath(Folder(), kSavedName);
     SharedState a = StateWith(-7, std::nullopt, -7);
     SharedState b = StateWith(7, 0.5, 7);
-    ReadPlayerFile(path, a);
-    ReadPlayerFile(path, b);
+    readPlayerFile(path, a);
+    readPlayerFile(path, b);
     for (const SharedState* read : {&a, &b}) {
-        if (read->PlayerMoney != values.PlayerMoney)
+        if (read->playerMoney != values.playerMoney)
             Fail("the money did not survive writing and reading");
-        if (read->GamesLost != values.GamesLost)
+        if (read->gamesLost != values.gamesLost)
             Fail("the lost count did not survive writing and reading");
-        if (read->GamesWon.has_value() != values.GamesWon.has_value())
+        if (read->gamesWon.has_value() != values.gamesWon.has_value())
             Fail("the won count lost or gained a value in writing and reading");
     }
-    if (!values.GamesWon)
+    if (!values.gamesWon)
         return std::nullopt;
-    if (*a.GamesWon != *b.GamesWon)
+    if (*a.gamesWon != *b.gamesWon)
         Fail("the won count read back depends on the state read into");
     // The count is written in the shortest form that reads back as the same number.
-    if (*a.GamesWon != *values.GamesWon)
+    if (*a.gamesWon != *values.gamesWon)
         Fail("the won count changed in writing and reading");
-    return a.GamesWon;
+    return a.gamesWon;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QString path = PlayerFilePath(Folder(), kFuzzedName);
+    const QString path = playerFilePath(Folder(), kFuzzedName);
     {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
@@ -82,14 +82,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     SharedState state = StateWith(1000, 3.0, 2);
-    ReadPlayerFile(path, state);
+    readPlayerFile(path, state);
     // A count that is no number would be written as an empty line and come back as none.
-    if (state.GamesWon && !std::isfinite(*state.GamesWon))
+    if (state.gamesWon && !std::isfinite(*state.gamesWon))
         Fail("the won count read is not a finite number");
 
     const std::optional<double> won = RoundTrip(state);
     SharedState again = state;
-    again.GamesWon = won;
+    again.gamesWon = won;
     if (RoundTrip(again) != won)
         Fail("the won count changed on a second trip through the file");
     return 0;

@@ -54,7 +54,7 @@ void SettingsScreenRules::clickOk()
         Message(problem + QStringLiteral("\r\nНастройки не сохранены."));
         return;
     }
-    services_.shared.HintEnabled = controls_.hintChecked;
+    services_.shared.hintEnabled = controls_.hintChecked;
     services_.screens.closeScreen(Screen::Settings);
 }
 
@@ -79,7 +79,7 @@ void SettingsScreenRules::ShowSavedSettings()
 {
     Picture saved = services_.pictures.read(CardBackPath());
     controls_.preview = saved ? std::move(saved) : services_.pictures.defaultCardBack();
-    controls_.hintChecked = services_.shared.HintEnabled;
+    controls_.hintChecked = services_.shared.hintEnabled;
 }
 
 void SettingsScreenRules::Message(const QString& text)

@@ -42,7 +42,7 @@ QSize GalleryCardSize()
 QString GalleryCardName(int index, CardCode card)
 {
     const QString place = QStringLiteral("Карта %1 галереи").arg(index + 1);
-    return card == kNoCard ? place : place + QStringLiteral(": ") + CardName(card);
+    return card == kNoCard ? place : place + QStringLiteral(": ") + cardName(card);
 }
 
 // Keys that type into the box; Tab only moves the focus on.

@@ -74,7 +74,7 @@ void StartScreenRules::tickGalleryTimer()
     if (controls_.GalleryIndex == kCardCount)
         controls_.galleryTimerEnabled = false;
     const int index = controls_.GalleryIndex;
-    controls_.gallery[std::size_t(index - 1)] = services_.shared.CardTable[index];
+    controls_.gallery[std::size_t(index - 1)] = services_.shared.cardTable[index];
     ++controls_.GalleryIndex;
     Changed();
 }
@@ -98,8 +98,8 @@ void StartScreenRules::selectEntry(int index)
     controls_.selectedFile = index;
     OpenPlayer(index);
     const SharedState& shared = services_.shared;
-    controls_.money = QStringLiteral("Состояние %1 $").arg(shared.PlayerMoney);
-    controls_.stats = PlayerStatsText(shared.GamesWon, shared.GamesLost, services_.locale);
+    controls_.money = QStringLiteral("Состояние %1 $").arg(shared.playerMoney);
+    controls_.stats = playerStatsText(shared.gamesWon, shared.gamesLost, services_.locale);
     Changed();
 }
 
@@ -118,12 +118,12 @@ void StartScreenRules::clickStart()
     const bool duplicate = HasDuplicate(name);
     const bool selected = controls_.selectedFile >= 0;
     if (!duplicate && selected) {
-        if (TakeSeat(services_.shared.PlayerName))
+        if (TakeSeat(services_.shared.playerName))
             Play();
         return;
     }
     // A name that cannot be taken is refused before the question, which would be in vain.
-    if (const QString problem = PlayerNameProblem(services_.programFolder, name);
+    if (const QString problem = playerNameProblem(services_.programFolder, name);
         !problem.isEmpty()) {
         Message(problem, MessageButtons::Ok, MessageIcon::Warning,
                 QStringLiteral("Недопустимое имя"));
@@ -169,9 +169,9 @@ bool StartScreenRules::clickExit()
 void StartScreenRules::OpenPlayer(int index)
 {
     const QString entry = controls_.playerFiles[index];
-    ReadPlayerFile(FolderOf(entry) + QLatin1Char('/') + entry, services_.shared);
-    services_.shared.PlayerName = entry.chopped(kPlayerFileSuffix.size());
-    SetNameText(services_.shared.PlayerName);
+    readPlayerFile(FolderOf(entry) + QLatin1Char('/') + entry, services_.shared);
+    services_.shared.playerName = entry.chopped(kPlayerFileSuffix.size());
+    SetNameText(services_.shared.playerName);
 }
 
 // Where a listed player's file lies: the program folder, or else the extra folder it was listed
@@ -195,7 +195,7 @@ QString StartScreenRules::StartName() const
         controls_.name == controls_.playerFiles[selected].chopped(kPlayerFileSuffix.size())) {
         return controls_.name;
     }
-    return TypedPlayerName(controls_.name);
+    return typedPlayerName(controls_.name);
 }
 
 // Whether Start would replace a player file other than the selected entry's. The folder itself is
@@ -204,7 +204,7 @@ QString StartScreenRules::StartName() const
 bool StartScreenRules::HasDuplicate(const QString& name) const
 {
     const QString fileName = name + kPlayerFileSuffix;
-    const QFileInfo place(PlayerFilePath(services_.programFolder, name));
+    const QFileInfo place(playerFilePath(services_.programFolder, name));
     // A folder of that name is no player; saving over it fails and says so.
     if (!place.isSymLink() && (!place.exists() || place.isDir()))
         return false;
@@ -218,7 +218,7 @@ bool StartScreenRules::TakeSeat(const QString& name)
 {
     if (services_.seats.take(name))
         return true;
-    Message(SeatedElsewhereText(name), MessageButtons::Ok, MessageIcon::Warning,
+    Message(seatedElsewhereText(name), MessageButtons::Ok, MessageIcon::Warning,
             QStringLiteral("Место занято"));
     return false;
 }
@@ -227,17 +227,17 @@ bool StartScreenRules::TakeSeat(const QString& name)
 bool StartScreenRules::CreatePlayer(const QString& name)
 {
     const FileOutcome outcome =
-        WritePlayerFile(services_.programFolder, name, kNewPlayerMoney, 0.0, 0);
+        writePlayerFile(services_.programFolder, name, kNewPlayerMoney, 0.0, 0);
     if (!outcome.ok) {
         Message(outcome.message, MessageButtons::Ok, MessageIcon::Warning,
                 QStringLiteral("Ошибка записи"));
         return false;
     }
     SharedState& shared = services_.shared;
-    shared.PlayerName = name;
-    shared.PlayerMoney = kNewPlayerMoney;
-    shared.GamesWon = 0.0;
-    shared.GamesLost = 0;
+    shared.playerName = name;
+    shared.playerMoney = kNewPlayerMoney;
+    shared.gamesWon = 0.0;
+    shared.gamesLost = 0;
     return true;
 }
 

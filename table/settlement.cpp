@@ -36,9 +36,9 @@ qint32 MoneyAfter(Outcome outcome, qint32 money, Amount stake)
 {
     switch (outcome) {
     case Outcome::Win:
-        return SaturateToInt32((Amount::fromWhole(money) + stake).toWhole());
+        return saturateToInt32((Amount::fromWhole(money) + stake).toWhole());
     case Outcome::Loss:
-        return SaturateToInt32((Amount::fromWhole(money) - stake).toWhole());
+        return saturateToInt32((Amount::fromWhole(money) - stake).toWhole());
     case Outcome::Push:
         break;
     }

@@ -11,7 +11,7 @@ bool Between(int value, int low, int high)
 
 int UpCardValue(CardCode code)
 {
-    const int rank = CardRank(code);
+    const int rank = cardRank(code);
     if (rank <= 10)
         return rank;
     if (rank <= 13)
@@ -29,8 +29,8 @@ HintAdvice AdviseHint(const HintInput& in)
 
     const int total = in.playerTotal;
     const bool lowTotal = total + 11 < 22;
-    const int first = CardPoints(in.firstCard);
-    const int second = CardPoints(in.secondCard);
+    const int first = cardPoints(in.firstCard);
+    const int second = cardPoints(in.secondCard);
     const bool aceInHand = first == 11 || second == 11;
     const auto eitherCardIs = [&](int a, int b) {
         return first == a || first == b || second == a || second == b;

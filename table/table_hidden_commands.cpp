@@ -46,12 +46,12 @@ void TableRules::RunHiddenCommand()
         typed.clear();
         SwapIdentity();
     } else if (typed == kPeekAtDealerWord && controls_.HoleCovered) {
-        const QString rank = RankText(state_.DealerCards[2]);
+        const QString rank = rankText(state_.DealerCards[2]);
         typed.clear();
         ShowMessage(kDealerCard + rank, kCheaterTitle);
     } else if (typed == kPeekUpcomingWord && !ShoeUsedUp() && !controls_.StripsVisible) {
         // Until a used-up shoe is shuffled and cut, the next card is not known yet.
-        ShowMessage(kNextCard + RankText(CardAtShoePos()), kCheaterTitle);
+        ShowMessage(kNextCard + rankText(CardAtShoePos()), kCheaterTitle);
         typed.clear();
     }
 }
@@ -59,13 +59,13 @@ void TableRules::RunHiddenCommand()
 void TableRules::PickAmount()
 {
     // Cancel, text that is no number, or an amount beyond the money's range changes nothing.
-    const std::optional<Amount> amount = ParseAmount(Ask(kAmountPrompt, kCheaterTitle), format_);
+    const std::optional<Amount> amount = parseAmount(Ask(kAmountPrompt, kCheaterTitle), format_);
     if (!amount)
         return;
     const qint64 whole = amount->toWhole();
     if (whole < std::numeric_limits<qint32>::min() || whole > std::numeric_limits<qint32>::max())
         return;
-    services_.shared.PlayerMoney = qint32(whole);
+    services_.shared.playerMoney = qint32(whole);
 }
 
 void TableRules::SwapIdentity()
@@ -73,10 +73,10 @@ void TableRules::SwapIdentity()
     SharedState& shared = services_.shared;
     // Ask first and write the new file before the old one goes, so that a Cancel or a failed
     // write never loses the player's record.
-    const QString newName = TypedPlayerName(Ask(kNewNamePrompt, kCheaterTitle));
+    const QString newName = typedPlayerName(Ask(kNewNamePrompt, kCheaterTitle));
     if (newName.isEmpty())
         return;
-    if (const QString problem = PlayerNameProblem(services_.programFolder, newName);
+    if (const QString problem = playerNameProblem(services_.programFolder, newName);
         !problem.isEmpty()) {
         ShowMessage(problem, kCheaterTitle);
         return;
@@ -84,11 +84,11 @@ void TableRules::SwapIdentity()
     // The seat moves with the name: the new name's is taken first and the old one given up only
     // once the rename is done, so that no other copy seats the player under either name between.
     if (!services_.seats.take(newName)) {
-        ShowMessage(SeatedElsewhereText(newName), kCheaterTitle);
+        ShowMessage(seatedElsewhereText(newName), kCheaterTitle);
         return;
     }
     const FileOutcome written =
-        WritePlayerFile(services_.programFolder, newName, shared.PlayerMoney, 0.0, 0);
+        writePlayerFile(services_.programFolder, newName, shared.playerMoney, 0.0, 0);
     if (!written.ok) {
         services_.seats.release(newName);
         // Between hands the table may be left as after a failed save on leaving; during a hand
@@ -99,16 +99,16 @@ void TableRules::SwapIdentity()
             CloseTable();
         return;
     }
-    const QString oldName = shared.PlayerName;
-    shared.PlayerName = newName;
+    const QString oldName = shared.playerName;
+    shared.playerName = newName;
     controls_.NameLabel = newName;
-    shared.GamesWon = 0.0;
-    shared.GamesLost = 0;
+    shared.gamesWon = 0.0;
+    shared.gamesLost = 0;
     // A new name that differs in letter case only is the old file itself where the file system
     // ignores case: deleting the old name would delete the file just written.
-    if (!SameFile(PlayerFilePath(services_.programFolder, oldName),
-                  PlayerFilePath(services_.programFolder, newName))) {
-        const FileOutcome deleted = DeletePlayerFile(services_.programFolder, oldName);
+    if (!sameFile(playerFilePath(services_.programFolder, oldName),
+                  playerFilePath(services_.programFolder, newName))) {
+        const FileOutcome deleted = deletePlayerFile(services_.programFolder, oldName);
         if (!deleted.ok)
             ShowMessage(deleted.message, kCheaterTitle);
     }

@@ -33,10 +33,10 @@ void TableRules::PlaceBet()
     controls_.OutcomeLabel.clear();
     state_.Insured = false;
     const QString answer = Ask(kBetPrompt, kBetTitle);
-    const std::optional<Amount> stake = ParseAmount(answer, format_);
+    const std::optional<Amount> stake = parseAmount(answer, format_);
     if (stake && *stake >= Amount::fromWhole(kMinimumStake) &&
         *stake <= Amount::fromWhole(kMaximumStake) &&
-        *stake <= Amount::fromWhole(services_.shared.PlayerMoney)) {
+        *stake <= Amount::fromWhole(services_.shared.playerMoney)) {
         state_.PlacedStake = *stake;
         SetBet(*stake);
         controls_.ShownStake = *stake;
@@ -78,12 +78,12 @@ void TableRules::DealHand()
     PlayerDraw(1);
     PlayerDraw(2);
     SetEnabled(TableButton::Split,
-               CardRank(state_.PlayerCards[1]) == CardRank(state_.PlayerCards[2]));
+               cardRank(state_.PlayerCards[1]) == cardRank(state_.PlayerCards[2]));
     SetEnabled(TableButton::Hit, true);
     SetEnabled(TableButton::Stay, true);
     DealerDraw(1);
     DealerDraw(2);
-    if (services_.shared.HintEnabled)
+    if (services_.shared.hintEnabled)
         ShowHint();
     controls_.HoleCovered = true;
 }
@@ -162,13 +162,13 @@ void TableRules::Settle()
         EndHand();
         return;
     }
-    shared.PlayerMoney = MoneyAfter(outcome, shared.PlayerMoney, stake);
+    shared.playerMoney = MoneyAfter(outcome, shared.playerMoney, stake);
     if (outcome == Outcome::Win) {
         controls_.OutcomeLabel = kWin;
-        shared.GamesWon = WonCount(shared.GamesWon) + 1;
+        shared.gamesWon = wonCount(shared.gamesWon) + 1;
     } else {
         controls_.OutcomeLabel = kLoss;
-        shared.GamesLost = SaturateToInt32(qint64(shared.GamesLost) + 1);
+        shared.gamesLost = saturateToInt32(qint64(shared.gamesLost) + 1);
     }
     SetBet(Amount());
     controls_.HoleCovered = false;
@@ -183,7 +183,7 @@ void TableRules::EndHand()
     }
     controls_.BustTimerEnabled = false;
     DisableActions();
-    if (services_.shared.PlayerMoney <= 0)
+    if (services_.shared.playerMoney <= 0)
         Leave();
     SetBet(Amount());
 }

@@ -29,8 +29,8 @@ void TableRules::load()
     state_ = TableState();
     controls_ = TableControls();
     services_.random.seedFromClock();
-    controls_.NameLabel = services_.shared.PlayerName;
-    state_.Deck = services_.shared.CardTable;
+    controls_.NameLabel = services_.shared.playerName;
+    state_.Deck = services_.shared.cardTable;
     SetBet(Amount());
     Shuffle();
 }
@@ -80,7 +80,7 @@ void TableRules::clickStrip(int index)
 
 void TableRules::tickMoneyTimer()
 {
-    controls_.ShownMoney = services_.shared.PlayerMoney;
+    controls_.ShownMoney = services_.shared.playerMoney;
 }
 
 void TableRules::tickButtonsTimer()
@@ -120,11 +120,11 @@ void TableRules::tickTypingTimer()
 void TableRules::Shuffle()
 {
     RandomSource& random = services_.random;
-    const int swaps = int(RoundHalfEven(200.0f * random.next() + 10.0f));
+    const int swaps = int(roundHalfEven(200.0f * random.next() + 10.0f));
     for (int n = 0; n < swaps; ++n) {
         const float a = 51.0f * random.next() + 1.0f;
         const float b = 51.0f * random.next() + 1.0f;
-        std::swap(state_.Deck[int(RoundHalfEven(a))], state_.Deck[int(RoundHalfEven(b))]);
+        std::swap(state_.Deck[int(roundHalfEven(a))], state_.Deck[int(roundHalfEven(b))]);
     }
     controls_.StripsVisible = true;
 }
@@ -168,7 +168,7 @@ void TableRules::PlayerDraw(int slot)
     state_.ShoePos += 1;
     if (state_.PlayerTotal > 21)
         state_.PlayerTotal = RecountTotal(state_.PlayerCards, state_.PlayerCardCount);
-    if (services_.shared.HintEnabled)
+    if (services_.shared.hintEnabled)
         ShowHint();
 }
 
@@ -182,7 +182,7 @@ void TableRules::DealerDraw(int slot)
     // An ace in a later place drops the insurance without a question.
     if (slot == 1)
         OfferInsurance(card);
-    else if (IsAce(card))
+    else if (isAce(card))
         state_.Insured = false;
     state_.DealerCards[slot] = card;
     state_.ShoePos += 1;
@@ -197,11 +197,11 @@ void TableRules::Leave()
 {
     SharedState& shared = services_.shared;
     const FileOutcome written =
-        WritePlayerFile(services_.programFolder, shared.PlayerName, shared.PlayerMoney,
-                        shared.GamesWon, shared.GamesLost);
-    if (shared.PlayerMoney <= 0) {
+        writePlayerFile(services_.programFolder, shared.playerName, shared.playerMoney,
+                        shared.gamesWon, shared.gamesLost);
+    if (shared.playerMoney <= 0) {
         // The money is gone: the player's file goes, and the visit ends whatever the disk says.
-        const FileOutcome deleted = DeletePlayerFile(services_.programFolder, shared.PlayerName);
+        const FileOutcome deleted = deletePlayerFile(services_.programFolder, shared.playerName);
         if (!deleted.ok)
             ShowMessage(deleted.message, kSaveFailedTitle);
     } else if (!written.ok && !AgreesToLeaveUnsaved(written.message, kSaveFailedTitle)) {
@@ -213,7 +213,7 @@ void TableRules::Leave()
 void TableRules::CloseTable()
 {
     // Saved, deleted or left unsaved: the player may sit down at another copy's table now.
-    services_.seats.release(services_.shared.PlayerName);
+    services_.seats.release(services_.shared.playerName);
     services_.screens.showScreen(Screen::Start);
     services_.screens.closeScreen(Screen::Table);
 }
@@ -234,7 +234,7 @@ bool TableRules::AgreesToLeaveUnsaved(const QString& failure, const QString& tit
 
 void TableRules::OfferInsurance(CardCode firstDealerCard)
 {
-    if (!IsAce(firstDealerCard))
+    if (!isAce(firstDealerCard))
         return;
     Changed();
     const MessageAnswer answer = services_.dialogs.message(
@@ -261,8 +261,8 @@ QString TableRules::Ask(const QString& text, const QString& title)
 
 void TableRules::ChangeMoneyBy(qint64 dollars)
 {
-    qint32& money = services_.shared.PlayerMoney;
-    money = SaturateToInt32(qint64(money) + dollars);
+    qint32& money = services_.shared.playerMoney;
+    money = saturateToInt32(qint64(money) + dollars);
 }
 
 bool TableRules::DoubleOffered() const
@@ -300,7 +300,7 @@ QString TableRules::moneyCaption() const
 QString TableRules::stakeCaption() const
 {
     const auto stake = controls_.ShownStake;
-    return stake ? AmountText(*stake, format_) + kDollarSuffix : QString();
+    return stake ? amountText(*stake, format_) + kDollarSuffix : QString();
 }
 
 void TableRules::Changed()

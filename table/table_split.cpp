@@ -47,7 +47,7 @@ void TableRules::PlaySplitHand(int hand)
     controls_.HoleCovered = true;
 
     controls_.PlayerSlots[1] = player.First;
-    state_.PlayerTotal = CardPoints(player.First);
+    state_.PlayerTotal = cardPoints(player.First);
     state_.PlayerCards[1] = player.First;
     controls_.PlayerSlots[2] = player.Second;
     state_.PlayerTotal = AddCardToTotal(state_.PlayerTotal, player.Second);
@@ -58,7 +58,7 @@ void TableRules::PlaySplitHand(int hand)
     SetEnabled(TableButton::Split, false);
 
     controls_.DealerSlots[1] = dealer.First;
-    state_.DealerTotal = CardPoints(dealer.First);
+    state_.DealerTotal = cardPoints(dealer.First);
     OfferInsurance(dealer.First);
     state_.DealerCards[1] = dealer.First;
     // The covered card never touches the insurance, whatever it is.

@@ -142,7 +142,7 @@ QString PlayerSlotName(int slot)
 // пик". Set only on a change, since every new name is announced.
 void TellCard(QLabel* picture, const QString& place, CardCode card)
 {
-    const QString name = card == kNoCard ? place : place + QStringLiteral(": ") + CardName(card);
+    const QString name = card == kNoCard ? place : place + QStringLiteral(": ") + cardName(card);
     if (picture->accessibleName() != name)
         picture->setAccessibleName(name);
 }

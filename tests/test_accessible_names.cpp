@@ -83,8 +83,8 @@ void TestAccessibleNames::everyControlHasARussianName()
 {
     QTemporaryDir folder;
     SharedState shared;
-    shared.CardTable = BuildCardTable();
-    shared.PlayerName = QStringLiteral("Анна");
+    shared.cardTable = buildCardTable();
+    shared.playerName = QStringLiteral("Анна");
     ScriptedDialogs dialogs;
     ScriptedEventPump pump;
     RecordingScreens screens;

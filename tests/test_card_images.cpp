@@ -31,7 +31,7 @@ void TestCardImages::everyCardHasItsImage()
     QFETCH(qreal, ratio);
     QFETCH(QSize, pixels);
     QSet<QByteArray> faces;
-    for (CardCode code : BuildCardTable()) {
+    for (CardCode code : buildCardTable()) {
         const QPixmap image = LoadCardImage(code, ratio);
         QCOMPARE(image.size(), pixels);
         QCOMPARE(image.devicePixelRatio(), ratio);

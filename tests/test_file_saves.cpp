@@ -50,7 +50,7 @@ QString FileName(Writer writer)
 Save RunWriter(Writer writer, const QString& folder)
 {
     if (writer == Writer::PlayerFile) {
-        const FileOutcome outcome = WritePlayerFile(folder, kPlayer, 1000, 0.0, 0);
+        const FileOutcome outcome = writePlayerFile(folder, kPlayer, 1000, 0.0, 0);
         return {outcome.ok, outcome.message};
     }
     QImage back(10, 15, QImage::Format_RGB32);

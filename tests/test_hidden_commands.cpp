@@ -70,7 +70,7 @@ void TestHiddenCommands::moneyWordsAddMoney()
     QFETCH(qint32, after);
     TableFixture table({}, money);
     table.typeKeys(typed);
-    QCOMPARE(table.shared.PlayerMoney, after);
+    QCOMPARE(table.shared.playerMoney, after);
     QVERIFY(table.state().TypedKeys.isEmpty());
 }
 
@@ -79,15 +79,15 @@ void TestHiddenCommands::lettersTypedBeforeAWordSpoilIt()
     // Words are not searched inside longer text; a key that is no kept letter starts afresh.
     TableFixture table;
     table.typeKeys(QStringLiteral("ASMALLCHIPSPLEASE"));
-    QCOMPARE(table.shared.PlayerMoney, 1000);
+    QCOMPARE(table.shared.playerMoney, 1000);
     QCOMPARE(table.state().TypedKeys, QStringLiteral("ASMALLCHIPSPLEASE"));
     table.typeKeys(QStringLiteral("1SMALLCHIPSPLEASE"));
-    QCOMPARE(table.shared.PlayerMoney, 3000);
+    QCOMPARE(table.shared.playerMoney, 3000);
     table.typeKeys(QStringLiteral("SMALL CHIPSPLEASE"));
-    QCOMPARE(table.shared.PlayerMoney, 3000);
+    QCOMPARE(table.shared.playerMoney, 3000);
     QCOMPARE(table.state().TypedKeys, QStringLiteral("CHIPSPLEASE"));
     table.typeKeys(QStringLiteral("ЯSMALLCHIPSPLEASE"));
-    QCOMPARE(table.shared.PlayerMoney, 5000);
+    QCOMPARE(table.shared.playerMoney, 5000);
 }
 
 void TestHiddenCommands::nineteenthLetterEmptiesTheBuffer()
@@ -138,7 +138,7 @@ void TestHiddenCommands::pickYourAmountSetsTheMoney()
     table.typeKeys(QStringLiteral("PICKYOURAMOUNT"));
     QCOMPARE(table.dialogs.log().front().text, QStringLiteral("Сколько денег ВЫ хотите?"));
     QCOMPARE(table.dialogs.log().front().title, QStringLiteral("Cheater"));
-    QCOMPARE(table.shared.PlayerMoney, money);
+    QCOMPARE(table.shared.playerMoney, money);
     QVERIFY(table.state().TypedKeys.isEmpty());
 }
 
@@ -239,11 +239,11 @@ void TestHiddenCommands::swapIdentityRenamesThePlayer()
     QFETCH(QString, stored);
     QFETCH(bool, linked);
     TableFixture table;
-    table.shared.PlayerMoney = 777;
-    table.shared.GamesWon = 3.0;
-    table.shared.GamesLost = 2;
+    table.shared.playerMoney = 777;
+    table.shared.gamesWon = 3.0;
+    table.shared.gamesLost = 2;
     const QString oldFile = table.playerFile();
-    const QString newFile = PlayerFilePath(table.folder.path(), stored);
+    const QString newFile = playerFilePath(table.folder.path(), stored);
     if (linked)
         QCOMPARE(
             link(QFile::encodeName(oldFile).constData(), QFile::encodeName(newFile).constData()),
@@ -252,10 +252,10 @@ void TestHiddenCommands::swapIdentityRenamesThePlayer()
     table.typeKeys(QStringLiteral("SWAPIDENTITY"));
     QCOMPARE(table.dialogs.log().front().text, QStringLiteral("Введите ВАШЕ новое имя"));
     QCOMPARE(table.dialogs.log().size(), std::size_t(1));
-    QCOMPARE(table.shared.PlayerName, stored);
+    QCOMPARE(table.shared.playerName, stored);
     QCOMPARE(table.controls().NameLabel, stored);
-    QCOMPARE(WonCount(table.shared.GamesWon), 0.0);
-    QCOMPARE(table.shared.GamesLost, 0);
+    QCOMPARE(wonCount(table.shared.gamesWon), 0.0);
+    QCOMPARE(table.shared.gamesLost, 0);
     QCOMPARE(FileBytes(newFile), QByteArray("777\r\n0\r\n0\r\n"));
     QCOMPARE(QDir(table.folder.path()).entryList(QDir::Files),
              QStringList{stored + kPlayerFileSuffix});
@@ -300,7 +300,7 @@ void TestHiddenCommands::swapIdentityMovesTheSeat()
 
     QVERIFY(table.dialogs.exhausted());
     const QString name = seatedElsewhere || unwritable ? QStringLiteral("Анна") : answer;
-    QCOMPARE(table.shared.PlayerName, name);
+    QCOMPARE(table.shared.playerName, name);
     if (seatedElsewhere) {
         QCOMPARE(table.dialogs.log().size(), std::size_t(2));
         QCOMPARE(table.dialogs.log()[1].text,
@@ -341,16 +341,16 @@ void TestHiddenCommands::swapIdentityKeepsEverythingWhenRefused()
     QFETCH(QString, answer);
     QFETCH(bool, message);
     TableFixture table;
-    table.shared.GamesWon = 3.0;
+    table.shared.gamesWon = 3.0;
     const QByteArray before = FileBytes(table.playerFile());
     table.dialogs.expectPrompt(QStringLiteral("Введите ВАШЕ новое имя"), answer);
     if (message)
         table.dialogs.expectMessage(QString()); // why the name cannot be taken
     table.typeKeys(QStringLiteral("SWAPIDENTITY"));
     QVERIFY(table.dialogs.exhausted());
-    QCOMPARE(table.shared.PlayerName, QStringLiteral("Анна"));
+    QCOMPARE(table.shared.playerName, QStringLiteral("Анна"));
     QCOMPARE(table.controls().NameLabel, QStringLiteral("Анна"));
-    QCOMPARE(WonCount(table.shared.GamesWon), 3.0);
+    QCOMPARE(wonCount(table.shared.gamesWon), 3.0);
     QCOMPARE(FileBytes(table.playerFile()), before);
     QCOMPARE(QDir(table.folder.path()).entryList(QDir::Files).size(), 1);
 }
@@ -402,7 +402,7 @@ void TestHiddenCommands::swapIdentityThatCannotSaveAsksWhetherToLeave()
     QCOMPARE(told.buttons, duringHand ? MessageButtons::Ok : MessageButtons::YesNo);
     QCOMPARE(told.title, QStringLiteral("Cheater"));
     QCOMPARE(table.screens.closed(Screen::Table), leaves);
-    QCOMPARE(table.shared.PlayerName, QStringLiteral("Анна"));
+    QCOMPARE(table.shared.playerName, QStringLiteral("Анна"));
     QCOMPARE(table.controls().NameLabel, QStringLiteral("Анна"));
     QCOMPARE(FileBytes(table.playerFile()), before);
     QCOMPARE(QDir(table.folder.path()).entryList(QDir::Files), QStringList{"Анна.mvg"});

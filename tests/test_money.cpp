@@ -87,7 +87,7 @@ void MoneyTest::halfToEven()
     QFETCH(qint64, ticks);
     QFETCH(qint64, whole);
     QCOMPARE(Amount::fromTicks(ticks).toWhole(), whole);
-    QCOMPARE(RoundHalfEven(double(ticks) / Amount::kTicksPerUnit), double(whole));
+    QCOMPARE(roundHalfEven(double(ticks) / Amount::kTicksPerUnit), double(whole));
 }
 
 void MoneyTest::halving_data()
@@ -166,7 +166,7 @@ void MoneyTest::saturateToInt32()
     // Money too large for the player's 32-bit purse stops at the edge instead of wrapping.
     QFETCH(qint64, value);
     QFETCH(qint32, result);
-    QCOMPARE(SaturateToInt32(value), result);
+    QCOMPARE(::saturateToInt32(value), result);
 }
 
 void MoneyTest::parseAmount_data()
@@ -219,8 +219,8 @@ void MoneyTest::parseAmount()
     QFETCH(QString, commaText);
     QFETCH(QString, periodText);
     QFETCH(std::optional<Amount>, amount);
-    QCOMPARE(Shown(ParseAmount(commaText, kComma)), Shown(amount));
-    QCOMPARE(Shown(ParseAmount(periodText, kPeriod)), Shown(amount));
+    QCOMPARE(Shown(::parseAmount(commaText, kComma)), Shown(amount));
+    QCOMPARE(Shown(::parseAmount(periodText, kPeriod)), Shown(amount));
 }
 
 void MoneyTest::amountText_data()
@@ -255,10 +255,10 @@ void MoneyTest::amountText()
     QFETCH(QString, commaText);
     QFETCH(QString, periodText);
     const Amount amount = Amount::fromTicks(ticks);
-    QCOMPARE(AmountText(amount, kComma), commaText);
-    QCOMPARE(AmountText(amount, kPeriod), periodText);
-    QCOMPARE(Shown(ParseAmount(commaText, kComma)), Shown(amount));
-    QCOMPARE(Shown(ParseAmount(periodText, kPeriod)), Shown(amount));
+    QCOMPARE(::amountText(amount, kComma), commaText);
+    QCOMPARE(::amountText(amount, kPeriod), periodText);
+    QCOMPARE(Shown(::parseAmount(commaText, kComma)), Shown(amount));
+    QCOMPARE(Shown(::parseAmount(periodText, kPeriod)), Shown(amount));
 }
 
 void MoneyTest::amountTextInOtherScripts_data()
@@ -283,8 +283,8 @@ void MoneyTest::amountTextInOtherScripts()
     QFETCH(qint64, ticks);
     QFETCH(QString, text);
     const QLocale shownIn(locale);
-    QCOMPARE(AmountText(Amount::fromTicks(ticks), shownIn), text);
-    QCOMPARE(Shown(ParseAmount(text, shownIn)), QString::number(ticks));
+    QCOMPARE(::amountText(Amount::fromTicks(ticks), shownIn), text);
+    QCOMPARE(Shown(::parseAmount(text, shownIn)), QString::number(ticks));
 }
 
 void MoneyTest::decimalText_data()
@@ -320,8 +320,8 @@ void MoneyTest::decimalText()
     QFETCH(double, value);
     QFETCH(QString, commaText);
     QFETCH(QString, periodText);
-    QCOMPARE(DecimalText(value, kComma), commaText);
-    QCOMPARE(DecimalText(value, kPeriod), periodText);
+    QCOMPARE(::decimalText(value, kComma), commaText);
+    QCOMPARE(::decimalText(value, kPeriod), periodText);
 }
 
 QTEST_APPLESS_MAIN(MoneyTest)

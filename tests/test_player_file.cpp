@@ -33,9 +33,9 @@ const std::optional<double> kNoValue;
 SharedState PlayerWithHistory()
 {
     SharedState state;
-    state.PlayerMoney = 100;
-    state.GamesWon = 3;
-    state.GamesLost = 2;
+    state.playerMoney = 100;
+    state.gamesWon = 3;
+    state.gamesLost = 2;
     return state;
 }
 
@@ -134,9 +134,9 @@ void PlayerFileTest::newPlayerFile()
     // A new player's file is named after the player and holds the starting purse and no hands.
     Folders folders;
     const QString name = QStringLiteral("Анна");
-    QCOMPARE(PlayerFilePath(folders.game, name), folders.inGame(QStringLiteral("Анна.mvg")));
+    QCOMPARE(playerFilePath(folders.game, name), folders.inGame(QStringLiteral("Анна.mvg")));
 
-    const FileOutcome outcome = WritePlayerFile(folders.game, name, 1000, 0.0, 0);
+    const FileOutcome outcome = writePlayerFile(folders.game, name, 1000, 0.0, 0);
     QVERIFY2(outcome.ok, qPrintable(outcome.message));
     QCOMPARE(folders.filesUnderRoot(), QStringList{QStringLiteral("game/Анна.mvg")});
     QCOMPARE(FileBytes(folders.inGame(QStringLiteral("Анна.mvg"))),
@@ -173,9 +173,9 @@ void PlayerFileTest::writtenLines()
     QFETCH(qint32, lost);
     QFETCH(QByteArray, bytes);
     Folders folders;
-    QVERIFY(WritePlayerFile(folders.game, QStringLiteral("Пётр"), money, won, lost).ok);
+    QVERIFY(writePlayerFile(folders.game, QStringLiteral("Пётр"), money, won, lost).ok);
     QCOMPARE(FileBytes(folders.inGame(QStringLiteral("Пётр.mvg"))), bytes);
-    QCOMPARE(PlayerFileContents(money, won, lost), bytes);
+    QCOMPARE(playerFileContents(money, won, lost), bytes);
 }
 
 void PlayerFileTest::readPlayerFile_data()
@@ -248,10 +248,10 @@ void PlayerFileTest::readPlayerFile()
         QVERIFY(WriteBytes(path, bytes));
 
     SharedState state = PlayerWithHistory();
-    ReadPlayerFile(path, state);
-    QCOMPARE(state.PlayerMoney, money);
-    QCOMPARE(state.GamesWon, won);
-    QCOMPARE(state.GamesLost, lost);
+    ::readPlayerFile(path, state);
+    QCOMPARE(state.playerMoney, money);
+    QCOMPARE(state.gamesWon, won);
+    QCOMPARE(state.gamesLost, lost);
 }
 
 void PlayerFileTest::onlyRegularFilesAreRead_data()
@@ -283,10 +283,10 @@ void PlayerFileTest::onlyRegularFilesAreRead()
     }
 
     SharedState state = PlayerWithHistory();
-    ReadPlayerFile(path, state);
-    QCOMPARE(state.PlayerMoney, 100);
-    QCOMPARE(state.GamesWon, std::optional<double>(3));
-    QCOMPARE(state.GamesLost, 2);
+    ::readPlayerFile(path, state);
+    QCOMPARE(state.playerMoney, 100);
+    QCOMPARE(state.gamesWon, std::optional<double>(3));
+    QCOMPARE(state.gamesLost, 2);
 }
 
 void PlayerFileTest::hugeFileReadsLikeASmallOne()
@@ -301,10 +301,10 @@ void PlayerFileTest::hugeFileReadsLikeASmallOne()
     file.close();
 
     SharedState state = PlayerWithHistory();
-    ReadPlayerFile(path, state);
-    QCOMPARE(state.PlayerMoney, 500);
-    QCOMPARE(state.GamesWon, std::optional<double>(7));
-    QCOMPARE(state.GamesLost, 2);
+    ::readPlayerFile(path, state);
+    QCOMPARE(state.playerMoney, 500);
+    QCOMPARE(state.gamesWon, std::optional<double>(7));
+    QCOMPARE(state.gamesLost, 2);
 }
 
 void PlayerFileTest::garbageNeverGivesAnUnwritableWonCount()
@@ -325,9 +325,9 @@ void PlayerFileTest::garbageNeverGivesAnUnwritableWonCount()
         }
         QVERIFY(WriteBytes(path, bytes));
         SharedState state = PlayerWithHistory();
-        ReadPlayerFile(path, state);
-        if (state.GamesWon)
-            QVERIFY2(std::isfinite(*state.GamesWon), qPrintable(QString::number(round)));
+        ::readPlayerFile(path, state);
+        if (state.gamesWon)
+            QVERIFY2(std::isfinite(*state.gamesWon), qPrintable(QString::number(round)));
     }
 }
 
@@ -336,19 +336,19 @@ void PlayerFileTest::emptyWonLineSurvivesSaving()
     // A won count without a value stays without one when saved, and a won hand makes it 1.
     Folders folders;
     const QString name = QStringLiteral("Анна");
-    const QString path = PlayerFilePath(folders.game, name);
+    const QString path = playerFilePath(folders.game, name);
     QVERIFY(WriteBytes(path, "700\r\n\r\n4\r\n"));
 
     SharedState state = PlayerWithHistory();
-    ReadPlayerFile(path, state);
-    QCOMPARE(state.GamesWon, kNoValue);
+    ::readPlayerFile(path, state);
+    QCOMPARE(state.gamesWon, kNoValue);
     QVERIFY(
-        WritePlayerFile(folders.game, name, state.PlayerMoney, state.GamesWon, state.GamesLost).ok);
+        writePlayerFile(folders.game, name, state.playerMoney, state.gamesWon, state.gamesLost).ok);
     QCOMPARE(FileBytes(path), QByteArray("700\r\n\r\n4\r\n"));
 
-    state.GamesWon = WonCount(state.GamesWon) + 1;
+    state.gamesWon = wonCount(state.gamesWon) + 1;
     QVERIFY(
-        WritePlayerFile(folders.game, name, state.PlayerMoney, state.GamesWon, state.GamesLost).ok);
+        writePlayerFile(folders.game, name, state.playerMoney, state.gamesWon, state.gamesLost).ok);
     QCOMPARE(FileBytes(path), QByteArray("700\r\n1\r\n4\r\n"));
 }
 
@@ -398,7 +398,7 @@ void PlayerFileTest::playerNameProblem()
     QFETCH(QString, name);
     QFETCH(bool, refused);
     Folders folders;
-    const QString problem = PlayerNameProblem(folders.game, name);
+    const QString problem = ::playerNameProblem(folders.game, name);
     QCOMPARE(!problem.isEmpty(), refused);
     if (refused)
         QVERIFY2(problem.contains(QRegularExpression(QStringLiteral("[а-яА-Я]"))),
@@ -448,8 +448,8 @@ void PlayerFileTest::typedNamesThatLookAlike()
     QFETCH(QString, typed);
     QFETCH(QString, stored);
     Folders folders;
-    const QString name = TypedPlayerName(typed);
-    const QString problem = PlayerNameProblem(folders.game, name);
+    const QString name = typedPlayerName(typed);
+    const QString problem = ::playerNameProblem(folders.game, name);
     if (stored.isEmpty()) {
         QVERIFY2(problem.contains(QRegularExpression(QStringLiteral("[а-яА-Я]"))),
                  qPrintable(problem));
@@ -457,7 +457,7 @@ void PlayerFileTest::typedNamesThatLookAlike()
     }
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(name, stored);
-    QVERIFY(WritePlayerFile(folders.game, name, 1000, 0.0, 0).ok);
+    QVERIFY(writePlayerFile(folders.game, name, 1000, 0.0, 0).ok);
     QCOMPARE(QDir(folders.game).entryList(QDir::Files), QStringList{stored + kPlayerFileSuffix});
 }
 
@@ -487,19 +487,19 @@ void PlayerFileTest::namesAtTheLimitSaveAgainAndAgain()
     while (QFile::encodeName(name).size() < budget)
         name += QLatin1Char('a');
 
-    QCOMPARE(PlayerNameProblem(folders.game, name), QString());
-    QVERIFY(!PlayerNameProblem(folders.game, name + QLatin1Char('a')).isEmpty());
+    QCOMPARE(::playerNameProblem(folders.game, name), QString());
+    QVERIFY(!::playerNameProblem(folders.game, name + QLatin1Char('a')).isEmpty());
     for (const qint32 money : {1000, 1200}) {
-        const FileOutcome outcome = WritePlayerFile(folders.game, name, money, 1.0, 2);
+        const FileOutcome outcome = writePlayerFile(folders.game, name, money, 1.0, 2);
         QVERIFY2(outcome.ok, qPrintable(outcome.message));
-        QCOMPARE(FileBytes(PlayerFilePath(folders.game, name)),
+        QCOMPARE(FileBytes(playerFilePath(folders.game, name)),
                  QByteArray::number(money) + "\r\n1\r\n2\r\n");
     }
     // A link in the file's place is replaced through a temporary file of the same length.
-    const QString place = PlayerFilePath(folders.game, name);
+    const QString place = playerFilePath(folders.game, name);
     QVERIFY(QFile::remove(place));
     QVERIFY(QFile::link(folders.root.filePath(QStringLiteral("gone.mvg")), place));
-    const FileOutcome overLink = WritePlayerFile(folders.game, name, 1400, 1.0, 2);
+    const FileOutcome overLink = writePlayerFile(folders.game, name, 1400, 1.0, 2);
     QVERIFY2(overLink.ok, qPrintable(overLink.message));
     QVERIFY(!QFileInfo(place).isSymLink());
     QCOMPARE(FileBytes(place), QByteArray("1400\r\n1\r\n2\r\n"));
@@ -513,10 +513,10 @@ void PlayerFileTest::listedNameTooLongToSaveAgainSaysSo()
     // hand) is read but cannot be saved over; the message names the reason.
     Folders folders;
     const QString name(250, QLatin1Char('b'));
-    const QString path = PlayerFilePath(folders.game, name);
+    const QString path = playerFilePath(folders.game, name);
     QVERIFY(WriteBytes(path, "250\r\n3\r\n1\r\n"));
 
-    const FileOutcome outcome = WritePlayerFile(folders.game, name, 1000, 0.0, 0);
+    const FileOutcome outcome = writePlayerFile(folders.game, name, 1000, 0.0, 0);
 
     QVERIFY(!outcome.ok);
     QVERIFY2(outcome.message.endsWith(QStringLiteral(": слишком длинное имя файла.")),
@@ -532,7 +532,7 @@ void PlayerFileTest::writeIntoMissingFolderFails()
     // player.
     Folders folders;
     const QString missing = folders.root.filePath(QStringLiteral("no such folder"));
-    const FileOutcome outcome = WritePlayerFile(missing, QStringLiteral("Анна"), 1000, 0.0, 0);
+    const FileOutcome outcome = writePlayerFile(missing, QStringLiteral("Анна"), 1000, 0.0, 0);
     QVERIFY(!outcome.ok);
     QVERIFY2(outcome.message.contains(QStringLiteral("Анна")), qPrintable(outcome.message));
     QVERIFY2(outcome.message.contains(QRegularExpression(QStringLiteral("[а-яА-Я]{4}"))),
@@ -546,7 +546,7 @@ void PlayerFileTest::writeReplacesTheWholeFile()
     Folders folders;
     const QString path = folders.inGame(QStringLiteral("Анна.mvg"));
     QVERIFY(WriteBytes(path, "123456789\r\n123456789\r\n123456789\r\nextra\r\n"));
-    QVERIFY(WritePlayerFile(folders.game, QStringLiteral("Анна"), 5, 1.0, 2).ok);
+    QVERIFY(writePlayerFile(folders.game, QStringLiteral("Анна"), 5, 1.0, 2).ok);
     QCOMPARE(FileBytes(path), QByteArray("5\r\n1\r\n2\r\n"));
     QCOMPARE(folders.filesUnderRoot(), QStringList{QStringLiteral("game/Анна.mvg")});
 }
@@ -575,12 +575,12 @@ void PlayerFileTest::pathNamesAreRefused()
     QVERIFY(WriteBytes(folders.root.filePath(target), "1\r\n2\r\n3\r\n"));
     const QStringList before = folders.snapshot();
 
-    const FileOutcome written = WritePlayerFile(folders.game, name, 1000, 0.0, 0);
+    const FileOutcome written = writePlayerFile(folders.game, name, 1000, 0.0, 0);
     QVERIFY(!written.ok);
     QVERIFY(!written.message.isEmpty());
     QCOMPARE(folders.snapshot(), before);
 
-    const FileOutcome deleted = DeletePlayerFile(folders.game, name);
+    const FileOutcome deleted = deletePlayerFile(folders.game, name);
     QVERIFY(!deleted.ok);
     QVERIFY(!deleted.message.isEmpty());
     QCOMPARE(folders.snapshot(), before);
@@ -594,12 +594,12 @@ void PlayerFileTest::deleteRemovesExactlyThatFile()
                                 QStringLiteral("Анна.mvg.bak"), QStringLiteral("Анна")})
         QVERIFY(WriteBytes(folders.inGame(file), "1\r\n2\r\n3\r\n"));
 
-    QVERIFY(DeletePlayerFile(folders.game, QStringLiteral("*")).ok);
+    QVERIFY(deletePlayerFile(folders.game, QStringLiteral("*")).ok);
     QCOMPARE(folders.filesUnderRoot(),
              (QStringList{QStringLiteral("game/Анна"), QStringLiteral("game/Анна.mvg"),
                           QStringLiteral("game/Анна.mvg.bak")}));
 
-    QVERIFY(DeletePlayerFile(folders.game, QStringLiteral("Анна")).ok);
+    QVERIFY(deletePlayerFile(folders.game, QStringLiteral("Анна")).ok);
     QCOMPARE(folders.filesUnderRoot(),
              (QStringList{QStringLiteral("game/Анна"), QStringLiteral("game/Анна.mvg.bak")}));
 }
@@ -615,14 +615,14 @@ void PlayerFileTest::nameStartingWithAColonStaysInTheFolder()
     const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
     QVERIFY(QDir::setCurrent(elsewhere));
     const QString name = QStringLiteral(":Борис");
-    QCOMPARE(PlayerNameProblem(folders.game, name), QString());
+    QCOMPARE(::playerNameProblem(folders.game, name), QString());
 
-    QVERIFY(WritePlayerFile(folders.game, name, 700, 1.0, 2).ok);
+    QVERIFY(writePlayerFile(folders.game, name, 700, 1.0, 2).ok);
     QCOMPARE(folders.filesUnderRoot(), QStringList{QStringLiteral("game/:Борис.mvg")});
     SharedState state;
-    ReadPlayerFile(PlayerFilePath(folders.game, name), state);
-    QCOMPARE(state.PlayerMoney, 700);
-    QVERIFY(DeletePlayerFile(folders.game, name).ok);
+    ::readPlayerFile(playerFilePath(folders.game, name), state);
+    QCOMPARE(state.playerMoney, 700);
+    QVERIFY(deletePlayerFile(folders.game, name).ok);
     QCOMPARE(folders.filesUnderRoot(), QStringList());
 }
 
@@ -630,7 +630,7 @@ void PlayerFileTest::deleteOfAFileAlreadyGoneSucceeds()
 {
     // Another copy of the game may have deleted the player first; that is not an error.
     Folders folders;
-    const FileOutcome outcome = DeletePlayerFile(folders.game, QStringLiteral("Анна"));
+    const FileOutcome outcome = deletePlayerFile(folders.game, QStringLiteral("Анна"));
     QVERIFY2(outcome.ok, qPrintable(outcome.message));
 }
 
@@ -648,7 +648,7 @@ void PlayerFileTest::deleteInAReadOnlyFolderSaysWhy()
     if (!user.unavailable().isEmpty())
         QSKIP(qPrintable(user.unavailable()));
 
-    const FileOutcome outcome = DeletePlayerFile(folders.game, QStringLiteral("Анна"));
+    const FileOutcome outcome = deletePlayerFile(folders.game, QStringLiteral("Анна"));
 
     QVERIFY(!outcome.ok);
     QCOMPARE(outcome.message,
@@ -666,8 +666,8 @@ void PlayerFileTest::deleteRemovesALinkNotItsTarget()
     QVERIFY(QFile::link(folders.root.filePath(QStringLiteral("gone.mvg")),
                         folders.inGame(QStringLiteral("Борис.mvg"))));
 
-    QVERIFY(DeletePlayerFile(folders.game, QStringLiteral("Анна")).ok);
-    QVERIFY(DeletePlayerFile(folders.game, QStringLiteral("Борис")).ok);
+    QVERIFY(deletePlayerFile(folders.game, QStringLiteral("Анна")).ok);
+    QVERIFY(deletePlayerFile(folders.game, QStringLiteral("Борис")).ok);
 
     QCOMPARE(QDir(folders.game).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
              QStringList());
@@ -712,8 +712,8 @@ void PlayerFileTest::sameFileIsOneFileUnderTwoNames()
     else if (made == QLatin1String("file"))
         QVERIFY(WriteBytes(other, "1\r\n2\r\n3\r\n"));
 
-    QCOMPARE(SameFile(first, other), same);
-    QCOMPARE(SameFile(other, first), same);
+    QCOMPARE(sameFile(first, other), same);
+    QCOMPARE(sameFile(other, first), same);
 }
 
 QTEST_GUILESS_MAIN(PlayerFileTest)

@@ -19,9 +19,9 @@ namespace {
 QString LongestName(const QString& folder, const QString& letter)
 {
     QString name;
-    while (PlayerNameProblem(folder, name + letter).isEmpty())
+    while (playerNameProblem(folder, name + letter).isEmpty())
         name += letter;
-    while (PlayerNameProblem(folder, name + QLatin1Char('a')).isEmpty())
+    while (playerNameProblem(folder, name + QLatin1Char('a')).isEmpty())
         name += QLatin1Char('a');
     return name;
 }

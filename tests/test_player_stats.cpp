@@ -65,8 +65,8 @@ void PlayerStatsTest::statsText()
     QFETCH(qint32, lost);
     QFETCH(QString, commaText);
     QFETCH(QString, periodText);
-    QCOMPARE(PlayerStatsText(won, lost, QLocale(QLocale::Russian, QLocale::Russia)), commaText);
-    QCOMPARE(PlayerStatsText(won, lost, QLocale(QLocale::English, QLocale::UnitedStates)),
+    QCOMPARE(playerStatsText(won, lost, QLocale(QLocale::Russian, QLocale::Russia)), commaText);
+    QCOMPARE(playerStatsText(won, lost, QLocale(QLocale::English, QLocale::UnitedStates)),
              periodText);
 }
 

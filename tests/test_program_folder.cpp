@@ -173,7 +173,7 @@ void TestProgramFolder::playersOfAnUnwritableFolderAreCopiedOnce()
     QString problem;
     QVERIFY2(WritePictureFile(back, QDir(data).filePath(kCardBackFileName), &problem),
              qPrintable(problem));
-    const FileOutcome saved = WritePlayerFile(data, QStringLiteral("Анна"), 300, 4.0, 1);
+    const FileOutcome saved = writePlayerFile(data, QStringLiteral("Анна"), 300, 4.0, 1);
     QVERIFY2(saved.ok, qPrintable(saved.message));
 
     // The money of "Анна" runs out and her file goes: the next start does not bring her back.
@@ -240,9 +240,9 @@ void TestProgramFolder::unwritableDataFolderStillShowsEveryPlayer()
                           QStringLiteral("Вера.mvg")}));
     for (const auto& [index, money] : {std::pair{0, 250}, {1, 7000}, {2, 40}}) {
         start.selectEntry(index);
-        QCOMPARE(shared.PlayerMoney, money);
+        QCOMPARE(shared.playerMoney, money);
     }
-    const FileOutcome saved = WritePlayerFile(folders.folder, QStringLiteral("Борис"), 7100, 21, 9);
+    const FileOutcome saved = writePlayerFile(folders.folder, QStringLiteral("Борис"), 7100, 21, 9);
     QVERIFY(!saved.ok);
     QVERIFY2(saved.message.contains(QStringLiteral(": нет прав на запись.")),
              qPrintable(saved.message));

@@ -12,11 +12,11 @@
 
 namespace {
 
-constexpr CardCode kTenH = MakeCardCode(10, 1), kNineS = MakeCardCode(9, 2),
-                   kTenC = MakeCardCode(10, 3), kSevenD = MakeCardCode(7, 4),
-                   kTwoH = MakeCardCode(2, 1), kThreeH = MakeCardCode(3, 1),
-                   kAceS = MakeCardCode(14, 2), kFiveC = MakeCardCode(5, 3),
-                   kSixH = MakeCardCode(6, 1), kKingS = MakeCardCode(13, 2);
+constexpr CardCode kTenH = makeCardCode(10, 1), kNineS = makeCardCode(9, 2),
+                   kTenC = makeCardCode(10, 3), kSevenD = makeCardCode(7, 4),
+                   kTwoH = makeCardCode(2, 1), kThreeH = makeCardCode(3, 1),
+                   kAceS = makeCardCode(14, 2), kFiveC = makeCardCode(5, 3),
+                   kSixH = makeCardCode(6, 1), kKingS = makeCardCode(13, 2);
 
 const QByteArray kPlayer =
     R"({"player": {"name": "Анна", "money": 1000, "won": 0, "lost": 0}, "locale": "ru_RU"})";
@@ -64,7 +64,7 @@ Replay RunReplay(const QByteArrayList& script)
 // The random line that makes the table's shuffle deal these cards first.
 QByteArray RandomLine(const std::vector<CardCode>& first)
 {
-    const CardTableArray table = BuildCardTable();
+    const CardTableArray table = buildCardTable();
     QJsonArray values;
     for (float value : RiggedShuffle(table, DeckStartingWith(table, first)))
         values.append(double(value));
@@ -82,7 +82,7 @@ QJsonArray Codes(const std::vector<CardCode>& cards)
 
 QJsonArray DeckCodes(const std::vector<CardCode>& first)
 {
-    const CardTableArray table = BuildCardTable();
+    const CardTableArray table = buildCardTable();
     const CardTableArray deck = DeckStartingWith(table, first);
     return Codes(std::vector<CardCode>(deck.begin(), deck.end()));
 }

@@ -75,7 +75,7 @@ void TestScriptedDoubles::unforeseenDialogIsDeclinedAndReported()
         return;
     }
     QCOMPARE(table.dialogs.log().front().answer, QString());
-    QCOMPARE(table.shared.PlayerMoney, 990);
+    QCOMPARE(table.shared.playerMoney, 990);
     QVERIFY(table.state().Bet.isZero());
     QVERIFY(table.enabled(B::Leave));
 }

@@ -193,7 +193,7 @@ void TestSettingsScreen::loadShowsSavedSettings()
     Fixture f;
     if (!saved.isEmpty())
         f.writeBytes(kCardBackFileName, saved);
-    f.shared.HintEnabled = hint;
+    f.shared.hintEnabled = hint;
     f.open();
 
     QCOMPARE(f.preview(), Pixels(builtInBack ? DefaultCardBack().toImage() : kSaved));
@@ -245,7 +245,7 @@ void TestSettingsScreen::cancelSavesNothing()
 
     QVERIFY(f.screens.closed(Screen::Settings));
     QCOMPARE(f.backBytes(), before);
-    QCOMPARE(f.shared.HintEnabled, false);
+    QCOMPARE(f.shared.hintEnabled, false);
 }
 
 void TestSettingsScreen::okRewritesUnchangedBack_data()
@@ -351,7 +351,7 @@ void TestSettingsScreen::defaultDropsUnsavedChanges()
     Fixture f;
     QVERIFY(kSaved.save(f.backPath(), "BMP"));
     QVERIFY(kChosen.save(f.path(QStringLiteral("choice.bmp")), "BMP"));
-    f.shared.HintEnabled = hint;
+    f.shared.hintEnabled = hint;
     f.open();
     f.choose(f.path(QStringLiteral("choice.bmp")));
     f.toggleTick();
@@ -361,7 +361,7 @@ void TestSettingsScreen::defaultDropsUnsavedChanges()
 
     QCOMPARE(f.preview(), Pixels(kSaved));
     QCOMPARE(f.ticked(), hint);
-    QCOMPARE(f.shared.HintEnabled, hint);
+    QCOMPARE(f.shared.hintEnabled, hint);
     QVERIFY(!f.screens.closed(Screen::Settings));
 }
 
@@ -378,13 +378,13 @@ void TestSettingsScreen::okSavesHint()
     QFETCH(bool, hint);
 
     Fixture f;
-    f.shared.HintEnabled = hint;
+    f.shared.hintEnabled = hint;
     f.open();
     f.toggleTick();
     f.click(QStringLiteral("Command1"));
 
     QVERIFY(f.screens.closed(Screen::Settings));
-    QCOMPARE(f.shared.HintEnabled, !hint);
+    QCOMPARE(f.shared.hintEnabled, !hint);
     f.open();
     QCOMPARE(f.ticked(), !hint);
 }
@@ -475,7 +475,7 @@ void TestSettingsScreen::failedSaveKeepsEverything()
                                           : QStringLiteral(": на месте файла стоит папка.");
     QVERIFY2(message.text.contains(reason), qPrintable(message.text));
     QVERIFY(!f.screens.closed(Screen::Settings));
-    QCOMPARE(f.shared.HintEnabled, false);
+    QCOMPARE(f.shared.hintEnabled, false);
     QCOMPARE(f.backBytes(), before);
     QCOMPARE(QFileInfo(f.backPath()).isDir(), !readOnlyFolder);
     QCOMPARE(f.preview(), Pixels(kChosen));

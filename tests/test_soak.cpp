@@ -126,8 +126,8 @@ class Soak : public Dialogs
 public:
     Soak(quint64 seed, const QLocale& locale) : random_(seed), locale_(locale)
     {
-        shared_.CardTable = BuildCardTable();
-        shared_.PlayerName = kPlayerName;
+        shared_.cardTable = buildCardTable();
+        shared_.playerName = kPlayerName;
         NewPlayer();
         pump_.setSource([this] {
             pump_.then([this] { WhileWaiting(); });
@@ -287,17 +287,17 @@ private:
     // --- The table and the player's file -----------------------------------------------
     void NewPlayer()
     {
-        WritePlayerFile(folder_.path(), shared_.PlayerName, kNewPlayerMoney, 0.0, 0);
-        shared_.PlayerMoney = kNewPlayerMoney;
-        shared_.GamesWon = 0.0;
-        shared_.GamesLost = 0;
+        writePlayerFile(folder_.path(), shared_.playerName, kNewPlayerMoney, 0.0, 0);
+        shared_.playerMoney = kNewPlayerMoney;
+        shared_.gamesWon = 0.0;
+        shared_.gamesLost = 0;
     }
 
     // As the start screen does: the player's file read, or a new player where it is gone.
     void OpenTable()
     {
-        if (QFile::exists(PlayerFilePath(folder_.path(), shared_.PlayerName)))
-            ReadPlayerFile(PlayerFilePath(folder_.path(), shared_.PlayerName), shared_);
+        if (QFile::exists(playerFilePath(folder_.path(), shared_.playerName)))
+            readPlayerFile(playerFilePath(folder_.path(), shared_.playerName), shared_);
         else
             NewPlayer();
         rules_ = std::make_unique<TableRules>(TableServices{
@@ -322,13 +322,13 @@ private:
     // the money is.
     void AfterLeaving()
     {
-        const QString path = PlayerFilePath(folder_.path(), shared_.PlayerName);
-        if (shared_.PlayerMoney <= 0) {
+        const QString path = playerFilePath(folder_.path(), shared_.playerName);
+        if (shared_.playerMoney <= 0) {
             Expect(!QFile::exists(path), "the file of a player without money stayed");
         } else {
             SharedState saved;
-            ReadPlayerFile(path, saved);
-            Expect(saved.PlayerMoney == shared_.PlayerMoney && saved.GamesLost == shared_.GamesLost,
+            readPlayerFile(path, saved);
+            Expect(saved.playerMoney == shared_.playerMoney && saved.gamesLost == shared_.gamesLost,
                    "the table was left without saving the player");
         }
         OpenTable();
@@ -365,12 +365,12 @@ private:
     // the table sends the player away.
     void KeepMoneyComing()
     {
-        if (shared_.PlayerMoney >= 100 || Chance(10))
+        if (shared_.playerMoney >= 100 || Chance(10))
             return;
         if (Chance(50))
             TypeWord(kSmallChipsWord);
         else
-            shared_.PlayerMoney = kNewPlayerMoney;
+            shared_.playerMoney = kNewPlayerMoney;
     }
 
     void PlayerAction()
@@ -430,7 +430,7 @@ private:
     // What settling a hand changes: the money and the won and lost counts.
     auto Standing() const
     {
-        return std::make_tuple(shared_.PlayerMoney, shared_.GamesWon, shared_.GamesLost);
+        return std::make_tuple(shared_.playerMoney, shared_.gamesWon, shared_.gamesLost);
     }
 
     // Between hands nothing but a key or a stake moves the money or the counts: a hand that has
@@ -443,7 +443,6 @@ private:
         if (atRest && !hand_.open)
             Expect(Standing() == before, "a hand was settled again after it ended");
     }
-
 
     void Tick()
     {
@@ -497,12 +496,12 @@ private:
     void Key(QChar key)
     {
         const TableState& state = rules_->state();
-        const qint32 before = shared_.PlayerMoney;
+        const qint32 before = shared_.playerMoney;
         const QString typedBefore = state.TypedKeys;
         const int asked = amountsAsked_;
-        const QString nameBefore = shared_.PlayerName;
-        const std::optional<double> wonBefore = shared_.GamesWon;
-        const qint32 lostBefore = shared_.GamesLost;
+        const QString nameBefore = shared_.playerName;
+        const std::optional<double> wonBefore = shared_.gamesWon;
+        const qint32 lostBefore = shared_.gamesLost;
 
         rules_->keyPress(key);
 
@@ -511,26 +510,26 @@ private:
         const QString typed = IsKeptLetter(upper) ? typedBefore + upper : QString();
         qint64 expected = before;
         if (typed == kSmallChipsWord)
-            expected = SaturateToInt32(qint64(before) + 2000);
+            expected = saturateToInt32(qint64(before) + 2000);
         else if (typed == kHeapsOfChipsWord)
-            expected = SaturateToInt32(qint64(before) + 10000);
+            expected = saturateToInt32(qint64(before) + 10000);
         Expect((typed == kPickYourAmountWord) == (amountsAsked_ != asked),
                "the amount was asked for without its word, or not asked for");
         if (amountsAsked_ != asked) {
-            const std::optional<Amount> named = ParseAmount(lastAmount_, locale_);
-            if (named && named->toWhole() == SaturateToInt32(named->toWhole()))
+            const std::optional<Amount> named = parseAmount(lastAmount_, locale_);
+            if (named && named->toWhole() == saturateToInt32(named->toWhole()))
                 expected = named->toWhole();
         }
-        Expect(shared_.PlayerMoney == expected, "a key moved the money wrongly");
+        Expect(shared_.playerMoney == expected, "a key moved the money wrongly");
         if (hand_.open)
-            hand_.money += qint64(shared_.PlayerMoney) - before;
+            hand_.money += qint64(shared_.playerMoney) - before;
         if (typed == kSwapIdentityWord) {
             // A new name starts its counts afresh, the same name too.
-            hand_.won = shared_.GamesWon;
-            hand_.lost = shared_.GamesLost;
+            hand_.won = shared_.gamesWon;
+            hand_.lost = shared_.gamesLost;
         } else {
-            Expect(shared_.PlayerName == nameBefore && shared_.GamesWon == wonBefore &&
-                       shared_.GamesLost == lostBefore,
+            Expect(shared_.playerName == nameBefore && shared_.gamesWon == wonBefore &&
+                       shared_.gamesLost == lostBefore,
                    "a key renamed the player or changed the counts");
         }
     }
@@ -543,34 +542,34 @@ private:
             return;
         }
         Expect(!hand_.open, "a bet was asked for during a hand");
-        const qint32 before = shared_.PlayerMoney;
+        const qint32 before = shared_.playerMoney;
         const int finesBefore = fines_;
         hand_ = HandBook();
         hand_.open = true;
         hand_.money = before;
-        hand_.won = shared_.GamesWon;
-        hand_.lost = shared_.GamesLost;
+        hand_.won = shared_.gamesWon;
+        hand_.lost = shared_.gamesLost;
 
         rules_->mouseDown(x, y);
 
-        const std::optional<Amount> stake = ParseAmount(lastBet_, locale_);
+        const std::optional<Amount> stake = parseAmount(lastBet_, locale_);
         const bool good = stake && *stake >= Amount::fromWhole(kMinimumStake) &&
                           *stake <= Amount::fromWhole(kMaximumStake) &&
                           *stake <= Amount::fromWhole(before);
         if (good) {
             Expect(fines_ == finesBefore, "a good stake was fined");
             Expect(rules_->state().Bet == *stake, "the hand is not played for the stake given");
-            Expect(rules_->stakeCaption() == AmountText(*stake, locale_) + kDollarSuffix,
+            Expect(rules_->stakeCaption() == amountText(*stake, locale_) + kDollarSuffix,
                    "the stake label shows another stake");
             hand_.stake = *stake;
             return;
         }
         hand_.open = false;
         Expect(fines_ == finesBefore + 1, "a refused stake was not fined once");
-        Expect(shared_.PlayerMoney == SaturateToInt32(before - kFineDollars),
+        Expect(shared_.playerMoney == saturateToInt32(before - kFineDollars),
                "the fine is not 10 $");
         Expect(rules_->state().Bet.isZero(), "a refused stake was kept");
-        Expect(shared_.PlayerMoney > 0 || TableClosed(), "the table kept a player without money");
+        Expect(shared_.playerMoney > 0 || TableClosed(), "the table kept a player without money");
         CheckShoe();
     }
 
@@ -590,8 +589,8 @@ private:
     void CheckShoe()
     {
         const TableState& state = rules_->state();
-        Expect(HoldsEveryCardOnce(state.Deck), "the deck no longer holds the 52 cards");
-        Expect(!cutSeen_ || HoldsEveryCardOnce(state.Shoe),
+        Expect(holdsEveryCardOnce(state.Deck), "the deck no longer holds the 52 cards");
+        Expect(!cutSeen_ || holdsEveryCardOnce(state.Shoe),
                "the shoe no longer holds the 52 cards");
         Expect(state.ShoePos >= 1 && state.ShoePos <= kLastShoePos, "the shoe place left 1..52");
     }
@@ -602,17 +601,17 @@ private:
         const TableState& state = rules_->state();
         const qint64 before = hand_.money;
         if (outcome == kSurrendered)
-            return SaturateToInt32(before - hand_.stake.toWholeDividedBy(2));
+            return saturateToInt32(before - hand_.stake.toWholeDividedBy(2));
         Amount bet = hand_.doubled ? hand_.stake.scaled(2, 1) : hand_.stake;
         if (state.PlayerCardCount == 2 && state.PlayerTotal == 21)
             bet = bet.scaled(3, 2);
         const qint32 charged = state.Insured && state.DealerTotal != 21
-                                   ? SaturateToInt32(before - bet.toWhole() / 2)
+                                   ? saturateToInt32(before - bet.toWhole() / 2)
                                    : qint32(before);
         if (outcome == kWin)
-            return SaturateToInt32((Amount::fromWhole(charged) + bet).toWhole());
+            return saturateToInt32((Amount::fromWhole(charged) + bet).toWhole());
         if (outcome == kLoss)
-            return SaturateToInt32((Amount::fromWhole(charged) - bet).toWhole());
+            return saturateToInt32((Amount::fromWhole(charged) - bet).toWhole());
         return charged;
     }
 
@@ -642,17 +641,17 @@ private:
         const QString outcome = rules_->controls().OutcomeLabel;
         if (outcome != kSurrendered)
             Expect(outcome == OutcomeOfTotals(), "the outcome shown is not what the totals say");
-        const qint64 moved = qAbs(qint64(shared_.PlayerMoney) - hand_.money);
+        const qint64 moved = qAbs(qint64(shared_.playerMoney) - hand_.money);
         Expect(Amount::fromWhole(moved) <= hand_.stake.scaled(4, 1),
                "the money moved by more than four stakes");
-        Expect(shared_.PlayerMoney == MoneyAfterOutcome(outcome),
+        Expect(shared_.playerMoney == MoneyAfterOutcome(outcome),
                "the money did not move as the outcome says");
-        const double counted = WonCount(shared_.GamesWon) - WonCount(hand_.won) +
-                               double(shared_.GamesLost) - double(hand_.lost);
+        const double counted = wonCount(shared_.gamesWon) - wonCount(hand_.won) +
+                               double(shared_.gamesLost) - double(hand_.lost);
         Expect(counted <= 1, "a hand was settled twice");
         const bool won = outcome == kWin, lost = outcome == kLoss;
-        Expect(WonCount(shared_.GamesWon) == WonCount(hand_.won) + (won ? 1 : 0) &&
-                   shared_.GamesLost == SaturateToInt32(qint64(hand_.lost) + (lost ? 1 : 0)),
+        Expect(wonCount(shared_.gamesWon) == wonCount(hand_.won) + (won ? 1 : 0) &&
+                   shared_.gamesLost == saturateToInt32(qint64(hand_.lost) + (lost ? 1 : 0)),
                "the won and lost counts did not follow the outcome");
         if (!hand_.secondOfSplit)
             Expect(state.Doubled == hand_.doubled, "the table's double is not the player's");
@@ -661,7 +660,7 @@ private:
 
         if (last) {
             hand_.open = false;
-            Expect(shared_.PlayerMoney > 0 || TableClosed(),
+            Expect(shared_.playerMoney > 0 || TableClosed(),
                    "the table kept a player without money");
             return;
         }
@@ -670,9 +669,9 @@ private:
         hand_ = HandBook();
         hand_.open = true;
         hand_.stake = stake;
-        hand_.money = shared_.PlayerMoney;
-        hand_.won = shared_.GamesWon;
-        hand_.lost = shared_.GamesLost;
+        hand_.money = shared_.playerMoney;
+        hand_.won = shared_.gamesWon;
+        hand_.lost = shared_.gamesLost;
         hand_.secondOfSplit = true;
         Expect(state.Bet == stake, "the second hand of the split is played for another stake");
     }

@@ -51,7 +51,7 @@ struct Fixture
     QLocale locale{QLocale::Russian, QLocale::Russia};
     std::unique_ptr<StartScreen> screen;
 
-    Fixture() { shared.CardTable = BuildCardTable(); }
+    Fixture() { shared.cardTable = buildCardTable(); }
 
     QString folderPath() const { return folder.path(); }
     QString path(const QString& fileName) const { return folder.filePath(fileName); }
@@ -150,7 +150,7 @@ struct OtherCopy
         : folder(programFolder), seats(programFolder),
           rules(StartServices{shared, dialogs, screens, random, seats, folder, locale})
     {
-        shared.CardTable = BuildCardTable();
+        shared.cardTable = buildCardTable();
         rules.load();
     }
 
@@ -183,7 +183,7 @@ template <typename Copy> void SitDownAndLeave(Copy& copy, qint32 money)
     TableRules table(TableServices{copy.shared, copy.dialogs, pump, copy.screens, copy.random,
                                    copy.seats, copy.folderPath(), copy.locale});
     table.load();
-    copy.shared.PlayerMoney = money;
+    copy.shared.playerMoney = money;
     table.clickButton(TableButton::Leave);
 }
 
@@ -493,11 +493,11 @@ void TestStartScreen::startActsOnNameAndSelection()
     } else {
         QVERIFY(f.screens.log().empty());
     }
-    QCOMPARE(f.shared.PlayerName, player);
-    QCOMPARE(f.shared.PlayerMoney, money);
+    QCOMPARE(f.shared.playerName, player);
+    QCOMPARE(f.shared.playerMoney, money);
     // Whoever plays is seated; a Start that did not play seats nobody.
     PlayerSeats otherCopy(f.folderPath());
-    for (const QString& someone : {player, TypedPlayerName(name)}) {
+    for (const QString& someone : {player, typedPlayerName(name)}) {
         if (!someone.isEmpty())
             QCOMPARE(otherCopy.take(someone), !plays || someone != player);
     }
@@ -585,7 +585,7 @@ void TestStartScreen::savedNamesPlayAsTheyAre()
 
     QVERIFY(f.dialogs.log().empty());
     QVERIFY(f.screens.closed(Screen::Start));
-    QCOMPARE(f.shared.PlayerName, name);
+    QCOMPARE(f.shared.playerName, name);
 
     SitDownAndLeave(f, 1300);
 
@@ -673,7 +673,7 @@ void TestStartScreen::secondCopyCannotSeatASeatedPlayer()
 
     QVERIFY(f.dialogs.exhausted());
     QVERIFY(f.screens.closed(Screen::Start));
-    QCOMPARE(f.shared.PlayerName, player);
+    QCOMPARE(f.shared.playerName, player);
     QVERIFY(!other.seats.take(player));
 }
 
@@ -784,9 +784,9 @@ void TestStartScreen::selectingShowsPlayer()
     QFETCH(QString, money);
     QFETCH(QString, stats);
     Fixture f;
-    f.shared.PlayerMoney = 77;
-    f.shared.GamesWon = 7.0;
-    f.shared.GamesLost = 7;
+    f.shared.playerMoney = 77;
+    f.shared.gamesWon = 7.0;
+    f.shared.gamesLost = 7;
     f.write(QStringLiteral("Игрок.mvg"), contents);
     if (byArrowKey)
         f.write(QStringLiteral("Аркадий.mvg"), kOldPlayerBytes);
@@ -801,7 +801,7 @@ void TestStartScreen::selectingShowsPlayer()
 
     QCOMPARE(f.label(QStringLiteral("Label1"))->text(), money);
     QCOMPARE(f.label(QStringLiteral("Label3"))->text(), stats);
-    QCOMPARE(f.shared.PlayerName, QStringLiteral("Игрок"));
+    QCOMPARE(f.shared.playerName, QStringLiteral("Игрок"));
     QCOMPARE(f.nameBox()->text(), QStringLiteral("Игрок"));
     QVERIFY(f.button(QStringLiteral("cmdStart"))->isEnabled());
     QVERIFY(f.dialogs.log().empty());
@@ -822,8 +822,8 @@ void TestStartScreen::doubleClickOpensTable()
     QCOMPARE(f.screens.log().size(), std::size_t(2));
     QCOMPARE(f.screens.log()[0].screen, Screen::Table);
     QCOMPARE(f.screens.log()[1].call, Call::Close);
-    QCOMPARE(f.shared.PlayerName, QStringLiteral("Петя"));
-    QCOMPARE(f.shared.PlayerMoney, 40);
+    QCOMPARE(f.shared.playerName, QStringLiteral("Петя"));
+    QCOMPARE(f.shared.playerMoney, 40);
     QCOMPARE(f.read(QStringLiteral("Петя.mvg")), QByteArray("40\r\n2\r\n2\r\n"));
     QCOMPARE(f.folderEntries().size(), 2);
 }
@@ -842,7 +842,7 @@ void TestStartScreen::galleryTurnsInCardTableOrder()
     QFETCH(bool, reversed);
     Fixture f;
     if (reversed)
-        std::reverse(f.shared.CardTable.begin(), f.shared.CardTable.end());
+        std::reverse(f.shared.cardTable.begin(), f.shared.cardTable.end());
     const CardCode first = reversed ? 144 : 21;
     const CardCode last = reversed ? 21 : 144;
     f.open();
@@ -867,7 +867,7 @@ void TestStartScreen::galleryTurnsInCardTableOrder()
     QVERIFY(!rules.controls().galleryTimerEnabled);
     QVERIFY(!f.control<QTimer>(QStringLiteral("Timer1"))->isActive());
     for (int i = 0; i < kCardCount; ++i)
-        QCOMPARE(rules.controls().gallery[std::size_t(i)], f.shared.CardTable[i + 1]);
+        QCOMPARE(rules.controls().gallery[std::size_t(i)], f.shared.cardTable[i + 1]);
 
     // A stopped timer does not tick.
     rules.tickGalleryTimer();
@@ -915,20 +915,20 @@ void TestStartScreen::impossibleNameWritesNothing()
     f.click(QStringLiteral("cmdStart"));
 
     QCOMPARE(f.dialogs.log().size(), std::size_t(1));
-    CompareDialog(f.dialogs.log()[0], PlayerNameProblem(f.folder.path(), name),
+    CompareDialog(f.dialogs.log()[0], playerNameProblem(f.folder.path(), name),
                   QStringLiteral("Недопустимое имя"), MessageButtons::Ok, MessageIcon::Warning);
     QVERIFY(f.folderEntries().isEmpty());
     QVERIFY(f.screens.log().empty());
-    QCOMPARE(f.shared.PlayerName, QString());
-    QCOMPARE(f.shared.PlayerMoney, 0);
+    QCOMPARE(f.shared.playerName, QString());
+    QCOMPARE(f.shared.playerMoney, 0);
 }
 
 void TestStartScreen::writeFailureKeepsPlayer()
 {
     // A player file that cannot be written is reported and the previous player stays.
     Fixture f;
-    f.shared.PlayerName = QStringLiteral("Прежний");
-    f.shared.PlayerMoney = 55;
+    f.shared.playerName = QStringLiteral("Прежний");
+    f.shared.playerMoney = 55;
     QVERIFY(QDir(f.folder.path()).mkdir(QStringLiteral("Вася.mvg")));
     f.open();
     f.type(QStringLiteral("Вася"));
@@ -942,8 +942,8 @@ void TestStartScreen::writeFailureKeepsPlayer()
     QVERIFY(!f.dialogs.log()[0].text.isEmpty());
     QCOMPARE(f.folderEntries(), QStringList{QStringLiteral("Вася.mvg")});
     QVERIFY(f.screens.log().empty());
-    QCOMPARE(f.shared.PlayerName, QStringLiteral("Прежний"));
-    QCOMPARE(f.shared.PlayerMoney, 55);
+    QCOMPARE(f.shared.playerName, QStringLiteral("Прежний"));
+    QCOMPARE(f.shared.playerMoney, 55);
 }
 
 void TestStartScreen::exitAsksFirst_data()

@@ -64,7 +64,7 @@ void TestTableHint::dealShowsTheChartForTheUpCard()
     QFETCH(std::vector<CardCode>, cards);
     QFETCH(QStringList, red);
     TableFixture table(cards);
-    table.shared.HintEnabled = true;
+    table.shared.hintEnabled = true;
     table.cut();
     table.bet(QStringLiteral("10"));
     QCOMPARE(RedButtons(table), red);
@@ -78,7 +78,7 @@ void TestTableHint::firstDrawsOfTheDealSeeNoDealerCard()
     TableFixture table(walk.deck({Card(5, 2), Card(6, 2)}));
     table.cut();
     walk.play(table);
-    table.shared.HintEnabled = true;
+    table.shared.hintEnabled = true;
     table.pump.then([&] {
         QCOMPARE(table.state().PlayerCardCount, 2);
         QCOMPARE(RedButtons(table), QStringList{});
@@ -94,7 +94,7 @@ void TestTableHint::hitLeavesOnlyTheAdviceForItsButtons()
 {
     // After a hit Surrender and Double are off, so 16 against a 10 advises only Hit.
     TableFixture table({Card(10, 2), Card(3, 2), Card(10, 1), Card(7, 1), Card(3, 3)});
-    table.shared.HintEnabled = true;
+    table.shared.hintEnabled = true;
     table.cut();
     table.bet(QStringLiteral("10"));
     table.click(B::Hit);
@@ -107,7 +107,7 @@ void TestTableHint::layingOutASplitHandKeepsTheColours()
     // The split lays out new hands without working out the hint again.
     TableFixture table({Card(8, 2), Card(8, 3), Card(9, 1), Card(7, 2), Card(10, 1), Card(10, 2),
                         Card(10, 3), Card(10, 4)});
-    table.shared.HintEnabled = true;
+    table.shared.hintEnabled = true;
     table.cut();
     table.bet(QStringLiteral("10"));
     const QStringList afterDeal = RedButtons(table);

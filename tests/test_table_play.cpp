@@ -68,7 +68,7 @@ struct TableShuffledBy
 {
     explicit TableShuffledBy(std::vector<float> values) : random(std::move(values))
     {
-        shared.CardTable = BuildCardTable();
+        shared.cardTable = buildCardTable();
         rules.load();
     }
 
@@ -133,7 +133,7 @@ void TestTablePlay::openingTableWaitsForTheCut()
     QCOMPARE(table.random.seeds(), 1);
     table.rules().tickMoneyTimer();
     QCOMPARE(table.rules().moneyCaption(), QStringLiteral("1000 $"));
-    table.shared.PlayerMoney = -40;
+    table.shared.playerMoney = -40;
     table.rules().tickMoneyTimer();
     QCOMPARE(table.rules().moneyCaption(), QStringLiteral("-40 $"));
 }
@@ -164,7 +164,7 @@ void TestTablePlay::shuffleSwapsTenToTwoHundredTenTimes()
     // All zeros: ten swaps of the first card with itself; just below 1: 210 swaps.
     TableShuffledBy low(std::vector<float>(1 + 2 * 10, 0.0f));
     QCOMPARE(low.random.pending(), std::size_t(0));
-    QVERIFY(low.rules.state().Deck == low.shared.CardTable);
+    QVERIFY(low.rules.state().Deck == low.shared.cardTable);
 
     const float almostOne = std::nextafter(1.0f, 0.0f);
     TableShuffledBy many(std::vector<float>(1 + 2 * 210 + 1, almostOne));
@@ -203,8 +203,8 @@ void TestTablePlay::shuffleRoundsTiesToEven()
     TableShuffledBy table(values);
 
     QCOMPARE(table.random.pending(), std::size_t(2));
-    QCOMPARE(table.rules.state().Deck[place], table.shared.CardTable[1]);
-    QCOMPARE(table.rules.state().Deck[1], table.shared.CardTable[place]);
+    QCOMPARE(table.rules.state().Deck[place], table.shared.cardTable[1]);
+    QCOMPARE(table.rules.state().Deck[1], table.shared.cardTable[place]);
 }
 
 void TestTablePlay::shuffleOfFixedValuesGivesOneOrder()
@@ -284,14 +284,14 @@ void TestTablePlay::betIsCheckedAgainstLimitsAndMoney()
         QCOMPARE(log.back().text, kFineText);
         QCOMPARE(log.back().title, QStringLiteral("Mirtavo"));
         QCOMPARE(log.back().icon, MessageIcon::None);
-        QCOMPARE(table.shared.PlayerMoney, money - 10);
+        QCOMPARE(table.shared.playerMoney, money - 10);
         QVERIFY(table.state().Bet.isZero());
         QCOMPARE(table.state().PlayerCardCount, 0);
         QVERIFY(!table.enabled(B::Hit));
     } else {
         QCOMPARE(log.size(), std::size_t(1));
         QCOMPARE(table.rules().stakeCaption(), stakeShown);
-        QCOMPARE(table.shared.PlayerMoney, money);
+        QCOMPARE(table.shared.playerMoney, money);
         QCOMPARE(table.state().PlayerCardCount, 2);
     }
 }
@@ -470,12 +470,12 @@ void TestTablePlay::handsSettleAsTheTableSays()
     TableFixture table(hand.cards, hand.money);
     Play(table, hand);
     QCOMPARE(table.controls().OutcomeLabel, outcome);
-    QCOMPARE(table.shared.PlayerMoney, hand.money + moneyChange);
+    QCOMPARE(table.shared.playerMoney, hand.money + moneyChange);
     const bool broke = hand.money + moneyChange <= 0;
     QCOMPARE(table.screens.closed(Screen::Table), broke);
     QCOMPARE(table.playerFileExists(), !broke);
-    QCOMPARE(WonCount(table.shared.GamesWon), double(wonChange));
-    QCOMPARE(table.shared.GamesLost, lostChange);
+    QCOMPARE(wonCount(table.shared.gamesWon), double(wonChange));
+    QCOMPARE(table.shared.gamesLost, lostChange);
     QVERIFY(table.state().Bet.isZero());
     QVERIFY(!table.controls().HoleCovered);
     QVERIFY(!table.controls().BustTimerEnabled);
@@ -509,7 +509,7 @@ void TestTablePlay::doubleLossBelowZeroLeavesTableAndDeletesFile()
     table.rules().tickButtonsTimer();
     table.click(B::Double);
     QCOMPARE(table.rules().stakeCaption(), QStringLiteral("200 $"));
-    QCOMPARE(table.shared.PlayerMoney, -50);
+    QCOMPARE(table.shared.playerMoney, -50);
     QVERIFY(!table.playerFileExists());
     QVERIFY(table.screens.closed(Screen::Table));
 }
@@ -520,7 +520,7 @@ void TestTablePlay::fineThatEmptiesMoneyLeavesTable()
     TableFixture table({}, 5);
     QVERIFY(table.playerFileExists());
     table.bet(QStringLiteral("100"), {"ok"});
-    QCOMPARE(table.shared.PlayerMoney, -5);
+    QCOMPARE(table.shared.playerMoney, -5);
     QVERIFY(!table.playerFileExists());
     QCOMPARE(table.screens.log().size(), std::size_t(2));
     QCOMPARE(table.screens.log()[0].call, RecordingScreens::Call::Show);
@@ -558,9 +558,9 @@ void TestTablePlay::leavingWritesOrDeletesThePlayerFile()
     QFETCH(int, money);
     QFETCH(bool, kept);
     TableFixture table;
-    table.shared.PlayerMoney = money;
-    table.shared.GamesWon = std::nullopt;
-    table.shared.GamesLost = 4;
+    table.shared.playerMoney = money;
+    table.shared.gamesWon = std::nullopt;
+    table.shared.gamesLost = 4;
     table.click(B::Leave);
     QCOMPARE(table.playerFileExists(), kept);
     if (kept) {
@@ -588,7 +588,7 @@ void TestTablePlay::failedSaveAsksWhetherToLeave()
     QFETCH(bool, leaves);
     TableFixture table;
     const QByteArray before = FileBytes(table.playerFile());
-    table.shared.PlayerMoney = 1500;
+    table.shared.playerMoney = 1500;
     QVERIFY(QFile::setPermissions(table.folder.path(), kReadOnlyFolder));
     const OrdinaryUser user;
     if (!user.unavailable().isEmpty())
@@ -636,7 +636,7 @@ void TestTablePlay::shoeNeverDealsItsLastCard()
         dealt.push_back(s.PlayerCards[2]);
         for (int i = 1; i <= s.DealerCardCount; ++i)
             dealt.push_back(s.DealerCards[i]);
-        table.shared.PlayerMoney = 1000;
+        table.shared.playerMoney = 1000;
     }
     QCOMPARE(cuts, 1);
     for (int i = 1; i <= 51; ++i)
@@ -654,8 +654,8 @@ void TestTablePlay::doubleBustWaitingForCutSettlesOnce()
     table.cut();
     walk.play(table);
     QCOMPARE(table.state().ShoePos, 47);
-    const qint32 money = table.shared.PlayerMoney;
-    const qint32 lost = table.shared.GamesLost;
+    const qint32 money = table.shared.playerMoney;
+    const qint32 lost = table.shared.gamesLost;
 
     table.bet(QStringLiteral("100"));
     table.rules().tickButtonsTimer();
@@ -672,12 +672,12 @@ void TestTablePlay::doubleBustWaitingForCutSettlesOnce()
 
     QVERIFY(table.pump.exhausted());
     QCOMPARE(table.controls().OutcomeLabel, QStringLiteral("Поражение"));
-    QCOMPARE(table.shared.PlayerMoney, money - 200);
-    QCOMPARE(table.shared.GamesLost, lost + 1);
+    QCOMPARE(table.shared.playerMoney, money - 200);
+    QCOMPARE(table.shared.gamesLost, lost + 1);
     QCOMPARE(table.state().PlayerCardCount, 3);
     QVERIFY(table.state().DealerTotal >= 17);
     table.rules().tickBustTimer();
-    QCOMPARE(table.shared.GamesLost, lost + 1);
+    QCOMPARE(table.shared.gamesLost, lost + 1);
 }
 
 void TestTablePlay::eightCardsCannotHitAgain()
@@ -717,7 +717,7 @@ void TestTablePlay::winSaturatesAtLargestMoney()
     table.cut();
     table.bet(QStringLiteral("100"));
     table.click(B::Stay);
-    QCOMPARE(table.shared.PlayerMoney, largest);
+    QCOMPARE(table.shared.playerMoney, largest);
 }
 
 QTEST_GUILESS_MAIN(TestTablePlay)

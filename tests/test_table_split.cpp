@@ -113,15 +113,15 @@ void TestTableSplit::pairOfAcesCountsEachAceAsEleven()
 
     ProceedWhenAsked(table);
     table.click(B::Stay); // 12 against 18: lost
-    QCOMPARE(table.shared.PlayerMoney, 900);
+    QCOMPARE(table.shared.playerMoney, 900);
     QCOMPARE(table.state().PlayerTotal, 21);
     QCOMPARE(table.state().DealerTotal, 18); // 9 and 9
     QVERIFY(!table.state().SplitMode);
     table.click(B::Stay); // natural against 18: wins 150
-    QCOMPARE(table.shared.PlayerMoney, 1050);
+    QCOMPARE(table.shared.playerMoney, 1050);
     QCOMPARE(table.controls().OutcomeLabel, QStringLiteral("Победа"));
-    QCOMPARE(WonCount(table.shared.GamesWon), 1.0);
-    QCOMPARE(table.shared.GamesLost, 1);
+    QCOMPARE(wonCount(table.shared.gamesWon), 1.0);
+    QCOMPARE(table.shared.gamesLost, 1);
     QVERIFY(table.enabled(B::Leave));
 }
 
@@ -234,7 +234,7 @@ void TestTableSplit::secondHandIsPlayedForTheFullStake()
     table.click(B::Split);
     table.pump.then([&] {
         QCOMPARE(table.rules().stakeCaption(), shownAfterFirst);
-        QCOMPARE(table.shared.PlayerMoney, moneyAfterFirst);
+        QCOMPARE(table.shared.playerMoney, moneyAfterFirst);
         table.rules().keyPress(QLatin1Char(' '));
     });
     if (firstAction == QLatin1String("double"))
@@ -280,7 +280,7 @@ void TestTableSplit::bustHandCannotBeSplit()
     QVERIFY(!table.state().SplitMode);
     table.rules().tickBustTimer();
     QCOMPARE(table.controls().OutcomeLabel, QStringLiteral("Поражение"));
-    QCOMPARE(table.shared.PlayerMoney, 900);
+    QCOMPARE(table.shared.playerMoney, 900);
 }
 
 void TestTableSplit::betweenTheHandsTheTableWaitsForTheCut()

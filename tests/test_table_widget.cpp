@@ -32,8 +32,8 @@ namespace {
 
 const QString kName = QStringLiteral("Вася");
 // The player draws 10 and 9 (19), the dealer shows a 10 over an 8 (18); the next card is a 10.
-const std::vector<CardCode> kDeal = {MakeCardCode(10, 1), MakeCardCode(9, 1), MakeCardCode(10, 2),
-                                     MakeCardCode(8, 2), MakeCardCode(10, 3)};
+const std::vector<CardCode> kDeal = {makeCardCode(10, 1), makeCardCode(9, 1), makeCardCode(10, 2),
+                                     makeCardCode(8, 2), makeCardCode(10, 3)};
 // A press in the betting area, away from the stake label.
 const QPoint kInBettingArea(300, 200);
 
@@ -51,17 +51,17 @@ struct Fixture
 
     explicit Fixture(const std::vector<CardCode>& deal = kDeal)
     {
-        shared.CardTable = BuildCardTable();
-        shared.PlayerName = kName;
-        shared.PlayerMoney = 1000;
-        shared.GamesWon = 0.0;
-        random.add(RiggedShuffle(BuildCardTable(), DeckStartingWith(BuildCardTable(), deal)));
+        shared.cardTable = buildCardTable();
+        shared.playerName = kName;
+        shared.playerMoney = 1000;
+        shared.gamesWon = 0.0;
+        random.add(RiggedShuffle(buildCardTable(), DeckStartingWith(buildCardTable(), deal)));
     }
     ~Fixture() { delete table.data(); }
 
     void open()
     {
-        QVERIFY(WritePlayerFile(folder.path(), kName, 1000, 0.0, 0).ok);
+        QVERIFY(writePlayerFile(folder.path(), kName, 1000, 0.0, 0).ok);
         table = new TableWidget(TableServices{shared, dialogs, pump, screens, random, seats,
                                               folder.path(),
                                               QLocale(QLocale::Russian, QLocale::Russia)});
@@ -163,8 +163,8 @@ void InTheNextWait(QObject* context, std::function<void()> action)
 // A pair of eights split against a 10 over a 9. Hand 1 draws a 10 (18) against the dealer's
 // 10 and 10 (20) and loses; hand 2 draws a 10 too, against the 9 and a 7.
 const std::vector<CardCode> kSplitDeal = {
-    MakeCardCode(8, 1),  MakeCardCode(8, 2),  MakeCardCode(10, 4), MakeCardCode(9, 3),
-    MakeCardCode(10, 1), MakeCardCode(10, 2), MakeCardCode(10, 3), MakeCardCode(7, 4)};
+    makeCardCode(8, 1),  makeCardCode(8, 2),  makeCardCode(10, 4), makeCardCode(9, 3),
+    makeCardCode(10, 1), makeCardCode(10, 2), makeCardCode(10, 3), makeCardCode(7, 4)};
 
 } // namespace
 
@@ -343,8 +343,8 @@ void TestTableWidget::hintPaintsAFlatRedFace()
     // has and under its caption, also once the hand is over and the button disabled.
     const QRgb red = qRgb(0xFF, 0x00, 0x00);
     // 16 against a 10: Hit is advised, Stay never is.
-    Fixture f({MakeCardCode(10, 1), MakeCardCode(6, 1), MakeCardCode(10, 2), MakeCardCode(8, 2)});
-    f.shared.HintEnabled = true;
+    Fixture f({makeCardCode(10, 1), makeCardCode(6, 1), makeCardCode(10, 2), makeCardCode(8, 2)});
+    f.shared.hintEnabled = true;
     f.open();
     f.cut();
     f.bet(QStringLiteral("100"));
@@ -510,9 +510,9 @@ void TestTableWidget::doubleIsOfferedWhileADrawWaitsForTheCut()
     const ShoeWalk walk(walkTo);
     // The player's 5 and 6; when the hit waits, the dealer's 9 and 7 come before it. Otherwise
     // the dealer's cards are the fresh shoe's.
-    std::vector<CardCode> next = {MakeCardCode(5, 2), MakeCardCode(6, 2)};
+    std::vector<CardCode> next = {makeCardCode(5, 2), makeCardCode(6, 2)};
     if (hit)
-        next.insert(next.end(), {MakeCardCode(9, 4), MakeCardCode(7, 3)});
+        next.insert(next.end(), {makeCardCode(9, 4), makeCardCode(7, 3)});
     Fixture f(walk.deck(next));
     // The fresh shoe keeps the deck's order.
     f.random.repeatWhenDry(0.0f);
@@ -575,7 +575,7 @@ void TestTableWidget::cardsAreToldToAScreenReader()
     f.bet(QStringLiteral("100"));
     const TableState& state = f.rules().state();
     QCOMPARE(ReaderName(f.playerCard(1)),
-             QStringLiteral("Карта игрока 1: ") + CardName(state.PlayerCards[1]));
+             QStringLiteral("Карта игрока 1: ") + cardName(state.PlayerCards[1]));
     QCOMPARE(ReaderName(f.playerCard(3)), QStringLiteral("Карта игрока 3"));
 }
 
@@ -587,7 +587,7 @@ void TestTableWidget::coveredCardTellsNothingOfItsFace()
     f.open();
     f.cut();
     f.bet(QStringLiteral("100"));
-    const QString hole = CardName(kDeal[3]);
+    const QString hole = cardName(kDeal[3]);
     const QStringList texts = ReaderTexts(QAccessible::queryAccessibleInterface(f.table));
     QVERIFY(texts.contains(QStringLiteral("Закрытая карта дилера")));
     QVERIFY2(texts.filter(hole).isEmpty(), qPrintable(texts.filter(hole).join(QLatin1Char('|'))));

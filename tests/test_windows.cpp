@@ -74,9 +74,9 @@ struct Services
 
     Services()
     {
-        shared.CardTable = BuildCardTable();
-        shared.PlayerName = QStringLiteral("Анна");
-        shared.PlayerMoney = 1000;
+        shared.cardTable = buildCardTable();
+        shared.playerName = QStringLiteral("Анна");
+        shared.playerMoney = 1000;
         random.repeatWhenDry(0.0f);
     }
 };
@@ -377,8 +377,8 @@ void TestWindows::tableDialogsAfterThePromptStayOverTheTable_data()
     QTest::newRow("fine") << std::vector<CardCode>{} << QStringList{"abc", "ok"}
                           << QStringList{"Началось!!!", "Mirtavo"};
     // The dealer's first card is an ace.
-    QTest::newRow("insurance") << std::vector<CardCode>{MakeCardCode(10, 1), MakeCardCode(9, 1),
-                                                        MakeCardCode(14, 2), MakeCardCode(8, 2)}
+    QTest::newRow("insurance") << std::vector<CardCode>{makeCardCode(10, 1), makeCardCode(9, 1),
+                                                        makeCardCode(14, 2), makeCardCode(8, 2)}
                                << QStringList{"100", "no"}
                                << QStringList{"Началось!!!", "Возможен Миртаво"};
 }
@@ -391,7 +391,7 @@ void TestWindows::tableDialogsAfterThePromptStayOverTheTable()
     QFETCH(QStringList, answers);
     QFETCH(QStringList, titles);
     Services s;
-    s.random.add(RiggedShuffle(BuildCardTable(), DeckStartingWith(BuildCardTable(), deal)));
+    s.random.add(RiggedShuffle(buildCardTable(), DeckStartingWith(buildCardTable(), deal)));
     QtEventPump pump;
     QPointer<TableWidget> table;
     QtDialogs dialogs([&table] { return table.data(); });

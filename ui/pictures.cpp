@@ -58,7 +58,7 @@ QImage ReadPictureFile(const QString& path, QString* problem)
         return QImage();
     QFile file;
     QString reason;
-    if (!OpenRegularFile(file, path, &reason)) {
+    if (!openRegularFile(file, path, &reason)) {
         if (problem)
             *problem = QStringLiteral("Не удалось прочитать картинку «%1»: %2.")
                            .arg(QDir::toNativeSeparators(path), reason);
@@ -98,7 +98,7 @@ bool WritePictureFile(const QImage& picture, const QString& path, QString* probl
     buffer.open(QIODevice::WriteOnly);
     SaveOutcome saved{false, QStringLiteral("картинку не удалось преобразовать в BMP")};
     if (picture.save(&buffer, "BMP"))
-        saved = SaveWholeFile(path, bytes);
+        saved = saveWholeFile(path, bytes);
     if (!saved.ok && problem) {
         *problem = QStringLiteral("Не удалось записать картинку «%1»: %2.")
                        .arg(QDir::toNativeSeparators(path), saved.reason);

@@ -84,7 +84,7 @@ void CopyPlayersOnce(const QString& from, const QString& to)
         }
     }
     if (added)
-        SaveWholeFile(recordPath, copied.join(QLatin1Char('\n')).toUtf8() + '\n');
+        saveWholeFile(recordPath, copied.join(QLatin1Char('\n')).toUtf8() + '\n');
 }
 
 } // namespace
@@ -119,7 +119,7 @@ ProgramFolders ResolveProgramFolder(const QString& executableFolder, const QStri
     if (dataFolder.isEmpty() || !MakePrivateFolder(dataFolder))
         return {executableFolder};
     if (access(QFile::encodeName(dataFolder).constData(), W_OK | X_OK) != 0) {
-        const QString reason = FileFailureReason(errno, QString());
+        const QString reason = fileFailureReason(errno, QString());
         return {dataFolder, executableFolder,
                 QStringLiteral("В папку данных «%1» нельзя записывать: %2.\r\n"
                                "Игроки видны, но ни игра, ни новые игроки, ни рубашка карт "

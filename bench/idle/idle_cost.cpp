@@ -94,9 +94,9 @@ int main(int argc, char* argv[])
 
     QTemporaryDir folder;
     SharedState shared;
-    shared.CardTable = BuildCardTable();
-    shared.PlayerName = QStringLiteral("Idle");
-    shared.PlayerMoney = 1000000;
+    shared.cardTable = buildCardTable();
+    shared.playerName = QStringLiteral("Idle");
+    shared.playerMoney = 1000000;
     ScriptedDialogs dialogs;
     RecordingScreens screens;
     QtEventPump pump;
@@ -113,10 +113,10 @@ int main(int argc, char* argv[])
     }
 
     // A pair of eights against a 10 and a 7 first, so that the split can be measured too.
-    const std::vector<CardCode> opening = {MakeCardCode(8, 1), MakeCardCode(8, 2),
-                                           MakeCardCode(10, 1), MakeCardCode(7, 1)};
+    const std::vector<CardCode> opening = {makeCardCode(8, 1), makeCardCode(8, 2),
+                                           makeCardCode(10, 1), makeCardCode(7, 1)};
     FixedRandomSource random(
-        RiggedShuffle(shared.CardTable, DeckStartingWith(shared.CardTable, opening)));
+        RiggedShuffle(shared.cardTable, DeckStartingWith(shared.cardTable, opening)));
     random.repeatWhenDry(0.0f);
     auto* table = new TableWidget(
         TableServices{shared, dialogs, pump, screens, random, seats, folder.path(), locale});

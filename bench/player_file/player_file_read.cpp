@@ -21,7 +21,7 @@ double MedianReadMicroseconds(const QString& path)
     for (int round = 0; round < kRounds; ++round) {
         SharedState state;
         const auto start = std::chrono::steady_clock::now();
-        ReadPlayerFile(path, state);
+        readPlayerFile(path, state);
         const auto end = std::chrono::steady_clock::now();
         times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }

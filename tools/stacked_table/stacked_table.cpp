@@ -59,7 +59,7 @@ int main(int argc, char* argv[])
     for (const QString& argument : QCoreApplication::arguments().mid(1)) {
         bool number = false;
         const int code = argument.toInt(&number);
-        if (!number || !IsValidCardCode(code))
+        if (!number || !isValidCardCode(code))
             return Usage(QStringLiteral("«%1» is no card code").arg(argument));
         if (std::find(cards.begin(), cards.end(), CardCode(code)) != cards.end())
             return Usage(QStringLiteral("%1 is given twice").arg(code));
@@ -70,18 +70,18 @@ int main(int argc, char* argv[])
     if (!folder.isValid())
         return Usage(QStringLiteral("no temporary program folder: ") + folder.errorString());
     SharedState shared;
-    shared.CardTable = BuildCardTable();
-    shared.PlayerName = QStringLiteral("Игрок");
-    shared.PlayerMoney = 1000;
-    shared.GamesWon = 0.0;
+    shared.cardTable = buildCardTable();
+    shared.playerName = QStringLiteral("Игрок");
+    shared.playerMoney = 1000;
+    shared.gamesWon = 0.0;
     if (const FileOutcome written =
-            WritePlayerFile(folder.path(), shared.PlayerName, shared.PlayerMoney, 0.0, 0);
+            writePlayerFile(folder.path(), shared.playerName, shared.playerMoney, 0.0, 0);
         !written.ok) {
         return Usage(written.message);
     }
 
     FixedRandomSource random;
-    random.add(RiggedShuffle(shared.CardTable, DeckStartingWith(shared.CardTable, cards)));
+    random.add(RiggedShuffle(shared.cardTable, DeckStartingWith(shared.cardTable, cards)));
     // Later shuffles leave the deck as it was.
     random.repeatWhenDry(0.0f);
     QtEventPump pump;
