@@ -69,11 +69,11 @@ HandResult Simulation::playHand()
         if (clicks == kMostClicksPerHand)
             Fail("a hand did not end after " + std::to_string(clicks) + " clicks");
         const TableButton button = Choose();
-        const int shoePos = rules_.state().ShoePos;
+        const int shoePos = rules_.state().shoePos;
         driver_.clickButton(button);
         hand.doubled = hand.doubled || button == TableButton::Double;
         // With eight cards the row is full and a hit deals nothing; the player then stays.
-        if (button == TableButton::Hit && !HandOver() && rules_.state().ShoePos == shoePos) {
+        if (button == TableButton::Hit && !HandOver() && rules_.state().shoePos == shoePos) {
             ++hand.ignoredHits;
             driver_.clickButton(TableButton::Stay);
         }
@@ -113,7 +113,7 @@ HandOutcome Simulation::OutcomeOf(const HandResult& hand) const
         return hand.result < 0 ? HandOutcome::Lost : HandOutcome::Pushed;
     }
     using namespace table_texts;
-    const QString& label = rules_.controls().OutcomeLabel;
+    const QString& label = rules_.controls().outcomeLabel;
     if (label == kWin)
         return HandOutcome::Won;
     if (label == kLoss)
@@ -130,20 +130,20 @@ HandOutcome Simulation::OutcomeOf(const HandResult& hand) const
 void Simulation::CheckTable(const HandResult& hand)
 {
     const TableState& state = rules_.state();
-    if (state.Deck != checkedDeck_) {
-        if (!holdsEveryCardOnce(state.Deck))
+    if (state.deck != checkedDeck_) {
+        if (!holdsEveryCardOnce(state.deck))
             Fail("the deck is no longer the 52 cards");
-        checkedDeck_ = state.Deck;
+        checkedDeck_ = state.deck;
     }
-    if (state.Shoe != checkedShoe_) {
+    if (state.shoe != checkedShoe_) {
         // A cut copies the deck, and a shoe equal to the deck just checked holds the 52 cards.
-        if (!std::equal(state.Shoe.begin(), state.Shoe.end(), state.Deck.begin()) &&
-            !holdsEveryCardOnce(state.Shoe))
+        if (!std::equal(state.shoe.begin(), state.shoe.end(), state.deck.begin()) &&
+            !holdsEveryCardOnce(state.shoe))
             Fail("the shoe is no longer the 52 cards");
-        checkedShoe_ = state.Shoe;
+        checkedShoe_ = state.shoe;
     }
-    if (state.ShoePos < 1 || state.ShoePos > kLastShoePos)
-        Fail("the shoe position " + std::to_string(state.ShoePos) + " is outside 1..52");
+    if (state.shoePos < 1 || state.shoePos > kLastShoePos)
+        Fail("the shoe position " + std::to_string(state.shoePos) + " is outside 1..52");
     if (std::abs(hand.result) > kLargestResult)
         Fail("a hand moved " + std::to_string(hand.result) + " stakes");
 }

@@ -126,7 +126,7 @@ private:
 
     void Cut(int strip)
     {
-        if (table_.controls().StripsVisible)
+        if (table_.controls().stripsVisible)
             cutSeen_ = true;
         table_.rules().clickStrip(strip);
     }
@@ -196,13 +196,13 @@ private:
     void Check(qint32 moneyBefore, std::size_t dialogsBefore) const
     {
         const TableState& state = table_.state();
-        if (state.TypedKeys.size() > kLongestHiddenWord)
+        if (state.typedKeys.size() > kLongestHiddenWord)
             Fail("more letters kept than the longest word has");
-        if (!holdsEveryCardOnce(state.Deck))
+        if (!holdsEveryCardOnce(state.deck))
             Fail("the deck no longer holds the 52 cards");
-        if (cutSeen_ && !holdsEveryCardOnce(state.Shoe))
+        if (cutSeen_ && !holdsEveryCardOnce(state.shoe))
             Fail("the shoe no longer holds the 52 cards");
-        if (state.ShoePos < 1 || state.ShoePos > kLastShoePos)
+        if (state.shoePos < 1 || state.shoePos > kLastShoePos)
             Fail("the shoe position left 1..52");
 
         // Only an amount the player names may move the money far; anything else moves it by

@@ -71,7 +71,7 @@ void TestHiddenCommands::moneyWordsAddMoney()
     TableFixture table({}, money);
     table.typeKeys(typed);
     QCOMPARE(table.shared.playerMoney, after);
-    QVERIFY(table.state().TypedKeys.isEmpty());
+    QVERIFY(table.state().typedKeys.isEmpty());
 }
 
 void TestHiddenCommands::lettersTypedBeforeAWordSpoilIt()
@@ -80,12 +80,12 @@ void TestHiddenCommands::lettersTypedBeforeAWordSpoilIt()
     TableFixture table;
     table.typeKeys(QStringLiteral("ASMALLCHIPSPLEASE"));
     QCOMPARE(table.shared.playerMoney, 1000);
-    QCOMPARE(table.state().TypedKeys, QStringLiteral("ASMALLCHIPSPLEASE"));
+    QCOMPARE(table.state().typedKeys, QStringLiteral("ASMALLCHIPSPLEASE"));
     table.typeKeys(QStringLiteral("1SMALLCHIPSPLEASE"));
     QCOMPARE(table.shared.playerMoney, 3000);
     table.typeKeys(QStringLiteral("SMALL CHIPSPLEASE"));
     QCOMPARE(table.shared.playerMoney, 3000);
-    QCOMPARE(table.state().TypedKeys, QStringLiteral("CHIPSPLEASE"));
+    QCOMPARE(table.state().typedKeys, QStringLiteral("CHIPSPLEASE"));
     table.typeKeys(QStringLiteral("ЯSMALLCHIPSPLEASE"));
     QCOMPARE(table.shared.playerMoney, 5000);
 }
@@ -95,9 +95,9 @@ void TestHiddenCommands::nineteenthLetterEmptiesTheBuffer()
     // No more than 18 letters are ever kept.
     TableFixture table;
     table.typeKeys(QStringLiteral("AAAAAAAAAAAAAAAAAA"));
-    QCOMPARE(table.state().TypedKeys.size(), 18);
+    QCOMPARE(table.state().typedKeys.size(), 18);
     table.typeKeys(QStringLiteral("A"));
-    QVERIFY(table.state().TypedKeys.isEmpty());
+    QVERIFY(table.state().typedKeys.isEmpty());
 }
 
 void TestHiddenCommands::everyKeyGoesOnAndSwitchesTheTimer()
@@ -106,13 +106,13 @@ void TestHiddenCommands::everyKeyGoesOnAndSwitchesTheTimer()
     // its tick empties the buffer.
     TableFixture table;
     table.rules().keyPress(QLatin1Char('p'));
-    QVERIFY(table.state().TablePressed);
-    QVERIFY(!table.controls().TypingTimerEnabled);
+    QVERIFY(table.state().tablePressed);
+    QVERIFY(!table.controls().typingTimerEnabled);
     table.rules().keyPress(QLatin1Char('e'));
-    QVERIFY(table.controls().TypingTimerEnabled);
+    QVERIFY(table.controls().typingTimerEnabled);
     table.rules().tickTypingTimer();
-    QVERIFY(table.state().TypedKeys.isEmpty());
-    QVERIFY(!table.controls().TypingTimerEnabled);
+    QVERIFY(table.state().typedKeys.isEmpty());
+    QVERIFY(!table.controls().typingTimerEnabled);
 }
 
 void TestHiddenCommands::pickYourAmountSetsTheMoney_data()
@@ -139,7 +139,7 @@ void TestHiddenCommands::pickYourAmountSetsTheMoney()
     QCOMPARE(table.dialogs.log().front().text, QStringLiteral("Сколько денег ВЫ хотите?"));
     QCOMPARE(table.dialogs.log().front().title, QStringLiteral("Cheater"));
     QCOMPARE(table.shared.playerMoney, money);
-    QVERIFY(table.state().TypedKeys.isEmpty());
+    QVERIFY(table.state().typedKeys.isEmpty());
 }
 
 void TestHiddenCommands::peekAtDealerShowsTheCoveredCard_data()
@@ -163,7 +163,7 @@ void TestHiddenCommands::peekAtDealerShowsTheCoveredCard()
     table.typeKeys(QStringLiteral("peekatdealer"));
     QCOMPARE(table.dialogs.log().back().text, text);
     QCOMPARE(table.dialogs.log().back().title, QStringLiteral("Cheater"));
-    QVERIFY(table.state().TypedKeys.isEmpty());
+    QVERIFY(table.state().typedKeys.isEmpty());
 }
 
 void TestHiddenCommands::peekAtDealerDoesNothingWhileTheCardShows()
@@ -172,9 +172,9 @@ void TestHiddenCommands::peekAtDealerDoesNothingWhileTheCardShows()
     TableFixture table;
     table.typeKeys(QStringLiteral("PEEKATDEALER"));
     QVERIFY(table.dialogs.log().empty());
-    QCOMPARE(table.state().TypedKeys, QStringLiteral("PEEKATDEALER"));
+    QCOMPARE(table.state().typedKeys, QStringLiteral("PEEKATDEALER"));
     table.typeKeys(QStringLiteral("S"));
-    QCOMPARE(table.state().TypedKeys, QStringLiteral("PEEKATDEALERS"));
+    QCOMPARE(table.state().typedKeys, QStringLiteral("PEEKATDEALERS"));
 }
 
 void TestHiddenCommands::peekUpcomingShowsTheNextCard()
@@ -187,7 +187,7 @@ void TestHiddenCommands::peekUpcomingShowsTheNextCard()
     table.typeKeys(QStringLiteral("PEEKUPCOMING"));
     QCOMPARE(table.dialogs.log().back().text, QStringLiteral("Следующая карта - Т "));
     table.click(B::Hit);
-    QCOMPARE(table.state().PlayerCards[3], Card(14, 3));
+    QCOMPARE(table.state().playerCards[3], Card(14, 3));
 }
 
 void TestHiddenCommands::peekUpcomingDoesNothingWhileACutIsAwaited()
@@ -196,7 +196,7 @@ void TestHiddenCommands::peekUpcomingDoesNothingWhileACutIsAwaited()
     TableFixture table;
     table.typeKeys(QStringLiteral("PEEKUPCOMING"));
     QVERIFY(table.dialogs.log().empty());
-    QCOMPARE(table.state().TypedKeys, QStringLiteral("PEEKUPCOMING"));
+    QCOMPARE(table.state().typedKeys, QStringLiteral("PEEKUPCOMING"));
 }
 
 void TestHiddenCommands::peekUpcomingDoesNothingAtTheLastPlace()
@@ -207,11 +207,11 @@ void TestHiddenCommands::peekUpcomingDoesNothingAtTheLastPlace()
     table.cut();
     walk.play(table);
     table.bet(QStringLiteral("10"));
-    QCOMPARE(table.state().ShoePos, 52);
+    QCOMPARE(table.state().shoePos, 52);
     table.dialogs.clearLog();
     table.typeKeys(QStringLiteral("PEEKUPCOMING"));
     QVERIFY(table.dialogs.log().empty());
-    QCOMPARE(table.state().TypedKeys, QStringLiteral("PEEKUPCOMING"));
+    QCOMPARE(table.state().typedKeys, QStringLiteral("PEEKUPCOMING"));
 }
 
 void TestHiddenCommands::swapIdentityRenamesThePlayer_data()
@@ -253,14 +253,14 @@ void TestHiddenCommands::swapIdentityRenamesThePlayer()
     QCOMPARE(table.dialogs.log().front().text, QStringLiteral("Введите ВАШЕ новое имя"));
     QCOMPARE(table.dialogs.log().size(), std::size_t(1));
     QCOMPARE(table.shared.playerName, stored);
-    QCOMPARE(table.controls().NameLabel, stored);
+    QCOMPARE(table.controls().nameLabel, stored);
     QCOMPARE(wonCount(table.shared.gamesWon), 0.0);
     QCOMPARE(table.shared.gamesLost, 0);
     QCOMPARE(FileBytes(newFile), QByteArray("777\r\n0\r\n0\r\n"));
     QCOMPARE(QDir(table.folder.path()).entryList(QDir::Files),
              QStringList{stored + kPlayerFileSuffix});
     QCOMPARE(QFile::exists(oldFile), oldFile == newFile);
-    QVERIFY(table.state().TypedKeys.isEmpty());
+    QVERIFY(table.state().typedKeys.isEmpty());
 }
 
 void TestHiddenCommands::swapIdentityMovesTheSeat_data()
@@ -349,7 +349,7 @@ void TestHiddenCommands::swapIdentityKeepsEverythingWhenRefused()
     table.typeKeys(QStringLiteral("SWAPIDENTITY"));
     QVERIFY(table.dialogs.exhausted());
     QCOMPARE(table.shared.playerName, QStringLiteral("Анна"));
-    QCOMPARE(table.controls().NameLabel, QStringLiteral("Анна"));
+    QCOMPARE(table.controls().nameLabel, QStringLiteral("Анна"));
     QCOMPARE(wonCount(table.shared.gamesWon), 3.0);
     QCOMPARE(FileBytes(table.playerFile()), before);
     QCOMPARE(QDir(table.folder.path()).entryList(QDir::Files).size(), 1);
@@ -376,7 +376,7 @@ void TestHiddenCommands::swapIdentityThatCannotSaveAsksWhetherToLeave()
     if (duringHand) {
         table.cut();
         table.bet(QStringLiteral("10"));
-        QVERIFY(!table.state().Bet.isZero());
+        QVERIFY(!table.state().bet.isZero());
     }
     table.dialogs.clearLog();
     const QByteArray before = FileBytes(table.playerFile());
@@ -403,7 +403,7 @@ void TestHiddenCommands::swapIdentityThatCannotSaveAsksWhetherToLeave()
     QCOMPARE(told.title, QStringLiteral("Cheater"));
     QCOMPARE(table.screens.closed(Screen::Table), leaves);
     QCOMPARE(table.shared.playerName, QStringLiteral("Анна"));
-    QCOMPARE(table.controls().NameLabel, QStringLiteral("Анна"));
+    QCOMPARE(table.controls().nameLabel, QStringLiteral("Анна"));
     QCOMPARE(FileBytes(table.playerFile()), before);
     QCOMPARE(QDir(table.folder.path()).entryList(QDir::Files), QStringList{"Анна.mvg"});
 }

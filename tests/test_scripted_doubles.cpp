@@ -71,12 +71,12 @@ void TestScriptedDoubles::unforeseenDialogIsDeclinedAndReported()
     QCOMPARE(TakeScriptFailures(),
              failure.isEmpty() ? QStringList() : QStringList{"scripted dialogs: " + failure});
     if (failure.isEmpty()) {
-        QCOMPARE(table.state().PlayerCardCount, 2);
+        QCOMPARE(table.state().playerCardCount, 2);
         return;
     }
     QCOMPARE(table.dialogs.log().front().answer, QString());
     QCOMPARE(table.shared.playerMoney, 990);
-    QVERIFY(table.state().Bet.isZero());
+    QVERIFY(table.state().bet.isZero());
     QVERIFY(table.enabled(B::Leave));
 }
 
@@ -100,11 +100,11 @@ void TestScriptedDoubles::waitTheScriptCannotEndTakesTheWayOut()
         table.bet(QStringLiteral("10"));
         table.click(B::Split);
         table.click(B::Stay);
-        QCOMPARE(table.state().PlayerCards[2], Card(10, 3));
+        QCOMPARE(table.state().playerCards[2], Card(10, 3));
     } else {
         table.bet(QStringLiteral("10"));
-        QCOMPARE(table.state().PlayerCards[1], Card(8, 1));
-        QVERIFY(!table.controls().StripsVisible);
+        QCOMPARE(table.state().playerCards[1], Card(8, 1));
+        QVERIFY(!table.controls().stripsVisible);
     }
     const QString ranDry =
         QStringLiteral("the script ran dry while play was waiting for the player");

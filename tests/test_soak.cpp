@@ -472,7 +472,7 @@ private:
 
     void Cut(int strip)
     {
-        if (rules_->controls().StripsVisible)
+        if (rules_->controls().stripsVisible)
             cutSeen_ = true;
         NothingSettlesAtRest([&] { rules_->clickStrip(strip); });
     }
@@ -497,7 +497,7 @@ private:
     {
         const TableState& state = rules_->state();
         const qint32 before = shared_.playerMoney;
-        const QString typedBefore = state.TypedKeys;
+        const QString typedBefore = state.typedKeys;
         const int asked = amountsAsked_;
         const QString nameBefore = shared_.playerName;
         const std::optional<double> wonBefore = shared_.gamesWon;
@@ -505,9 +505,9 @@ private:
 
         rules_->keyPress(key);
 
-        Expect(state.TypedKeys.size() <= kLongestHiddenWord, "more letters kept than a word has");
+        Expect(state.typedKeys.size() <= kLongestHiddenWord, "more letters kept than a word has");
         const QChar upper = key.toUpper();
-        const QString typed = IsKeptLetter(upper) ? typedBefore + upper : QString();
+        const QString typed = isKeptLetter(upper) ? typedBefore + upper : QString();
         qint64 expected = before;
         if (typed == kSmallChipsWord)
             expected = saturateToInt32(qint64(before) + 2000);
@@ -558,7 +558,7 @@ private:
                           *stake <= Amount::fromWhole(before);
         if (good) {
             Expect(fines_ == finesBefore, "a good stake was fined");
-            Expect(rules_->state().Bet == *stake, "the hand is not played for the stake given");
+            Expect(rules_->state().bet == *stake, "the hand is not played for the stake given");
             Expect(rules_->stakeCaption() == amountText(*stake, locale_) + kDollarSuffix,
                    "the stake label shows another stake");
             hand_.stake = *stake;
@@ -568,7 +568,7 @@ private:
         Expect(fines_ == finesBefore + 1, "a refused stake was not fined once");
         Expect(shared_.playerMoney == saturateToInt32(before - kFineDollars),
                "the fine is not 10 $");
-        Expect(rules_->state().Bet.isZero(), "a refused stake was kept");
+        Expect(rules_->state().bet.isZero(), "a refused stake was kept");
         Expect(shared_.playerMoney > 0 || TableClosed(), "the table kept a player without money");
         CheckShoe();
     }
@@ -589,10 +589,10 @@ private:
     void CheckShoe()
     {
         const TableState& state = rules_->state();
-        Expect(holdsEveryCardOnce(state.Deck), "the deck no longer holds the 52 cards");
-        Expect(!cutSeen_ || holdsEveryCardOnce(state.Shoe),
+        Expect(holdsEveryCardOnce(state.deck), "the deck no longer holds the 52 cards");
+        Expect(!cutSeen_ || holdsEveryCardOnce(state.shoe),
                "the shoe no longer holds the 52 cards");
-        Expect(state.ShoePos >= 1 && state.ShoePos <= kLastShoePos, "the shoe place left 1..52");
+        Expect(state.shoePos >= 1 && state.shoePos <= kLastShoePos, "the shoe place left 1..52");
     }
 
     // The money the outcome shown calls for, from the money before the hand's settlement.
@@ -603,9 +603,9 @@ private:
         if (outcome == kSurrendered)
             return saturateToInt32(before - hand_.stake.toWholeDividedBy(2));
         Amount bet = hand_.doubled ? hand_.stake.scaled(2, 1) : hand_.stake;
-        if (state.PlayerCardCount == 2 && state.PlayerTotal == 21)
+        if (state.playerCardCount == 2 && state.playerTotal == 21)
             bet = bet.scaled(3, 2);
-        const qint32 charged = state.Insured && state.DealerTotal != 21
+        const qint32 charged = state.insured && state.dealerTotal != 21
                                    ? saturateToInt32(before - bet.toWhole() / 2)
                                    : qint32(before);
         if (outcome == kWin)
@@ -624,21 +624,21 @@ private:
         const auto halfPoints = [](int total, int cards) {
             return 2 * total + (cards == 2 && total == 21 ? 1 : 0);
         };
-        const int player = halfPoints(state.PlayerTotal, state.PlayerCardCount);
-        const int dealer = halfPoints(state.DealerTotal, state.DealerCardCount);
-        const bool playerBust = state.PlayerTotal > 21 && state.PlayerCardCount > 2;
-        if (!playerBust && (state.DealerTotal > 21 || player > dealer))
+        const int player = halfPoints(state.playerTotal, state.playerCardCount);
+        const int dealer = halfPoints(state.dealerTotal, state.dealerCardCount);
+        const bool playerBust = state.playerTotal > 21 && state.playerCardCount > 2;
+        if (!playerBust && (state.dealerTotal > 21 || player > dealer))
             return kWin;
         if (!playerBust && player == dealer)
             return kPush;
-        return state.Insured && state.DealerTotal == 21 ? kInsured : kLoss;
+        return state.insured && state.dealerTotal == 21 ? kInsured : kLoss;
     }
 
     // A hand has ended: at the table's rest, or in the pause before a split's second hand.
     void BookHand(bool last)
     {
         const TableState& state = rules_->state();
-        const QString outcome = rules_->controls().OutcomeLabel;
+        const QString outcome = rules_->controls().outcomeLabel;
         if (outcome != kSurrendered)
             Expect(outcome == OutcomeOfTotals(), "the outcome shown is not what the totals say");
         const qint64 moved = qAbs(qint64(shared_.playerMoney) - hand_.money);
@@ -654,7 +654,7 @@ private:
                    shared_.gamesLost == saturateToInt32(qint64(hand_.lost) + (lost ? 1 : 0)),
                "the won and lost counts did not follow the outcome");
         if (!hand_.secondOfSplit)
-            Expect(state.Doubled == hand_.doubled, "the table's double is not the player's");
+            Expect(state.doubled == hand_.doubled, "the table's double is not the player's");
         CheckShoe();
         ++booked_;
 
@@ -673,7 +673,7 @@ private:
         hand_.won = shared_.gamesWon;
         hand_.lost = shared_.gamesLost;
         hand_.secondOfSplit = true;
-        Expect(state.Bet == stake, "the second hand of the split is played for another stake");
+        Expect(state.bet == stake, "the second hand of the split is played for another stake");
     }
 
     std::mt19937_64 random_;

@@ -52,7 +52,7 @@ void StrategyHintTest::upCardValue()
     // The chart reads the dealer's card as its points, and an empty place as 0.
     QFETCH(int, code);
     QFETCH(int, value);
-    QCOMPARE(UpCardValue(CardCode(code)), value);
+    QCOMPARE(::upCardValue(CardCode(code)), value);
 }
 
 void StrategyHintTest::advice_data()
@@ -169,7 +169,7 @@ void StrategyHintTest::advice()
     input.surrenderEnabled = enabled.contains(QLatin1Char('S'));
     input.doubleEnabled = enabled.contains(QLatin1Char('D'));
     input.splitEnabled = enabled.contains(QLatin1Char('P'));
-    QCOMPARE(AdviceLetters(AdviseHint(input)), advised);
+    QCOMPARE(AdviceLetters(adviseHint(input)), advised);
 }
 
 QTEST_APPLESS_MAIN(StrategyHintTest)

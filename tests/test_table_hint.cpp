@@ -15,7 +15,7 @@ QStringList RedButtons(const TableFixture& table)
     QStringList red;
     for (B button : {B::Hit, B::Stay, B::Double, B::Split, B::Surrender}) {
         if (table.controls().button(button).red)
-            red << TableButtonName(button);
+            red << tableButtonName(button);
     }
     return red;
 }
@@ -80,13 +80,13 @@ void TestTableHint::firstDrawsOfTheDealSeeNoDealerCard()
     walk.play(table);
     table.shared.hintEnabled = true;
     table.pump.then([&] {
-        QCOMPARE(table.state().PlayerCardCount, 2);
+        QCOMPARE(table.state().playerCardCount, 2);
         QCOMPARE(RedButtons(table), QStringList{});
         table.cut();
     });
     table.bet(QStringLiteral("10"));
     // After the reshuffle the dealer's up card is the new shoe's first: the 2 of hearts.
-    QCOMPARE(table.state().DealerCards[1], Card(2, 1));
+    QCOMPARE(table.state().dealerCards[1], Card(2, 1));
     QCOMPARE(RedButtons(table), (QStringList{"cmdHit", "cmdDouble"}));
 }
 
@@ -98,7 +98,7 @@ void TestTableHint::hitLeavesOnlyTheAdviceForItsButtons()
     table.cut();
     table.bet(QStringLiteral("10"));
     table.click(B::Hit);
-    QCOMPARE(table.state().PlayerTotal, 16);
+    QCOMPARE(table.state().playerTotal, 16);
     QCOMPARE(RedButtons(table), QStringList{"cmdHit"});
 }
 
@@ -113,7 +113,7 @@ void TestTableHint::layingOutASplitHandKeepsTheColours()
     const QStringList afterDeal = RedButtons(table);
     QCOMPARE(afterDeal, (QStringList{"cmdHit", "cmdSplit", "cmdSurrender"}));
     table.click(B::Split);
-    QCOMPARE(table.state().PlayerTotal, 18);
+    QCOMPARE(table.state().playerTotal, 18);
     QCOMPARE(RedButtons(table), afterDeal);
 }
 

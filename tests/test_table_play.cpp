@@ -128,8 +128,8 @@ void TestTablePlay::openingTableWaitsForTheCut()
     for (B button : {B::Hit, B::Stay, B::Double, B::Split, B::Surrender})
         QVERIFY(!table.enabled(button));
     QVERIFY(table.enabled(B::Leave));
-    QCOMPARE(table.controls().NameLabel, QStringLiteral("Анна"));
-    QVERIFY(table.controls().StripsVisible);
+    QCOMPARE(table.controls().nameLabel, QStringLiteral("Анна"));
+    QVERIFY(table.controls().stripsVisible);
     QCOMPARE(table.random.seeds(), 1);
     table.rules().tickMoneyTimer();
     QCOMPARE(table.rules().moneyCaption(), QStringLiteral("1000 $"));
@@ -152,11 +152,11 @@ void TestTablePlay::everyStripCutsAlike()
     QFETCH(int, strip);
     TableFixture table({Card(5, 2), Card(9, 3)});
     table.rules().clickStrip(strip);
-    QVERIFY(!table.controls().StripsVisible);
-    QCOMPARE(table.state().ShoePos, 1);
+    QVERIFY(!table.controls().stripsVisible);
+    QCOMPARE(table.state().shoePos, 1);
     for (int i = 1; i <= kCardCount; ++i)
-        QCOMPARE(table.state().Shoe[i], qint16(table.state().Deck[i]));
-    QCOMPARE(table.state().Shoe[1], qint16(Card(5, 2)));
+        QCOMPARE(table.state().shoe[i], qint16(table.state().deck[i]));
+    QCOMPARE(table.state().shoe[1], qint16(Card(5, 2)));
 }
 
 void TestTablePlay::shuffleSwapsTenToTwoHundredTenTimes()
@@ -164,7 +164,7 @@ void TestTablePlay::shuffleSwapsTenToTwoHundredTenTimes()
     // All zeros: ten swaps of the first card with itself; just below 1: 210 swaps.
     TableShuffledBy low(std::vector<float>(1 + 2 * 10, 0.0f));
     QCOMPARE(low.random.pending(), std::size_t(0));
-    QVERIFY(low.rules.state().Deck == low.shared.cardTable);
+    QVERIFY(low.rules.state().deck == low.shared.cardTable);
 
     const float almostOne = std::nextafter(1.0f, 0.0f);
     TableShuffledBy many(std::vector<float>(1 + 2 * 210 + 1, almostOne));
@@ -203,8 +203,8 @@ void TestTablePlay::shuffleRoundsTiesToEven()
     TableShuffledBy table(values);
 
     QCOMPARE(table.random.pending(), std::size_t(2));
-    QCOMPARE(table.rules.state().Deck[place], table.shared.cardTable[1]);
-    QCOMPARE(table.rules.state().Deck[1], table.shared.cardTable[place]);
+    QCOMPARE(table.rules.state().deck[place], table.shared.cardTable[1]);
+    QCOMPARE(table.rules.state().deck[1], table.shared.cardTable[place]);
 }
 
 void TestTablePlay::shuffleOfFixedValuesGivesOneOrder()
@@ -226,7 +226,7 @@ void TestTablePlay::shuffleOfFixedValuesGivesOneOrder()
         91, 43,  62,  21,  134, 144, 64,  93,  51,  94,  133, 81,  53,  //
         34, 104, 83,  122, 74,  84,  52,  42,  123, 124, 72,  82,  131, //
     };
-    const CardTableArray& deck = table.rules.state().Deck;
+    const CardTableArray& deck = table.rules.state().deck;
     QCOMPARE(QList<int>(deck.begin(), deck.end()), golden);
 }
 
@@ -285,14 +285,14 @@ void TestTablePlay::betIsCheckedAgainstLimitsAndMoney()
         QCOMPARE(log.back().title, QStringLiteral("Mirtavo"));
         QCOMPARE(log.back().icon, MessageIcon::None);
         QCOMPARE(table.shared.playerMoney, money - 10);
-        QVERIFY(table.state().Bet.isZero());
-        QCOMPARE(table.state().PlayerCardCount, 0);
+        QVERIFY(table.state().bet.isZero());
+        QCOMPARE(table.state().playerCardCount, 0);
         QVERIFY(!table.enabled(B::Hit));
     } else {
         QCOMPARE(log.size(), std::size_t(1));
         QCOMPARE(table.rules().stakeCaption(), stakeShown);
         QCOMPARE(table.shared.playerMoney, money);
-        QCOMPARE(table.state().PlayerCardCount, 2);
+        QCOMPARE(table.state().playerCardCount, 2);
     }
 }
 
@@ -323,7 +323,7 @@ void TestTablePlay::bettingAreaIncludesItsEdges()
         table.dialogs.expectMessage(kFineText);
     }
     table.rules().mouseDown(x, y);
-    QVERIFY(table.state().TablePressed);
+    QVERIFY(table.state().tablePressed);
     QCOMPARE(table.dialogs.log().empty(), !asks);
 }
 
@@ -334,18 +334,18 @@ void TestTablePlay::dealGivesPlayerPlayerDealerDealer()
     table.cut();
     table.bet(QStringLiteral("100"));
     const TableState& s = table.state();
-    QCOMPARE(s.PlayerCards[1], Card(10, 1));
-    QCOMPARE(s.PlayerCards[2], Card(10, 2));
-    QCOMPARE(s.DealerCards[1], Card(7, 1));
-    QCOMPARE(s.DealerCards[2], Card(9, 2));
-    QCOMPARE(table.controls().DealerSlots[2], Card(9, 2));
-    QCOMPARE(s.PlayerTotal, 20);
-    QCOMPARE(s.DealerTotal, 16);
-    QCOMPARE(s.ShoePos, 5);
-    QVERIFY(table.controls().HoleCovered);
+    QCOMPARE(s.playerCards[1], Card(10, 1));
+    QCOMPARE(s.playerCards[2], Card(10, 2));
+    QCOMPARE(s.dealerCards[1], Card(7, 1));
+    QCOMPARE(s.dealerCards[2], Card(9, 2));
+    QCOMPARE(table.controls().dealerSlots[2], Card(9, 2));
+    QCOMPARE(s.playerTotal, 20);
+    QCOMPARE(s.dealerTotal, 16);
+    QCOMPARE(s.shoePos, 5);
+    QVERIFY(table.controls().holeCovered);
     QCOMPARE(table.rules().stakeCaption(), QStringLiteral("100 $"));
-    QVERIFY(table.controls().OutcomeLabel.isEmpty());
-    QVERIFY(table.controls().BustTimerEnabled);
+    QVERIFY(table.controls().outcomeLabel.isEmpty());
+    QVERIFY(table.controls().bustTimerEnabled);
     QVERIFY(table.enabled(B::Hit));
     QVERIFY(table.enabled(B::Stay));
     QVERIFY(table.enabled(B::Surrender));
@@ -363,13 +363,13 @@ void TestTablePlay::betBeforeTheFirstCutDealsAfterIt()
     TableFixture table({Card(10, 1), Card(11, 2), Card(7, 1), Card(9, 2)});
     bool cutDone = false;
     table.pump.then([&] {
-        QCOMPARE(table.state().PlayerCardCount, 0);
+        QCOMPARE(table.state().playerCardCount, 0);
         table.rules().clickStrip(40);
         cutDone = true;
     });
     table.bet(QStringLiteral("50"));
     QVERIFY(cutDone);
-    QCOMPARE(table.state().PlayerCards[1], Card(10, 1));
+    QCOMPARE(table.state().playerCards[1], Card(10, 1));
     QVERIFY(!table.enabled(B::Split)); // a ten and a jack are no pair
 }
 
@@ -469,16 +469,16 @@ void TestTablePlay::handsSettleAsTheTableSays()
     QFETCH(int, lostChange);
     TableFixture table(hand.cards, hand.money);
     Play(table, hand);
-    QCOMPARE(table.controls().OutcomeLabel, outcome);
+    QCOMPARE(table.controls().outcomeLabel, outcome);
     QCOMPARE(table.shared.playerMoney, hand.money + moneyChange);
     const bool broke = hand.money + moneyChange <= 0;
     QCOMPARE(table.screens.closed(Screen::Table), broke);
     QCOMPARE(table.playerFileExists(), !broke);
     QCOMPARE(wonCount(table.shared.gamesWon), double(wonChange));
     QCOMPARE(table.shared.gamesLost, lostChange);
-    QVERIFY(table.state().Bet.isZero());
-    QVERIFY(!table.controls().HoleCovered);
-    QVERIFY(!table.controls().BustTimerEnabled);
+    QVERIFY(table.state().bet.isZero());
+    QVERIFY(!table.controls().holeCovered);
+    QVERIFY(!table.controls().bustTimerEnabled);
     for (B button : {B::Hit, B::Stay, B::Double, B::Split, B::Surrender})
         QVERIFY(!table.enabled(button));
     QVERIFY(table.enabled(B::Leave));
@@ -617,7 +617,7 @@ void TestTablePlay::shoeNeverDealsItsLastCard()
     TableFixture table;
     table.cut();
     std::vector<CardCode> dealt;
-    const CardTableArray firstShoe = table.state().Deck;
+    const CardTableArray firstShoe = table.state().deck;
     int cuts = 0;
     while (dealt.size() < 60) {
         table.pump.then([&] {
@@ -632,10 +632,10 @@ void TestTablePlay::shoeNeverDealsItsLastCard()
             table.pump = ScriptedEventPump();
         const TableState& s = table.state();
         // With only Stay, the order is player, player, dealer, dealer and the dealer's draws.
-        dealt.push_back(s.PlayerCards[1]);
-        dealt.push_back(s.PlayerCards[2]);
-        for (int i = 1; i <= s.DealerCardCount; ++i)
-            dealt.push_back(s.DealerCards[i]);
+        dealt.push_back(s.playerCards[1]);
+        dealt.push_back(s.playerCards[2]);
+        for (int i = 1; i <= s.dealerCardCount; ++i)
+            dealt.push_back(s.dealerCards[i]);
         table.shared.playerMoney = 1000;
     }
     QCOMPARE(cuts, 1);
@@ -653,7 +653,7 @@ void TestTablePlay::doubleBustWaitingForCutSettlesOnce()
     TableFixture table(walk.deck({Card(9, 2), Card(3, 2), Card(11, 1), Card(6, 1), Card(13, 2)}));
     table.cut();
     walk.play(table);
-    QCOMPARE(table.state().ShoePos, 47);
+    QCOMPARE(table.state().shoePos, 47);
     const qint32 money = table.shared.playerMoney;
     const qint32 lost = table.shared.gamesLost;
 
@@ -671,11 +671,11 @@ void TestTablePlay::doubleBustWaitingForCutSettlesOnce()
     table.click(B::Double);
 
     QVERIFY(table.pump.exhausted());
-    QCOMPARE(table.controls().OutcomeLabel, QStringLiteral("Поражение"));
+    QCOMPARE(table.controls().outcomeLabel, QStringLiteral("Поражение"));
     QCOMPARE(table.shared.playerMoney, money - 200);
     QCOMPARE(table.shared.gamesLost, lost + 1);
-    QCOMPARE(table.state().PlayerCardCount, 3);
-    QVERIFY(table.state().DealerTotal >= 17);
+    QCOMPARE(table.state().playerCardCount, 3);
+    QVERIFY(table.state().dealerTotal >= 17);
     table.rules().tickBustTimer();
     QCOMPARE(table.shared.gamesLost, lost + 1);
 }
@@ -689,10 +689,10 @@ void TestTablePlay::eightCardsCannotHitAgain()
     table.bet(QStringLiteral("10"));
     for (int i = 0; i < 7; ++i)
         table.click(B::Hit);
-    QCOMPARE(table.state().PlayerCardCount, 8);
-    QCOMPARE(table.state().PlayerTotal, 12);
-    QCOMPARE(table.state().ShoePos, 11);
-    QCOMPARE(table.controls().PlayerSlots[8], Card(2, 4));
+    QCOMPARE(table.state().playerCardCount, 8);
+    QCOMPARE(table.state().playerTotal, 12);
+    QCOMPARE(table.state().shoePos, 11);
+    QCOMPARE(table.controls().playerSlots[8], Card(2, 4));
 }
 
 void TestTablePlay::ninthDealerCardLiesOverTheLastSlot()
@@ -703,10 +703,10 @@ void TestTablePlay::ninthDealerCardLiesOverTheLastSlot()
     table.cut();
     table.bet(QStringLiteral("10"));
     table.click(B::Stay);
-    QCOMPARE(table.state().DealerCardCount, 9);
-    QCOMPARE(table.state().DealerTotal, 17);
-    QCOMPARE(table.controls().DealerSlots[8], Card(3, 2));
-    QCOMPARE(table.controls().OutcomeLabel, QStringLiteral("Победа"));
+    QCOMPARE(table.state().dealerCardCount, 9);
+    QCOMPARE(table.state().dealerTotal, 17);
+    QCOMPARE(table.controls().dealerSlots[8], Card(3, 2));
+    QCOMPARE(table.controls().outcomeLabel, QStringLiteral("Победа"));
 }
 
 void TestTablePlay::winSaturatesAtLargestMoney()

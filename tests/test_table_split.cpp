@@ -65,7 +65,7 @@ void TestTableSplit::splitDrawsFourCardsWithReshuffles()
     table.cut();
     walk.play(table);
     table.bet(QStringLiteral("10"));
-    QCOMPARE(table.state().ShoePos, shoePos);
+    QCOMPARE(table.state().shoePos, shoePos);
     const TableState before = table.state();
 
     int cuts = 0;
@@ -76,21 +76,21 @@ void TestTableSplit::splitDrawsFourCardsWithReshuffles()
     table.click(B::Split);
 
     const TableState& s = table.state();
-    const CardCode drawn[] = {s.SplitPlayerHands[1].Second, s.SplitPlayerHands[2].Second,
-                              s.SplitDealerHands[1].Second, s.SplitDealerHands[2].Second};
+    const CardCode drawn[] = {s.splitPlayerHands[1].second, s.splitPlayerHands[2].second,
+                              s.splitDealerHands[1].second, s.splitDealerHands[2].second};
     for (int i = 0; i < 4; ++i) {
         const int place = places[i];
         // A reshuffle of zero values keeps the deck, so the new shoe is the deck again.
-        const CardCode expected = place > 100 ? s.Deck[place - 100] : CardCode(before.Shoe[place]);
+        const CardCode expected = place > 100 ? s.deck[place - 100] : CardCode(before.shoe[place]);
         QCOMPARE(drawn[i], expected);
     }
     QCOMPARE(cuts, 1);
-    QCOMPARE(s.ShoePos, shoePosAfter);
-    QVERIFY(s.SplitMode);
-    QCOMPARE(s.SplitPlayerHands[1].First, Card(9, 2));
-    QCOMPARE(s.SplitPlayerHands[2].First, Card(9, 3));
-    QCOMPARE(s.SplitDealerHands[1].First, Card(10, 2));
-    QCOMPARE(s.SplitDealerHands[2].First, Card(7, 2));
+    QCOMPARE(s.shoePos, shoePosAfter);
+    QVERIFY(s.splitMode);
+    QCOMPARE(s.splitPlayerHands[1].first, Card(9, 2));
+    QCOMPARE(s.splitPlayerHands[2].first, Card(9, 3));
+    QCOMPARE(s.splitDealerHands[1].first, Card(10, 2));
+    QCOMPARE(s.splitDealerHands[2].first, Card(7, 2));
 }
 
 void TestTableSplit::pairOfAcesCountsEachAceAsEleven()
@@ -102,24 +102,24 @@ void TestTableSplit::pairOfAcesCountsEachAceAsEleven()
     table.bet(QStringLiteral("100"));
     QVERIFY(table.enabled(B::Split));
     table.click(B::Split);
-    QCOMPARE(table.state().PlayerTotal, 12);
-    QCOMPARE(table.state().PlayerCardCount, 2);
-    QCOMPARE(table.controls().PlayerSlots[1], kAceH);
-    QCOMPARE(table.controls().PlayerSlots[2], kAceC);
-    QCOMPARE(table.state().DealerTotal, 18); // 10 and 8
-    QVERIFY(table.controls().HoleCovered);
+    QCOMPARE(table.state().playerTotal, 12);
+    QCOMPARE(table.state().playerCardCount, 2);
+    QCOMPARE(table.controls().playerSlots[1], kAceH);
+    QCOMPARE(table.controls().playerSlots[2], kAceC);
+    QCOMPARE(table.state().dealerTotal, 18); // 10 and 8
+    QVERIFY(table.controls().holeCovered);
     QVERIFY(table.enabled(B::Double));
     QVERIFY(!table.enabled(B::Split));
 
     ProceedWhenAsked(table);
     table.click(B::Stay); // 12 against 18: lost
     QCOMPARE(table.shared.playerMoney, 900);
-    QCOMPARE(table.state().PlayerTotal, 21);
-    QCOMPARE(table.state().DealerTotal, 18); // 9 and 9
-    QVERIFY(!table.state().SplitMode);
+    QCOMPARE(table.state().playerTotal, 21);
+    QCOMPARE(table.state().dealerTotal, 18); // 9 and 9
+    QVERIFY(!table.state().splitMode);
     table.click(B::Stay); // natural against 18: wins 150
     QCOMPARE(table.shared.playerMoney, 1050);
-    QCOMPARE(table.controls().OutcomeLabel, QStringLiteral("Победа"));
+    QCOMPARE(table.controls().outcomeLabel, QStringLiteral("Победа"));
     QCOMPARE(wonCount(table.shared.gamesWon), 1.0);
     QCOMPARE(table.shared.gamesLost, 1);
     QVERIFY(table.enabled(B::Leave));
@@ -134,29 +134,29 @@ void TestTableSplit::eachHandPlaysAgainstItsOwnDealerHand()
     table.cut();
     table.bet(QStringLiteral("100"));
     table.click(B::Split);
-    QCOMPARE(table.state().PlayerTotal, 11); // 8 and 3
-    QCOMPARE(table.state().DealerTotal, 19); // 10 and 9
+    QCOMPARE(table.state().playerTotal, 11); // 8 and 3
+    QCOMPARE(table.state().dealerTotal, 19); // 10 and 9
 
     table.pump.then([&] {
-        QCOMPARE(table.controls().OutcomeLabel, QStringLiteral("Победа"));
-        QCOMPARE(table.controls().PlayerSlots[3], Card(9, 3));
+        QCOMPARE(table.controls().outcomeLabel, QStringLiteral("Победа"));
+        QCOMPARE(table.controls().playerSlots[3], Card(9, 3));
         QVERIFY(!table.enabled(B::Hit));
         QVERIFY(!table.enabled(B::Leave));
-        QVERIFY(!table.controls().BustTimerEnabled);
+        QVERIFY(!table.controls().bustTimerEnabled);
         // A click in the betting area only goes on; it asks for no stake.
         table.rules().mouseDown(5000, 3000);
     });
     table.click(B::Hit);                     // 8, 3, 9 = 20
     table.click(B::Stay);                    // against the dealer's 19
-    QCOMPARE(table.state().PlayerTotal, 10); // hand 2: 8 and 2
-    QCOMPARE(table.state().DealerTotal, 17); // 7 and king
-    QVERIFY(table.controls().OutcomeLabel.isEmpty());
+    QCOMPARE(table.state().playerTotal, 10); // hand 2: 8 and 2
+    QCOMPARE(table.state().dealerTotal, 17); // 7 and king
+    QVERIFY(table.controls().outcomeLabel.isEmpty());
     QCOMPARE(table.rules().stakeCaption(), QStringLiteral("100 $"));
     QVERIFY(table.enabled(B::Hit));
     QVERIFY(table.enabled(B::Stay));
     QVERIFY(table.enabled(B::Surrender));
     QVERIFY(table.enabled(B::Double)); // laying out the hand turns it on
-    QVERIFY(table.controls().BustTimerEnabled);
+    QVERIFY(table.controls().bustTimerEnabled);
     QVERIFY(table.dialogs.exhausted());
 }
 
@@ -170,14 +170,14 @@ void TestTableSplit::insuranceIsAskedForEachDealerHandStartingWithAnAce()
     QCOMPARE(table.dialogs.log().size(), std::size_t(1));
     table.click(B::Split);
     // Dealer hand 1 is 10 and an ace: 21, asked nothing.
-    QCOMPARE(table.state().DealerTotal, 21);
-    QVERIFY(!table.state().Insured);
+    QCOMPARE(table.state().dealerTotal, 21);
+    QVERIFY(!table.state().insured);
     ProceedWhenAsked(table);
     table.dialogs.expectMessage(QStringLiteral("Страхуемся?"), QStringLiteral("yes"));
     table.click(B::Stay); // 17 against 21: lost
     QCOMPARE(table.dialogs.log().back().text, QStringLiteral("Страхуемся?"));
-    QVERIFY(table.state().Insured);
-    QCOMPARE(table.state().DealerTotal, 20); // ace and 9
+    QVERIFY(table.state().insured);
+    QCOMPARE(table.state().dealerTotal, 20); // ace and 9
 }
 
 void TestTableSplit::secondHandIsPlayedForTheFullStake_data()
@@ -245,8 +245,8 @@ void TestTableSplit::secondHandIsPlayedForTheFullStake()
         table.click(B::Stay);
     QVERIFY(table.pump.exhausted());
     QCOMPARE(table.rules().stakeCaption(), shownForSecond);
-    QCOMPARE(table.state().Bet.ticks(), secondStakeTicks);
-    QVERIFY(!table.state().SplitMode);
+    QCOMPARE(table.state().bet.ticks(), secondStakeTicks);
+    QVERIFY(!table.state().splitMode);
 }
 
 void TestTableSplit::splitAfterAHitTakesTheFirstTwoCards()
@@ -259,12 +259,12 @@ void TestTableSplit::splitAfterAHitTakesTheFirstTwoCards()
     table.click(B::Hit);
     QVERIFY(table.enabled(B::Split));
     table.click(B::Split);
-    QCOMPARE(table.state().SplitPlayerHands[1].First, Card(4, 1));
-    QCOMPARE(table.state().SplitPlayerHands[2].First, Card(4, 2));
-    QCOMPARE(table.state().SplitPlayerHands[1].Second, Card(6, 1));
-    QCOMPARE(table.state().PlayerCardCount, 2);
-    QCOMPARE(table.state().PlayerTotal, 10);
-    QCOMPARE(table.controls().PlayerSlots[3], kNoCard);
+    QCOMPARE(table.state().splitPlayerHands[1].first, Card(4, 1));
+    QCOMPARE(table.state().splitPlayerHands[2].first, Card(4, 2));
+    QCOMPARE(table.state().splitPlayerHands[1].second, Card(6, 1));
+    QCOMPARE(table.state().playerCardCount, 2);
+    QCOMPARE(table.state().playerTotal, 10);
+    QCOMPARE(table.controls().playerSlots[3], kNoCard);
     QVERIFY(!table.enabled(B::Surrender));
 }
 
@@ -275,11 +275,11 @@ void TestTableSplit::bustHandCannotBeSplit()
     table.cut();
     table.bet(QStringLiteral("100"));
     table.click(B::Hit);
-    QCOMPARE(table.state().PlayerTotal, 25);
+    QCOMPARE(table.state().playerTotal, 25);
     table.click(B::Split);
-    QVERIFY(!table.state().SplitMode);
+    QVERIFY(!table.state().splitMode);
     table.rules().tickBustTimer();
-    QCOMPARE(table.controls().OutcomeLabel, QStringLiteral("Поражение"));
+    QCOMPARE(table.controls().outcomeLabel, QStringLiteral("Поражение"));
     QCOMPARE(table.shared.playerMoney, 900);
 }
 
@@ -293,8 +293,8 @@ void TestTableSplit::betweenTheHandsTheTableWaitsForTheCut()
     table.click(B::Split);
     table.pump.then([&] { table.rules().keyPress(QLatin1Char('s')); });
     table.click(B::Stay); // 11 against 20
-    QCOMPARE(table.state().TypedKeys, QStringLiteral("S"));
-    QCOMPARE(table.state().PlayerTotal, 10);
+    QCOMPARE(table.state().typedKeys, QStringLiteral("S"));
+    QCOMPARE(table.state().playerTotal, 10);
 }
 
 QTEST_GUILESS_MAIN(TestTableSplit)

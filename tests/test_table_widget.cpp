@@ -94,7 +94,7 @@ struct Fixture
     void cut() const { QTest::mouseClick(strip(1), Qt::LeftButton); }
     void click(TableButton which) const
     {
-        QTest::mouseClick(button(TableButtonName(which)), Qt::LeftButton);
+        QTest::mouseClick(button(tableButtonName(which)), Qt::LeftButton);
     }
     const TableRules& rules() const { return table->rules(); }
 
@@ -284,7 +284,7 @@ void TestTableWidget::pressReachesTableOnlyOffControls()
         control == f.table->objectName() ? f.table.data() : f.control<QWidget>(control);
     QTest::mouseClick(target, button, {}, at);
     // Only a mouse-down on the table tells the rules to proceed.
-    QCOMPARE(f.table->rules().state().TablePressed, reachesTable);
+    QCOMPARE(f.table->rules().state().tablePressed, reachesTable);
     QVERIFY(f.dialogs.log().empty());
 }
 
@@ -405,7 +405,7 @@ void TestTableWidget::typedWordCountsEachKeyOnce()
     QTest::keyClicks(receiver, QStringLiteral("SMALLCHIPSPLEASE"));
     QCOMPARE(f.label(QStringLiteral("Label2"))->text(), QStringLiteral("3000 $"));
     QCOMPARE(f.timer(QStringLiteral("Timer4"))->isActive(),
-             f.table->rules().controls().TypingTimerEnabled);
+             f.table->rules().controls().typingTimerEnabled);
 }
 
 void TestTableWidget::keyStillReachesTheFocusedControl()
@@ -450,8 +450,8 @@ void TestTableWidget::closeDuringAWaitLetsTheHandlerFinish()
         Qt::QueuedConnection);
     f.bet(QStringLiteral("100"));
     QVERIFY(f.table);
-    QCOMPARE(f.table->rules().state().PlayerCardCount, 2);
-    QCOMPARE(f.table->rules().state().DealerCardCount, 2);
+    QCOMPARE(f.table->rules().state().playerCardCount, 2);
+    QCOMPARE(f.table->rules().state().dealerCardCount, 2);
     QVERIFY(Shows(f.dealerCard(2), kDeal[3]));
     QCoreApplication::sendPostedEvents();
     QVERIFY(!f.table);
@@ -487,7 +487,7 @@ void TestTableWidget::moneyIsCurrentInThePauseBetweenSplitHands()
     QCOMPARE(outcomeInPause, QStringLiteral("Поражение"));
     QVERIFY(!leaveInPause);
     // The click laid out the second hand.
-    QVERIFY(!f.rules().state().SplitMode);
+    QVERIFY(!f.rules().state().splitMode);
     QCOMPARE(f.label(QStringLiteral("Label3"))->text(), QStringLiteral("100 $"));
     QCOMPARE(ReaderName(f.playerCard(1)), QStringLiteral("Карта игрока 1: восьмёрка пик"));
     QCOMPARE(ReaderName(f.dealerCard(1)), QStringLiteral("Карта дилера 1: девятка треф"));
@@ -543,7 +543,7 @@ void TestTableWidget::doubleIsOfferedWhileADrawWaitsForTheCut()
     QVERIFY(hitInWait);
     QVERIFY(doubleInWait);
     // Once the card is dealt, three cards take the offer away again.
-    QCOMPARE(f.rules().state().PlayerCardCount, hit ? 3 : 2);
+    QCOMPARE(f.rules().state().playerCardCount, hit ? 3 : 2);
     QCOMPARE(f.button(QStringLiteral("cmdDouble"))->isEnabled(), !hit);
 }
 
@@ -575,7 +575,7 @@ void TestTableWidget::cardsAreToldToAScreenReader()
     f.bet(QStringLiteral("100"));
     const TableState& state = f.rules().state();
     QCOMPARE(ReaderName(f.playerCard(1)),
-             QStringLiteral("Карта игрока 1: ") + cardName(state.PlayerCards[1]));
+             QStringLiteral("Карта игрока 1: ") + cardName(state.playerCards[1]));
     QCOMPARE(ReaderName(f.playerCard(3)), QStringLiteral("Карта игрока 3"));
 }
 
@@ -652,16 +652,16 @@ void TestTableWidget::keyOnAStripCutsThere()
     f.open();
     f.strip(strip)->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(f.strip(strip), QStringLiteral("SMALL"));
-    QCOMPARE(f.rules().state().TypedKeys, QStringLiteral("SMALL"));
+    QCOMPARE(f.rules().state().typedKeys, QStringLiteral("SMALL"));
     QVERIFY(f.stripsShown());
     PressKey(key);
     QVERIFY(!f.stripsShown());
     const TableState& state = f.rules().state();
-    QCOMPARE(state.ShoePos, 1);
-    QVERIFY(std::equal(state.Shoe.begin(), state.Shoe.end(), state.Deck.begin()));
-    QVERIFY(state.TablePressed);
+    QCOMPARE(state.shoePos, 1);
+    QVERIFY(std::equal(state.shoe.begin(), state.shoe.end(), state.deck.begin()));
+    QVERIFY(state.tablePressed);
     // Enter is no letter either: every key outside the words clears them.
-    QCOMPARE(state.TypedKeys, QString());
+    QCOMPARE(state.typedKeys, QString());
     QCOMPARE(QApplication::focusWidget(), f.betArea());
     QVERIFY(f.dialogs.log().empty());
 }
@@ -688,10 +688,10 @@ void TestTableWidget::keyOnTheBettingAreaIsAPressInIt()
         f.dialogs.expectPrompt(QStringLiteral("Введите ставку"), QStringLiteral("100"));
     const std::size_t dialogsBefore = f.dialogs.log().size();
     PressKey(Qt::Key_Space);
-    QVERIFY(f.rules().state().TablePressed);
+    QVERIFY(f.rules().state().tablePressed);
     QCOMPARE(f.dialogs.log().size(), dialogsBefore + (duringAHand ? 0 : 1));
     QCOMPARE(f.label(QStringLiteral("Label3"))->text(), QStringLiteral("100 $"));
-    QCOMPARE(f.rules().state().PlayerCardCount, 2);
+    QCOMPARE(f.rules().state().playerCardCount, 2);
 }
 
 void TestTableWidget::mouseNeverFocusesTheStripsOrTheBettingArea()
@@ -710,7 +710,7 @@ void TestTableWidget::mouseNeverFocusesTheStripsOrTheBettingArea()
     QCOMPARE(f.table->childAt(kInBettingArea), nullptr);
     f.dialogs.expectPrompt(QStringLiteral("Введите ставку"), QStringLiteral("100"));
     ClickWindowAt(f.table, kInBettingArea);
-    QCOMPARE(f.rules().state().PlayerCardCount, 2);
+    QCOMPARE(f.rules().state().playerCardCount, 2);
     QVERIFY(QApplication::focusWidget() != f.betArea());
     QVERIFY(!ShowsFocusFrame(f.betArea()));
 }
@@ -738,7 +738,7 @@ void TestTableWidget::windowActivationNeverFocusesTheStripsOrTheBettingArea()
         f.cut();
     });
     f.bet(QStringLiteral("100"));
-    QCOMPARE(f.rules().state().PlayerCardCount, 2);
+    QCOMPARE(f.rules().state().playerCardCount, 2);
     QVERIFY(!focusedInWait);
     QVERIFY(!ShowsFocusFrame(f.betArea()));
 }
@@ -792,7 +792,7 @@ void TestTableWidget::readerPressesTheStripsAndTheBettingArea()
     QAccessible::queryAccessibleInterface(f.betArea())
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(f.rules().state().PlayerCardCount, 2);
+    QCOMPARE(f.rules().state().playerCardCount, 2);
 }
 
 QTEST_MAIN(TestTableWidget)

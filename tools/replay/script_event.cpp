@@ -115,7 +115,7 @@ TableButton Button(const QJsonValue& value)
 {
     const QString name = Text(value, QStringLiteral("click"));
     for (int i = 0; i < kTableButtonCount; ++i) {
-        if (TableButtonName(TableButton(i)) == name)
+        if (tableButtonName(TableButton(i)) == name)
             return TableButton(i);
     }
     Fail(QStringLiteral("unknown button \"%1\"").arg(name));
@@ -125,7 +125,7 @@ TableTimer Timer(const QJsonValue& value)
 {
     const QString name = Text(value, QStringLiteral("tick"));
     for (int i = 0; i < kTableTimerCount; ++i) {
-        if (TableTimerName(TableTimer(i)) == name)
+        if (tableTimerName(TableTimer(i)) == name)
             return TableTimer(i);
     }
     Fail(QStringLiteral("unknown timer \"%1\"").arg(name));

@@ -55,23 +55,23 @@ QByteArray StateLine(const TableView& view)
     const TableControls& controls = view.controls;
 
     OrderedJsonObject labels;
-    labels.add(QStringLiteral("Label1"), controls.NameLabel)
+    labels.add(QStringLiteral("Label1"), controls.nameLabel)
         .add(QStringLiteral("Label2"), view.moneyCaption)
         .add(QStringLiteral("Label3"), view.stakeCaption)
-        .add(QStringLiteral("Label4"), controls.OutcomeLabel);
+        .add(QStringLiteral("Label4"), controls.outcomeLabel);
 
     OrderedJsonObject enabled;
     QJsonArray red;
     for (int i = 0; i < kTableButtonCount; ++i) {
         const TableButton button = TableButton(i);
-        enabled.add(TableButtonName(button), controls.button(button).enabled);
+        enabled.add(tableButtonName(button), controls.button(button).enabled);
         if (controls.button(button).red)
-            red.append(TableButtonName(button));
+            red.append(tableButtonName(button));
     }
 
     OrderedJsonObject timers;
-    timers.add(TableTimerName(TableTimer::Bust), controls.BustTimerEnabled)
-        .add(TableTimerName(TableTimer::Typing), controls.TypingTimerEnabled);
+    timers.add(tableTimerName(TableTimer::Bust), controls.bustTimerEnabled)
+        .add(tableTimerName(TableTimer::Typing), controls.typingTimerEnabled);
 
     OrderedJsonObject line;
     line.add(QStringLiteral("event"), view.event)
@@ -82,27 +82,27 @@ QByteArray StateLine(const TableView& view)
         .add(QStringLiteral("won"), shared.gamesWon ? QJsonValue(*shared.gamesWon) : QJsonValue())
         .add(QStringLiteral("lost"), shared.gamesLost)
         // Whatever the player's locale, the stake is written with a period.
-        .add(QStringLiteral("bet"), amountText(state.Bet, QLocale::c()))
-        .add(QStringLiteral("insured"), state.Insured)
-        .add(QStringLiteral("doubled"), state.Doubled)
-        .add(QStringLiteral("split"), state.SplitMode)
-        .add(QStringLiteral("proceed"), state.TablePressed)
-        .add(QStringLiteral("shoe_pos"), state.ShoePos)
-        .add(QStringLiteral("deck"), Codes(state.Deck, kCardCount))
-        .add(QStringLiteral("shoe"), Codes(state.Shoe, kCardCount))
-        .add(QStringLiteral("player"), Codes(state.PlayerCards, kCardSlots))
-        .add(QStringLiteral("dealer"), Codes(state.DealerCards, kCardSlots))
-        .add(QStringLiteral("player_total"), state.PlayerTotal)
-        .add(QStringLiteral("dealer_total"), state.DealerTotal)
-        .add(QStringLiteral("player_count"), state.PlayerCardCount)
-        .add(QStringLiteral("dealer_count"), state.DealerCardCount)
+        .add(QStringLiteral("bet"), amountText(state.bet, QLocale::c()))
+        .add(QStringLiteral("insured"), state.insured)
+        .add(QStringLiteral("doubled"), state.doubled)
+        .add(QStringLiteral("split"), state.splitMode)
+        .add(QStringLiteral("proceed"), state.tablePressed)
+        .add(QStringLiteral("shoe_pos"), state.shoePos)
+        .add(QStringLiteral("deck"), Codes(state.deck, kCardCount))
+        .add(QStringLiteral("shoe"), Codes(state.shoe, kCardCount))
+        .add(QStringLiteral("player"), Codes(state.playerCards, kCardSlots))
+        .add(QStringLiteral("dealer"), Codes(state.dealerCards, kCardSlots))
+        .add(QStringLiteral("player_total"), state.playerTotal)
+        .add(QStringLiteral("dealer_total"), state.dealerTotal)
+        .add(QStringLiteral("player_count"), state.playerCardCount)
+        .add(QStringLiteral("dealer_count"), state.dealerCardCount)
         .add(QStringLiteral("labels"), labels)
         .add(QStringLiteral("enabled"), enabled)
         .add(QStringLiteral("red"), red)
-        .add(QStringLiteral("hole_covered"), controls.HoleCovered)
-        .add(QStringLiteral("strips"), controls.StripsVisible)
+        .add(QStringLiteral("hole_covered"), controls.holeCovered)
+        .add(QStringLiteral("strips"), controls.stripsVisible)
         .add(QStringLiteral("timers"), timers)
-        .add(QStringLiteral("typed"), state.TypedKeys)
+        .add(QStringLiteral("typed"), state.typedKeys)
         .add(QStringLiteral("dialogs"), DialogObjects(view.dialogs))
         .add(QStringLiteral("files"), PlayerFiles(view.programFolder));
     return line.toJson();
