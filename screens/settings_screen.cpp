@@ -31,13 +31,13 @@ SettingsScreen::SettingsScreen(SettingsServices services, QWidget* parent)
     const QRect client = TwipsRect(kClientLeft, kClientTop, kClientWidth, kClientHeight);
     setGeometry(client);
     setFixedSize(client.size());
-    CreateControls();
+    createControls();
 
-    rules_.setChangedCallback([this] { Mirror(); });
+    rules_.setChangedCallback([this] { mirror(); });
     rules_.load();
 }
 
-void SettingsScreen::CreateControls()
+void SettingsScreen::createControls()
 {
     MakeAutoLabel(this, QStringLiteral("Label1"), QStringLiteral("Рубашка карт."), 120, 1200);
 
@@ -107,7 +107,7 @@ void SettingsScreen::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void SettingsScreen::Mirror()
+void SettingsScreen::mirror()
 {
     const SettingsScreenRules::Controls& controls = rules_.controls();
     if (shownPreview_ != controls.preview) {

@@ -262,7 +262,7 @@ void TestStartScreen::loadShowsFreshScreen()
 
     const StartScreenRules::Controls& c = f.screen->rules().controls();
     QCOMPARE(f.random.seeds(), 1);
-    QCOMPARE(c.GalleryIndex, qint16(1));
+    QCOMPARE(c.galleryIndex, qint16(1));
     QVERIFY(std::all_of(c.gallery.begin(), c.gallery.end(),
                         [](CardCode code) { return code == kNoCard; }));
     const QStringList expected{QStringLiteral("Bob.mvg"), QStringLiteral("Анна.mvg"),
@@ -853,7 +853,7 @@ void TestStartScreen::galleryTurnsInCardTableOrder()
     QCOMPARE(rules.controls().gallery[0], first);
     QCOMPARE(f.shown(0), f.asShown(LoadCardImage(first)));
     QCOMPARE(f.shown(1), back);
-    QCOMPARE(rules.controls().GalleryIndex, qint16(2));
+    QCOMPARE(rules.controls().galleryIndex, qint16(2));
 
     for (int tick = 2; tick <= 51; ++tick)
         rules.tickGalleryTimer();
@@ -863,7 +863,7 @@ void TestStartScreen::galleryTurnsInCardTableOrder()
     rules.tickGalleryTimer();
     QCOMPARE(rules.controls().gallery[51], last);
     QCOMPARE(f.shown(51), f.asShown(LoadCardImage(last)));
-    QCOMPARE(rules.controls().GalleryIndex, qint16(53));
+    QCOMPARE(rules.controls().galleryIndex, qint16(53));
     QVERIFY(!rules.controls().galleryTimerEnabled);
     QVERIFY(!f.control<QTimer>(QStringLiteral("Timer1"))->isActive());
     for (int i = 0; i < kCardCount; ++i)
@@ -871,7 +871,7 @@ void TestStartScreen::galleryTurnsInCardTableOrder()
 
     // A stopped timer does not tick.
     rules.tickGalleryTimer();
-    QCOMPARE(rules.controls().GalleryIndex, qint16(53));
+    QCOMPARE(rules.controls().galleryIndex, qint16(53));
 }
 
 void TestStartScreen::galleryTellsEachCardAsItTurns()
