@@ -27,11 +27,11 @@ int RunGame(int argc, char* argv[], const std::function<void(QApplication&)>& be
     QApplication app(argc, argv);
     if (const std::optional<int> refused = RefuseLeftoverArguments(QCoreApplication::arguments()))
         return *refused;
-    SetApplicationIdentity();
+    setApplicationIdentity();
     // The program ends only through the start screen's exit button.
     QApplication::setQuitOnLastWindowClosed(false);
-    InstallRussianTranslations(app);
-    InstallGameFonts(app);
+    installRussianTranslations(app);
+    installGameFonts(app);
 
     SharedState shared;
     shared.cardTable = buildCardTable();
@@ -40,7 +40,7 @@ int RunGame(int argc, char* argv[], const std::function<void(QApplication&)>& be
     QtPictureFiles pictures;
     ClockRandomSource random;
     ScreenManager screens;
-    const ProgramFolders folders = ResolveProgramFolder(QCoreApplication::applicationDirPath());
+    const ProgramFolders folders = resolveProgramFolder(QCoreApplication::applicationDirPath());
     const QString& folder = folders.folder;
     // Outlives the screens: a seat taken at the start screen is held at the table, and every seat
     // goes when the program ends.

@@ -46,13 +46,13 @@ void makeLabel(QWidget* parent, int number, const RulesLabel& layout)
     auto* label = new QLabel(layout.caption, parent);
     label->setObjectName(QStringLiteral("Label%1").arg(number));
     label->setAttribute(Qt::WA_NoMousePropagation);
-    label->move(TwipsPoint(layout.left, layout.top));
+    label->move(twipsPoint(layout.left, layout.top));
     if (layout.wrapWidth == 0) {
         label->adjustSize();
         return;
     }
     label->setWordWrap(true);
-    const int width = TwipsToPixels(layout.wrapWidth);
+    const int width = twipsToPixels(layout.wrapWidth);
     label->resize(width, label->heightForWidth(width));
 }
 
@@ -63,7 +63,7 @@ void makeLine(QWidget* parent, const QString& name, int top, int right)
     line->setObjectName(name);
     line->setFrameStyle(QFrame::HLine | QFrame::Plain);
     line->setLineWidth(1);
-    line->setGeometry(0, TwipsToPixels(top), TwipsToPixels(right) + 1, 1);
+    line->setGeometry(0, twipsToPixels(top), twipsToPixels(right) + 1, 1);
 }
 
 } // namespace
@@ -75,10 +75,10 @@ RulesScreen::RulesScreen(Screens& screens, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Правила игры."));
     // The window has no icon.
-    setWindowIcon(BlankWindowIcon());
+    setWindowIcon(blankWindowIcon());
     // The geometry of a window is its client area: the frame goes around it. The border resizes
     // the window, but the controls keep their places.
-    setGeometry(TwipsRect(kClientLeft, kClientTop, kClientWidth, kClientHeight));
+    setGeometry(twipsRect(kClientLeft, kClientTop, kClientWidth, kClientHeight));
     createControls();
     // The wheel turned anywhere over the window scrolls the text, labels included.
     installEventFilter(this);
@@ -93,10 +93,10 @@ void RulesScreen::createControls()
 {
     QWidget* viewportClient =
         makePanel(this, QStringLiteral("Picture2"), QStringLiteral("Правила игры"),
-                  TwipsRect(120, 120, 5055, kViewportHeight), viewport_);
+                  twipsRect(120, 120, 5055, kViewportHeight), viewport_);
     QWidget* textClient =
         makePanel(viewportClient, QStringLiteral("Picture1"), QStringLiteral("Текст правил"),
-                  TwipsRect(0, 0, 4695, kTextPanelHeight), textPanel_);
+                  twipsRect(0, 0, 4695, kTextPanelHeight), textPanel_);
     for (std::size_t i = 0; i < kRulesLabels.size(); ++i)
         makeLabel(textClient, int(i) + 1, kRulesLabels[i]);
     makeLine(textClient, QStringLiteral("Line1"), 4800, 4680);
@@ -108,7 +108,7 @@ void RulesScreen::createControls()
     scrollBar_->setAccessibleName(QStringLiteral("Прокрутка правил"));
     // A tab stop like the panels, so the keys can scroll.
     scrollBar_->setFocusPolicy(Qt::StrongFocus);
-    scrollBar_->setGeometry(TwipsRect(4680, 120, 255, 5055));
+    scrollBar_->setGeometry(twipsRect(4680, 120, 255, 5055));
     // The bar's own value runs the other way, 0 at the top to 3825 at the bottom, so its
     // arrows, pages, keys and wheel move the text the natural way.
     scrollBar_->setRange(-kScrollMinimum, -kScrollMaximum);
@@ -139,7 +139,7 @@ int RulesScreen::scrollValue() const
 
 void RulesScreen::scrollChanged()
 {
-    textPanel_->move(0, TwipsToPixels(scrollValue()));
+    textPanel_->move(0, twipsToPixels(scrollValue()));
 }
 
 bool RulesScreen::eventFilter(QObject* watched, QEvent* event)
@@ -155,7 +155,7 @@ bool RulesScreen::eventFilter(QObject* watched, QEvent* event)
 // as the desktop scrolls a notch, as a reader expects.
 void RulesScreen::scrollByWheel(const QWheelEvent* event)
 {
-    const int notch = QApplication::wheelScrollLines() * PixelsToTwips(fontMetrics().lineSpacing());
+    const int notch = QApplication::wheelScrollLines() * pixelsToTwips(fontMetrics().lineSpacing());
     const int twips =
         qRound(qreal(event->angleDelta().y()) * notch / QWheelEvent::DefaultDeltasPerStep);
     scrollBar_->setValue(scrollBar_->value() - twips);

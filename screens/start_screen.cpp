@@ -35,7 +35,7 @@ constexpr int kGalleryCardHeight = 735;
 
 QSize galleryCardSize()
 {
-    return {TwipsToPixels(kGalleryCardWidth), TwipsToPixels(kGalleryCardHeight)};
+    return {twipsToPixels(kGalleryCardWidth), twipsToPixels(kGalleryCardHeight)};
 }
 
 // What a screen reader hears for a gallery image: its place, then the card once it is face up.
@@ -61,11 +61,11 @@ bool typesIntoBox(const QEvent* event)
 
 StartScreen::StartScreen(StartServices services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), rules_(services),
-      cardBack_(ScaledToFill(CardBackPicture(services.programFolder), galleryCardSize()))
+      cardBack_(scaledToFill(cardBackPicture(services.programFolder), galleryCardSize()))
 {
     setWindowTitle(QStringLiteral("Карточная игра \"Mirtavo\""));
     setWindowIcon(QIcon(QStringLiteral(":/icons/start.png")));
-    setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+    setFixedSize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
     createControls();
 
     rules_.setChangedCallback([this] { mirror(); });
@@ -74,36 +74,36 @@ StartScreen::StartScreen(StartServices services, QWidget* parent)
 
 void StartScreen::createControls()
 {
-    startButton_ = MakeButton(this, QStringLiteral("cmdStart"), QStringLiteral("Начать"),
-                              QStringLiteral("Начать игру"), TwipsRect(240, 4320, 2415, 615),
-                              LayoutFont(QStringLiteral("Palatino Linotype"), 21.75, false, true));
-    howToPlayButton_ = MakeButton(this, QStringLiteral("cmdHow_to_play"), QStringLiteral("Правила"),
-                                  QStringLiteral("Правила игры"), TwipsRect(3000, 4320, 2295, 615),
-                                  LayoutFont(QStringLiteral("Times New Roman"), 14.25, true));
-    exitButton_ = MakeButton(this, QStringLiteral("cmdExit"), QStringLiteral("Выход"),
-                             QStringLiteral("Выход из игры"), TwipsRect(240, 4920, 2415, 615),
-                             LayoutFont(QStringLiteral("MS Sans Serif"), 13.5));
-    settingsButton_ = MakeButton(this, QStringLiteral("cmdНастройки"), QStringLiteral("Настройки"),
-                                 QStringLiteral("Настройки игры"), TwipsRect(3000, 4920, 2295, 615),
-                                 LayoutFont(QStringLiteral("System"), 9.75, true, true));
+    startButton_ = makeButton(this, QStringLiteral("cmdStart"), QStringLiteral("Начать"),
+                              QStringLiteral("Начать игру"), twipsRect(240, 4320, 2415, 615),
+                              layoutFont(QStringLiteral("Palatino Linotype"), 21.75, false, true));
+    howToPlayButton_ = makeButton(this, QStringLiteral("cmdHow_to_play"), QStringLiteral("Правила"),
+                                  QStringLiteral("Правила игры"), twipsRect(3000, 4320, 2295, 615),
+                                  layoutFont(QStringLiteral("Times New Roman"), 14.25, true));
+    exitButton_ = makeButton(this, QStringLiteral("cmdExit"), QStringLiteral("Выход"),
+                             QStringLiteral("Выход из игры"), twipsRect(240, 4920, 2415, 615),
+                             layoutFont(QStringLiteral("MS Sans Serif"), 13.5));
+    settingsButton_ = makeButton(this, QStringLiteral("cmdНастройки"), QStringLiteral("Настройки"),
+                                 QStringLiteral("Настройки игры"), twipsRect(3000, 4920, 2295, 615),
+                                 layoutFont(QStringLiteral("System"), 9.75, true, true));
 
     nameEdit_ = new QLineEdit(this);
     nameEdit_->setObjectName(QStringLiteral("txtNewName"));
     nameEdit_->setAccessibleName(QStringLiteral("Имя игрока"));
-    nameEdit_->setGeometry(TwipsRect(5520, 4200, 2175, 375));
+    nameEdit_->setGeometry(twipsRect(5520, 4200, 2175, 375));
     nameEdit_->installEventFilter(this);
 
     playerList_ = new QListWidget(this);
     playerList_->setObjectName(QStringLiteral("FileGamer"));
     playerList_->setAccessibleName(QStringLiteral("Сохранённые игроки"));
-    playerList_->setGeometry(TwipsRect(5520, 4560, 2175, 1065));
+    playerList_->setGeometry(twipsRect(5520, 4560, 2175, 1065));
     playerList_->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    MakeAutoLabel(this, QStringLiteral("Label2"), QStringLiteral("Информация об игроке"), 120,
+    makeAutoLabel(this, QStringLiteral("Label2"), QStringLiteral("Информация об игроке"), 120,
                   5640);
-    moneyLabel_ = MakeAutoLabel(this, QStringLiteral("Label1"), QString(), 2040, 5640);
+    moneyLabel_ = makeAutoLabel(this, QStringLiteral("Label1"), QString(), 2040, 5640);
     moneyLabel_->setAccessibleDescription(QStringLiteral("Состояние игрока"));
-    statsLabel_ = MakeAutoLabel(this, QStringLiteral("Label3"), QString(), 3600, 5640);
+    statsLabel_ = makeAutoLabel(this, QStringLiteral("Label3"), QString(), 3600, 5640);
     statsLabel_->setAccessibleDescription(QStringLiteral("Выигранные и проигранные партии"));
 
     for (int i = 0; i < kCardCount; ++i) {
@@ -112,7 +112,7 @@ void StartScreen::createControls()
         image->setAccessibleName(galleryCardName(i, kNoCard));
         image->setAttribute(Qt::WA_NoMousePropagation);
         image->setScaledContents(true);
-        image->setGeometry(TwipsRect(kGalleryLeft + kGalleryColumnStep * (i % kGalleryColumns),
+        image->setGeometry(twipsRect(kGalleryLeft + kGalleryColumnStep * (i % kGalleryColumns),
                                      kGalleryTop + kGalleryRowStep * (i / kGalleryColumns),
                                      kGalleryCardWidth, kGalleryCardHeight));
         image->setPixmap(cardBack_);
@@ -184,15 +184,15 @@ void StartScreen::mirror()
         shownPlayerFiles_ = controls.playerFiles;
     }
     mirrorSelection();
-    SetCaption(moneyLabel_, controls.money, CaptionFit::SizeHint);
-    SetCaption(statsLabel_, controls.stats, CaptionFit::SizeHint);
+    setCaption(moneyLabel_, controls.money, CaptionFit::SizeHint);
+    setCaption(statsLabel_, controls.stats, CaptionFit::SizeHint);
     startButton_->setEnabled(controls.startEnabled);
     for (std::size_t i = 0; i < gallery_.size(); ++i) {
         const CardCode code = controls.gallery[i];
         if (shownGallery_[i] == code)
             continue;
         gallery_[i]->setPixmap(
-            code == kNoCard ? cardBack_ : ScaledToFill(LoadCardImage(code), galleryCardSize()));
+            code == kNoCard ? cardBack_ : scaledToFill(loadCardImage(code), galleryCardSize()));
         gallery_[i]->setAccessibleName(galleryCardName(int(i), code));
         shownGallery_[i] = code;
     }

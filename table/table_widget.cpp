@@ -92,7 +92,7 @@ QLabel* makePicture(QWidget* parent, const QString& name, const QString& accessi
 QLabel* makeTextLabel(QWidget* parent, const QString& name, int left, int top, int width,
                       int height, const QColor& colour)
 {
-    QLabel* label = makeLabel(parent, name, TwipsRect(left, top, width, height));
+    QLabel* label = makeLabel(parent, name, twipsRect(left, top, width, height));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
@@ -125,7 +125,7 @@ void showCard(QLabel* picture, CardCode& shown, CardCode wanted)
     if (wanted == kNoCard)
         picture->clear();
     else
-        picture->setPixmap(LoadCardImage(wanted));
+        picture->setPixmap(loadCardImage(wanted));
 }
 
 QString dealerSlotName(int slot)
@@ -167,7 +167,7 @@ template <typename Handler> void TableWidget::forward(Handler handler)
 
 TableWidget::TableWidget(TableServices services, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), rules_(services),
-      driver_(rules_), back_(CardBackPicture(services.programFolder))
+      driver_(rules_), back_(cardBackPicture(services.programFolder))
 {
     using namespace table_layout;
     setObjectName(QStringLiteral("Стол"));
@@ -175,8 +175,8 @@ TableWidget::TableWidget(TableServices services, QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/icons/table.png")));
     setCursor(QCursor(QPixmap(QStringLiteral(":/icons/cursor.png")), 1, 1));
     // The geometry places the client area; the frame goes round it.
-    setGeometry(TwipsRect(kWindowLeft, kWindowTop, kClientWidth, kClientHeight));
-    setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+    setGeometry(twipsRect(kWindowLeft, kWindowTop, kClientWidth, kClientHeight));
+    setFixedSize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kTableColour);
     setPalette(palette);
@@ -202,24 +202,24 @@ void TableWidget::createControls()
     for (int i = 2; i <= kCardSlots; ++i) {
         dealerCards_[i] =
             makePicture(this, QStringLiteral("КартаДиллера%1").arg(i), dealerSlotName(i),
-                        TwipsRect(kDealerCardLefts[std::size_t(i - 1)], kDealerRowTop, kCardWidth,
+                        twipsRect(kDealerCardLefts[std::size_t(i - 1)], kDealerRowTop, kCardWidth,
                                   kCardHeight));
     }
     const auto makePlayerCard = [this](int i) {
         playerCards_[i] =
             makePicture(this, QStringLiteral("Карта_Игрока%1").arg(i), playerSlotName(i),
-                        TwipsRect(kPlayerCardLefts[std::size_t(i - 1)], kPlayerRowTop, kCardWidth,
+                        twipsRect(kPlayerCardLefts[std::size_t(i - 1)], kPlayerRowTop, kCardWidth,
                                   kCardHeight));
     };
     makePlayerCard(1);
     makePlayerCard(2);
     dealerCards_[1] =
         makePicture(this, QStringLiteral("КартаДиллера1"), dealerSlotName(1),
-                    TwipsRect(kDealerCardLefts[0], kDealerRowTop, kCardWidth, kCardHeight));
+                    twipsRect(kDealerCardLefts[0], kDealerRowTop, kCardWidth, kCardHeight));
     for (int i = 3; i <= 6; ++i)
         makePlayerCard(i);
     betArea_ = new BetArea(this);
-    betArea_->setGeometry(TwipsRect(table_layout::kBetAreaLeft, table_layout::kBetAreaTop,
+    betArea_->setGeometry(twipsRect(table_layout::kBetAreaLeft, table_layout::kBetAreaTop,
                                     table_layout::kBetAreaWidth, table_layout::kBetAreaHeight));
     // Space or Enter on the area is a press in its middle, as if the mouse had pressed there.
     connect(betArea_, &BetArea::clicked, this, [this] {
@@ -233,16 +233,16 @@ void TableWidget::createControls()
     makePlayerCard(7);
     makePlayerCard(8);
     stakeLabel_ = makeTextLabel(this, QStringLiteral("Label3"), 4800, 2880, 720, 300, kYellow);
-    stakeLabel_->setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 12));
+    stakeLabel_->setFont(layoutFont(QStringLiteral("MS Sans Serif"), 12));
     stakeLabel_->setAccessibleDescription(QStringLiteral("Ставка"));
     cardBack_ =
         makePicture(this, QStringLiteral("Рубашка"), QStringLiteral("Закрытая карта дилера"),
-                    TwipsRect(kCardBackLeft, kCardBackTop, kCardBackWidth, kCardHeight));
+                    twipsRect(kCardBackLeft, kCardBackTop, kCardBackWidth, kCardHeight));
     cardBack_->setPixmap(back_);
     cardBack_->hide();
     outcomeLabel_ =
         makeTextLabel(this, QStringLiteral("Label4"), 4995, 4800, 165, 555, kOutcomeColour);
-    outcomeLabel_->setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 24, false, false, true));
+    outcomeLabel_->setFont(layoutFont(QStringLiteral("MS Sans Serif"), 24, false, false, true));
     outcomeLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     outcomeLabel_->setAccessibleDescription(QStringLiteral("Итог раздачи"));
     cutPromptLabel_ = makeTextLabel(this, QStringLiteral("Label5"), 120, 2160, 855, 255, kYellow);
@@ -261,12 +261,12 @@ void TableWidget::createControls()
         palette.setColor(QPalette::Window, kLimitsBackColour);
         limits->setPalette(palette);
         limits->setAutoFillBackground(true);
-        FitToCaption(limits, CaptionFit::Advance);
+        fitToCaption(limits, CaptionFit::Advance);
     }
     moneyLabel_ = makeTextLabel(this, QStringLiteral("Label2"), 8880, 2520, 480, 195, kYellow);
     moneyLabel_->setAccessibleDescription(QStringLiteral("Деньги игрока"));
     for (QLabel* label : {nameLabel_, moneyLabel_, stakeLabel_, outcomeLabel_})
-        FitToCaption(label, CaptionFit::Advance);
+        fitToCaption(label, CaptionFit::Advance);
 
     createButtons();
     createStrips();
@@ -308,8 +308,8 @@ void TableWidget::createButtons()
     };
     for (const ButtonLayout& layout : layouts) {
         QPushButton* button =
-            MakeButton(this, tableButtonName(layout.button), layout.caption, layout.accessibleName,
-                       TwipsRect(layout.left, kButtonTop, kButtonWidth, kButtonHeight));
+            makeButton(this, tableButtonName(layout.button), layout.caption, layout.accessibleName,
+                       twipsRect(layout.left, kButtonTop, kButtonWidth, kButtonHeight));
         button->setToolTip(layout.toolTip);
         // A button keeps its presses, right button included (see eventFilter for a disabled
         // one).
@@ -321,7 +321,7 @@ void TableWidget::createButtons()
         buttons_[std::size_t(layout.button)] = button;
     }
     buttons_[std::size_t(TableButton::Surrender)]->setFont(
-        LayoutFont(QStringLiteral("Times New Roman"), 9.75));
+        layoutFont(QStringLiteral("Times New Roman"), 9.75));
     // The graphical style shows the hint's back colour. Made after the buttons, it goes after
     // them when the table is discarded.
     auto* graphicalStyle = new GraphicalButtonStyle;
@@ -339,7 +339,7 @@ void TableWidget::createStrips()
         strip->setAccessibleName(QStringLiteral("Срез колоды %1").arg(i));
         const int top = nearestPixel(kStripAnchorTop + kStripHeight * i);
         const int bottom = nearestPixel(kStripAnchorTop + kStripHeight * (i + 1));
-        strip->setGeometry(TwipsToPixels(kStripLeft), top, TwipsToPixels(kStripWidth),
+        strip->setGeometry(twipsToPixels(kStripLeft), top, twipsToPixels(kStripWidth),
                            bottom - top);
         strip->hide();
         connect(strip, &CutStrip::clicked, this,
@@ -405,7 +405,7 @@ void TableWidget::mousePressEvent(QMouseEvent* event)
 
 void TableWidget::mouseDown(QPoint at)
 {
-    forward([this, at] { driver_.mouseDown(PixelsToTwips(at.x()), PixelsToTwips(at.y())); });
+    forward([this, at] { driver_.mouseDown(pixelsToTwips(at.x()), pixelsToTwips(at.y())); });
 }
 
 // The second press of a double click is no mouse-down of its own.
@@ -462,10 +462,10 @@ void TableWidget::sync()
             showBackColour(button, wanted.red);
         }
     }
-    SetCaption(nameLabel_, controls.nameLabel, CaptionFit::Advance);
-    SetCaption(moneyLabel_, rules_.moneyCaption(), CaptionFit::Advance);
-    SetCaption(stakeLabel_, rules_.stakeCaption(), CaptionFit::Advance);
-    SetCaption(outcomeLabel_, controls.outcomeLabel, CaptionFit::Advance);
+    setCaption(nameLabel_, controls.nameLabel, CaptionFit::Advance);
+    setCaption(moneyLabel_, rules_.moneyCaption(), CaptionFit::Advance);
+    setCaption(stakeLabel_, rules_.stakeCaption(), CaptionFit::Advance);
+    setCaption(outcomeLabel_, controls.outcomeLabel, CaptionFit::Advance);
     for (int i = 1; i <= kCardSlots; ++i) {
         showCard(dealerCards_[i], shownDealerCards_[i], controls.dealerSlots[i]);
         showCard(playerCards_[i], shownPlayerCards_[i], controls.playerSlots[i]);

@@ -56,7 +56,7 @@ Save RunWriter(Writer writer, const QString& folder)
     QImage back(10, 15, QImage::Format_RGB32);
     back.fill(Qt::red);
     Save save;
-    save.ok = WritePictureFile(back, QDir(folder).filePath(kCardBackFileName), &save.message);
+    save.ok = writePictureFile(back, QDir(folder).filePath(kCardBackFileName), &save.message);
     return save;
 }
 

@@ -130,7 +130,7 @@ void TestPictureFiles::hugeClaimIsRefusedUnread()
     const long before = PeakKilobytes();
 
     QString problem;
-    const QImage picture = ReadPictureFile(path, &problem);
+    const QImage picture = readPictureFile(path, &problem);
 
     QVERIFY(picture.isNull());
     QCOMPARE(problem,
@@ -168,7 +168,7 @@ void TestPictureFiles::largePictureIsReadScaledToFit()
     QVERIFY(original.save(path, format.constData()));
 
     QString problem;
-    const QImage picture = ReadPictureFile(path, &problem);
+    const QImage picture = readPictureFile(path, &problem);
 
     QVERIFY2(!picture.isNull(), qPrintable(problem));
     QCOMPARE(picture.size(), read);
@@ -188,7 +188,7 @@ void TestPictureFiles::everyReaderScalesAnOldLargeCardBack()
     QTemporaryDir folder;
     QVERIFY(Pattern(QSize(3000, 4500)).save(folder.filePath(kCardBackFileName), "BMP"));
 
-    QCOMPARE(CardBackPicture(folder.path()).size(), QSize(400, 600));
+    QCOMPARE(cardBackPicture(folder.path()).size(), QSize(400, 600));
     QtPictureFiles pictures;
     const Picture preview = pictures.read(folder.filePath(kCardBackFileName));
     QVERIFY(preview);

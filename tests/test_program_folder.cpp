@@ -30,7 +30,7 @@ QImage Filled(Qt::GlobalColor colour)
 
 QImage CardBackIn(const QString& folder)
 {
-    return ReadPictureFile(QDir(folder).filePath(kCardBackFileName))
+    return readPictureFile(QDir(folder).filePath(kCardBackFileName))
         .convertToFormat(QImage::Format_RGB32);
 }
 
@@ -39,9 +39,9 @@ QImage CardBackIn(const QString& folder)
 QString InstalledLayout(const QTemporaryDir& prefix, const QImage& defaultBack)
 {
     const QString games = QDir(prefix.path()).filePath(QStringLiteral("games"));
-    const QString installedData = InstalledDataFolder(games);
+    const QString installedData = installedDataFolder(games);
     if (!QDir().mkpath(games) || !QDir().mkpath(installedData) ||
-        !WritePictureFile(defaultBack, QDir(installedData).filePath(kCardBackFileName)))
+        !writePictureFile(defaultBack, QDir(installedData).filePath(kCardBackFileName)))
         return {};
     return games;
 }
@@ -92,7 +92,7 @@ void TestProgramFolder::writableFolderIsUsedAsItIs()
 {
     // A build folder or a portable copy keeps everything beside the program.
     QTemporaryDir folder;
-    QCOMPARE(ResolveProgramFolder(folder.path()).folder, folder.path());
+    QCOMPARE(resolveProgramFolder(folder.path()).folder, folder.path());
     QVERIFY(!QFileInfo::exists(dataFolder()));
 }
 
@@ -100,9 +100,9 @@ void TestProgramFolder::unwritableFolderMovesToTheDataFolder()
 {
     // A copy in a folder nobody can write keeps its players in the user's data folder, with a
     // card back there from the first start on.
-    const QString folder = ResolveProgramFolder(QStringLiteral("/nonexistent/bin")).folder;
+    const QString folder = resolveProgramFolder(QStringLiteral("/nonexistent/bin")).folder;
     QCOMPARE(folder, dataFolder());
-    QVERIFY(!ReadPictureFile(QDir(folder).filePath(kCardBackFileName)).isNull());
+    QVERIFY(!readPictureFile(QDir(folder).filePath(kCardBackFileName)).isNull());
 }
 
 void TestProgramFolder::installedGameKeepsPlayersInThePrivateDataFolder()
@@ -113,7 +113,7 @@ void TestProgramFolder::installedGameKeepsPlayersInThePrivateDataFolder()
     const QString games = InstalledLayout(prefix, Filled(Qt::red));
     QVERIFY(!games.isEmpty());
 
-    const QString folder = ResolveProgramFolder(games).folder;
+    const QString folder = resolveProgramFolder(games).folder;
     QCOMPARE(folder, dataFolder());
     QCOMPARE(CardBackIn(folder), Filled(Qt::red));
     QCOMPARE(QFileInfo(folder).permissions() &
@@ -128,10 +128,10 @@ void TestProgramFolder::cardBackChosenByTheUserIsKept()
     QTemporaryDir prefix;
     const QString games = InstalledLayout(prefix, Filled(Qt::red));
     QVERIFY(!games.isEmpty());
-    const QString folder = ResolveProgramFolder(games).folder;
-    QVERIFY(WritePictureFile(Filled(Qt::green), QDir(folder).filePath(kCardBackFileName)));
+    const QString folder = resolveProgramFolder(games).folder;
+    QVERIFY(writePictureFile(Filled(Qt::green), QDir(folder).filePath(kCardBackFileName)));
 
-    QCOMPARE(ResolveProgramFolder(games).folder, folder);
+    QCOMPARE(resolveProgramFolder(games).folder, folder);
     QCOMPARE(CardBackIn(folder), Filled(Qt::green));
 }
 
@@ -164,21 +164,21 @@ void TestProgramFolder::playersOfAnUnwritableFolderAreCopiedOnce()
     const OrdinaryUser user;
     if (!user.unavailable().isEmpty())
         QSKIP(qPrintable(user.unavailable()));
-    QCOMPARE(ResolveProgramFolder(bin, data).folder, data);
+    QCOMPARE(resolveProgramFolder(bin, data).folder, data);
 
     QCOMPARE(FileBytes(QDir(data).filePath(anna)), QByteArray("250\r\n3\r\n1\r\n"));
     QCOMPARE(FileBytes(QDir(data).filePath(boris)), QByteArray("7000\r\n20\r\n9\r\n"));
-    QCOMPARE(ReadPictureFile(QDir(data).filePath(kCardBackFileName)).pixelColor(0, 0),
+    QCOMPARE(readPictureFile(QDir(data).filePath(kCardBackFileName)).pixelColor(0, 0),
              QColor(Qt::blue));
     QString problem;
-    QVERIFY2(WritePictureFile(back, QDir(data).filePath(kCardBackFileName), &problem),
+    QVERIFY2(writePictureFile(back, QDir(data).filePath(kCardBackFileName), &problem),
              qPrintable(problem));
     const FileOutcome saved = writePlayerFile(data, QStringLiteral("Анна"), 300, 4.0, 1);
     QVERIFY2(saved.ok, qPrintable(saved.message));
 
     // The money of "Анна" runs out and her file goes: the next start does not bring her back.
     QVERIFY(QFile::remove(QDir(data).filePath(anna)));
-    QCOMPARE(ResolveProgramFolder(bin, data).folder, data);
+    QCOMPARE(resolveProgramFolder(bin, data).folder, data);
     QVERIFY(!QFileInfo::exists(QDir(data).filePath(anna)));
     QCOMPARE(FileBytes(QDir(data).filePath(boris)), QByteArray("7000\r\n20\r\n9\r\n"));
 }
@@ -216,7 +216,7 @@ void TestProgramFolder::unwritableDataFolderStillShowsEveryPlayer()
     const OrdinaryUser user;
     if (!user.unavailable().isEmpty())
         QSKIP(qPrintable(user.unavailable()));
-    const ProgramFolders folders = ResolveProgramFolder(bin, data);
+    const ProgramFolders folders = resolveProgramFolder(bin, data);
 
     QCOMPARE(folders.folder, data);
     QCOMPARE(folders.extraPlayers, bin);
@@ -296,7 +296,7 @@ void TestProgramFolder::relativeDataHomeIsIgnored()
 
     const QString expected = (used ? absolute : home + QStringLiteral("/.local/share")) +
                              QLatin1Char('/') + QCoreApplication::applicationName();
-    QCOMPARE(ResolveProgramFolder(QStringLiteral("/nonexistent/bin")).folder, expected);
+    QCOMPARE(resolveProgramFolder(QStringLiteral("/nonexistent/bin")).folder, expected);
     QVERIFY(QFileInfo(expected).isDir());
     QCOMPARE(QDir(working).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList());

@@ -160,8 +160,8 @@ private slots:
 
 void TestSettingsScreen::initTestCase()
 {
-    InstallGameFonts(*qobject_cast<QApplication*>(QCoreApplication::instance()));
-    QVERIFY2(!DefaultCardBack().isNull(), "the built-in card back is missing");
+    installGameFonts(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    QVERIFY2(!defaultCardBack().isNull(), "the built-in card back is missing");
 }
 
 void TestSettingsScreen::loadShowsSavedSettings_data()
@@ -196,7 +196,7 @@ void TestSettingsScreen::loadShowsSavedSettings()
     f.shared.hintEnabled = hint;
     f.open();
 
-    QCOMPARE(f.preview(), Pixels(builtInBack ? DefaultCardBack().toImage() : kSaved));
+    QCOMPARE(f.preview(), Pixels(builtInBack ? defaultCardBack().toImage() : kSaved));
     QCOMPARE(f.ticked(), hint);
 }
 
@@ -275,7 +275,7 @@ void TestSettingsScreen::okRewritesUnchangedBack()
     QVERIFY(f.screens.closed(Screen::Settings));
     QVERIFY(QFileInfo(f.backPath()).lastModified() > longAgo);
     QVERIFY(f.backBytes().startsWith("BM"));
-    QCOMPARE(Pixels(QImage(f.backPath())), Pixels(saved ? kSaved : DefaultCardBack().toImage()));
+    QCOMPARE(Pixels(QImage(f.backPath())), Pixels(saved ? kSaved : defaultCardBack().toImage()));
 }
 
 void TestSettingsScreen::okSavesChosenPictureAsBmp_data()

@@ -138,7 +138,7 @@ struct Fixture
     // A picture as a gallery card shows it: scaled once to the card's place.
     QImage asShown(const QPixmap& picture) const
     {
-        return ScaledToFill(picture, image(0)->size()).toImage();
+        return scaledToFill(picture, image(0)->size()).toImage();
     }
 };
 
@@ -303,14 +303,14 @@ void TestStartScreen::cardBackComesFromProgramFolder()
     Fixture f;
     const QImage red = SolidPicture(Qt::red);
     if (backFile == "write")
-        QVERIFY(WritePictureFile(red, f.path(kCardBackFileName)));
+        QVERIFY(writePictureFile(red, f.path(kCardBackFileName)));
     else if (backFile == "fifo")
         QCOMPARE(mkfifo(QFile::encodeName(f.path(kCardBackFileName)).constData(), 0600), 0);
     else if (!backFile.isEmpty())
         f.write(kCardBackFileName, backFile);
     f.open();
 
-    const QImage expected = f.asShown(custom ? QPixmap::fromImage(red) : DefaultCardBack());
+    const QImage expected = f.asShown(custom ? QPixmap::fromImage(red) : defaultCardBack());
     for (int i : {0, 25, 51}) {
         QCOMPARE(f.shown(i).convertToFormat(QImage::Format_RGB32),
                  expected.convertToFormat(QImage::Format_RGB32));
@@ -350,9 +350,9 @@ void TestStartScreen::windowFollowsLayout()
     f.open();
 
     const QWidget* widget = f.control<QWidget>(name);
-    QCOMPARE(widget->pos(), TwipsPoint(twips.left(), twips.top()));
+    QCOMPARE(widget->pos(), twipsPoint(twips.left(), twips.top()));
     if (twips.width() > 0)
-        QCOMPARE(widget->size(), TwipsRect(0, 0, twips.width(), twips.height()).size());
+        QCOMPARE(widget->size(), twipsRect(0, 0, twips.width(), twips.height()).size());
     QVERIFY(!widget->accessibleName().isEmpty() || qobject_cast<const QLabel*>(widget));
 
     QCOMPARE(f.screen->windowTitle(), QStringLiteral("Карточная игра \"Mirtavo\""));
@@ -851,7 +851,7 @@ void TestStartScreen::galleryTurnsInCardTableOrder()
 
     rules.tickGalleryTimer();
     QCOMPARE(rules.controls().gallery[0], first);
-    QCOMPARE(f.shown(0), f.asShown(LoadCardImage(first)));
+    QCOMPARE(f.shown(0), f.asShown(loadCardImage(first)));
     QCOMPARE(f.shown(1), back);
     QCOMPARE(rules.controls().galleryIndex, qint16(2));
 
@@ -862,7 +862,7 @@ void TestStartScreen::galleryTurnsInCardTableOrder()
 
     rules.tickGalleryTimer();
     QCOMPARE(rules.controls().gallery[51], last);
-    QCOMPARE(f.shown(51), f.asShown(LoadCardImage(last)));
+    QCOMPARE(f.shown(51), f.asShown(loadCardImage(last)));
     QCOMPARE(rules.controls().galleryIndex, qint16(53));
     QVERIFY(!rules.controls().galleryTimerEnabled);
     QVERIFY(!f.control<QTimer>(QStringLiteral("Timer1"))->isActive());

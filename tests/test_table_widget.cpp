@@ -107,7 +107,7 @@ struct Fixture
 
 bool Shows(const QLabel* picture, CardCode card)
 {
-    return picture->pixmap().toImage() == LoadCardImage(card).toImage();
+    return picture->pixmap().toImage() == loadCardImage(card).toImage();
 }
 
 // What a screen reader hears for a control.

@@ -252,9 +252,9 @@ void TestWindows::initTestCase()
     // start from the user's nor leave theirs behind.
     QVERIFY(settingsHome_.isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsHome_.path()));
-    SetApplicationIdentity();
-    InstallRussianTranslations(*app);
-    InstallGameFonts(*app);
+    setApplicationIdentity();
+    installRussianTranslations(*app);
+    installGameFonts(*app);
 }
 
 void TestWindows::screensHandOverTheirExactTitles_data()

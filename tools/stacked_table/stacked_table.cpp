@@ -51,9 +51,9 @@ int Usage(const QString& problem)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    SetApplicationIdentity();
-    InstallRussianTranslations(app);
-    InstallGameFonts(app);
+    setApplicationIdentity();
+    installRussianTranslations(app);
+    installGameFonts(app);
 
     std::vector<CardCode> cards;
     for (const QString& argument : QCoreApplication::arguments().mid(1)) {
