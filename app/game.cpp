@@ -21,11 +21,11 @@
 #include <QLocale>
 #include <QTimer>
 
-int RunGame(int argc, char* argv[], const std::function<void(QApplication&)>& beforeRun)
+int runGame(int argc, char* argv[], const std::function<void(QApplication&)>& beforeRun)
 {
-    PreferX11WhereItAnswers(argc, argv);
+    preferX11WhereItAnswers(argc, argv);
     QApplication app(argc, argv);
-    if (const std::optional<int> refused = RefuseLeftoverArguments(QCoreApplication::arguments()))
+    if (const std::optional<int> refused = refuseLeftoverArguments(QCoreApplication::arguments()))
         return *refused;
     setApplicationIdentity();
     // The program ends only through the start screen's exit button.
