@@ -17,9 +17,9 @@ TableFixture::TableFixture(const std::vector<CardCode>& firstCards, qint32 money
     // not name.
     const FileOutcome written = writePlayerFile(folder.path(), shared.playerName, money, 0.0, 0);
     if (!written.ok)
-        ReportScriptFailure(QStringLiteral("table fixture: ") + written.message);
+        reportScriptFailure(QStringLiteral("table fixture: ") + written.message);
 
-    random.add(RiggedShuffle(shared.cardTable, DeckStartingWith(shared.cardTable, firstCards)));
+    random.add(riggedShuffle(shared.cardTable, deckStartingWith(shared.cardTable, firstCards)));
     // Later shuffles, unless a test feeds its own values: ten swaps of the first card with
     // itself, which leave the deck as it was.
     random.repeatWhenDry(0.0f);

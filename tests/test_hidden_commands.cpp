@@ -146,9 +146,9 @@ void TestHiddenCommands::peekAtDealerShowsTheCoveredCard_data()
 {
     QTest::addColumn<CardCode>("hole");
     QTest::addColumn<QString>("text");
-    QTest::newRow("seven") << Card(7, 3) << "Карта дилера - 7 ";
-    QTest::newRow("ten") << Card(10, 3) << "Карта дилера - 10";
-    QTest::newRow("queen") << Card(12, 3) << "Карта дилера - Д ";
+    QTest::newRow("seven") << card(7, 3) << "Карта дилера - 7 ";
+    QTest::newRow("ten") << card(10, 3) << "Карта дилера - 10";
+    QTest::newRow("queen") << card(12, 3) << "Карта дилера - Д ";
 }
 
 void TestHiddenCommands::peekAtDealerShowsTheCoveredCard()
@@ -156,7 +156,7 @@ void TestHiddenCommands::peekAtDealerShowsTheCoveredCard()
     // The rank of the card under the card back, in a field of two characters.
     QFETCH(CardCode, hole);
     QFETCH(QString, text);
-    TableFixture table({Card(10, 1), Card(9, 1), Card(5, 2), hole});
+    TableFixture table({card(10, 1), card(9, 1), card(5, 2), hole});
     table.cut();
     table.bet(QStringLiteral("10"));
     table.dialogs.expectMessage(QStringLiteral("Карта дилера"));
@@ -180,14 +180,14 @@ void TestHiddenCommands::peekAtDealerDoesNothingWhileTheCardShows()
 void TestHiddenCommands::peekUpcomingShowsTheNextCard()
 {
     // The rank of the card the next draw will take, which that draw then deals.
-    TableFixture table({Card(10, 1), Card(9, 1), Card(5, 2), Card(7, 2), Card(14, 3)});
+    TableFixture table({card(10, 1), card(9, 1), card(5, 2), card(7, 2), card(14, 3)});
     table.cut();
     table.bet(QStringLiteral("10"));
     table.dialogs.expectMessage(QStringLiteral("Следующая карта"));
     table.typeKeys(QStringLiteral("PEEKUPCOMING"));
     QCOMPARE(table.dialogs.log().back().text, QStringLiteral("Следующая карта - Т "));
     table.click(B::Hit);
-    QCOMPARE(table.state().playerCards[3], Card(14, 3));
+    QCOMPARE(table.state().playerCards[3], card(14, 3));
 }
 
 void TestHiddenCommands::peekUpcomingDoesNothingWhileACutIsAwaited()
@@ -203,7 +203,7 @@ void TestHiddenCommands::peekUpcomingDoesNothingAtTheLastPlace()
 {
     // At shoe place 52 the next draw reshuffles, so there is no next card to show.
     const ShoeWalk walk(48);
-    TableFixture table(walk.deck({Card(10, 2), Card(9, 2), Card(10, 3), Card(8, 3)}));
+    TableFixture table(walk.deck({card(10, 2), card(9, 2), card(10, 3), card(8, 3)}));
     table.cut();
     walk.play(table);
     table.bet(QStringLiteral("10"));
@@ -372,7 +372,7 @@ void TestHiddenCommands::swapIdentityThatCannotSaveAsksWhetherToLeave()
     QFETCH(bool, duringHand);
     QFETCH(QString, answer);
     QFETCH(bool, leaves);
-    TableFixture table({Card(10, 2), Card(9, 2), Card(10, 3), Card(8, 3)});
+    TableFixture table({card(10, 2), card(9, 2), card(10, 3), card(8, 3)});
     if (duringHand) {
         table.cut();
         table.bet(QStringLiteral("10"));

@@ -66,7 +66,7 @@ QByteArray RandomLine(const std::vector<CardCode>& first)
 {
     const CardTableArray table = buildCardTable();
     QJsonArray values;
-    for (float value : RiggedShuffle(table, DeckStartingWith(table, first)))
+    for (float value : riggedShuffle(table, deckStartingWith(table, first)))
         values.append(double(value));
     return QJsonDocument(QJsonObject{{QStringLiteral("random"), values}})
         .toJson(QJsonDocument::Compact);
@@ -83,7 +83,7 @@ QJsonArray Codes(const std::vector<CardCode>& cards)
 QJsonArray DeckCodes(const std::vector<CardCode>& first)
 {
     const CardTableArray table = buildCardTable();
-    const CardTableArray deck = DeckStartingWith(table, first);
+    const CardTableArray deck = deckStartingWith(table, first);
     return Codes(std::vector<CardCode>(deck.begin(), deck.end()));
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 using B = TableButton;
 
-constexpr CardCode kAceH = Card(14, 1), kAceS = Card(14, 2), kAceC = Card(14, 3);
+constexpr CardCode kAceH = card(14, 1), kAceS = card(14, 2), kAceC = card(14, 3);
 
 // Clicks the table between the two hands, as a player does to go on.
 void ProceedWhenAsked(TableFixture& table)
@@ -61,7 +61,7 @@ void TestTableSplit::splitDrawsFourCardsWithReshuffles()
     QFETCH(int, shoePosAfter);
     // The split hand is dealt from the four places before shoePos.
     const ShoeWalk walk(shoePos - 4);
-    TableFixture table(walk.deck({Card(9, 2), Card(9, 3), Card(10, 2), Card(7, 2)}));
+    TableFixture table(walk.deck({card(9, 2), card(9, 3), card(10, 2), card(7, 2)}));
     table.cut();
     walk.play(table);
     table.bet(QStringLiteral("10"));
@@ -87,17 +87,17 @@ void TestTableSplit::splitDrawsFourCardsWithReshuffles()
     QCOMPARE(cuts, 1);
     QCOMPARE(s.shoePos, shoePosAfter);
     QVERIFY(s.splitMode);
-    QCOMPARE(s.splitPlayerHands[1].first, Card(9, 2));
-    QCOMPARE(s.splitPlayerHands[2].first, Card(9, 3));
-    QCOMPARE(s.splitDealerHands[1].first, Card(10, 2));
-    QCOMPARE(s.splitDealerHands[2].first, Card(7, 2));
+    QCOMPARE(s.splitPlayerHands[1].first, card(9, 2));
+    QCOMPARE(s.splitPlayerHands[2].first, card(9, 3));
+    QCOMPARE(s.splitDealerHands[1].first, card(10, 2));
+    QCOMPARE(s.splitDealerHands[2].first, card(7, 2));
 }
 
 void TestTableSplit::pairOfAcesCountsEachAceAsEleven()
 {
     // Hand 1: ace and ace make 12; hand 2: ace and ten are a natural that pays 3:2.
     TableFixture table(
-        {kAceH, kAceS, Card(10, 1), Card(9, 1), kAceC, Card(13, 1), Card(8, 2), Card(9, 2)});
+        {kAceH, kAceS, card(10, 1), card(9, 1), kAceC, card(13, 1), card(8, 2), card(9, 2)});
     table.cut();
     table.bet(QStringLiteral("100"));
     QVERIFY(table.enabled(B::Split));
@@ -129,8 +129,8 @@ void TestTableSplit::eachHandPlaysAgainstItsOwnDealerHand()
 {
     // Between the hands the first hand's cards and outcome stay until the player clicks; the
     // betting area stays closed and the table cannot be left.
-    TableFixture table({Card(8, 1), Card(8, 2), Card(10, 1), Card(7, 1), Card(3, 1), Card(2, 2),
-                        Card(9, 1), Card(13, 2), Card(9, 3), Card(5, 3)});
+    TableFixture table({card(8, 1), card(8, 2), card(10, 1), card(7, 1), card(3, 1), card(2, 2),
+                        card(9, 1), card(13, 2), card(9, 3), card(5, 3)});
     table.cut();
     table.bet(QStringLiteral("100"));
     table.click(B::Split);
@@ -139,7 +139,7 @@ void TestTableSplit::eachHandPlaysAgainstItsOwnDealerHand()
 
     table.pump.then([&] {
         QCOMPARE(table.controls().outcomeLabel, QStringLiteral("Победа"));
-        QCOMPARE(table.controls().playerSlots[3], Card(9, 3));
+        QCOMPARE(table.controls().playerSlots[3], card(9, 3));
         QVERIFY(!table.enabled(B::Hit));
         QVERIFY(!table.enabled(B::Leave));
         QVERIFY(!table.controls().bustTimerEnabled);
@@ -164,7 +164,7 @@ void TestTableSplit::insuranceIsAskedForEachDealerHandStartingWithAnAce()
 {
     // Dealer hand 2 starting with an ace asks again; a dealer hand's second ace asks nothing.
     TableFixture table(
-        {Card(7, 1), Card(7, 2), Card(10, 1), kAceS, Card(10, 2), Card(10, 3), kAceC, Card(9, 1)});
+        {card(7, 1), card(7, 2), card(10, 1), kAceS, card(10, 2), card(10, 3), kAceC, card(9, 1)});
     table.cut();
     table.bet(QStringLiteral("100")); // an ace as the covered card asks nothing
     QCOMPARE(table.dialogs.log().size(), std::size_t(1));
@@ -191,7 +191,7 @@ void TestTableSplit::secondHandIsPlayedForTheFullStake_data()
     QTest::addColumn<QString>("shownForSecond");
     QTest::addColumn<qint64>("secondStakeTicks");
 
-    const CardCode three = Card(3, 1);
+    const CardCode three = card(3, 1);
     QTest::newRow("first hand doubled from 100") << "ru_RU"
                                                  << "100" << three << "double"
                                                  << "200 $" << 800 << "100 $" << qint64(1000000);
@@ -200,7 +200,7 @@ void TestTableSplit::secondHandIsPlayedForTheFullStake_data()
                                             << "100 $" << 950 << "100 $" << qint64(1000000);
     QTest::newRow("first hand a natural, paid 3:2")
         << "ru_RU"
-        << "100" << Card(14, 4) << "stay"
+        << "100" << card(14, 4) << "stay"
         << "100 $" << 1150 << "100 $" << qint64(1000000);
     QTest::newRow("fraction in a comma locale comes back whole")
         << "ru_RU"
@@ -225,8 +225,8 @@ void TestTableSplit::secondHandIsPlayedForTheFullStake()
     QFETCH(qint64, secondStakeTicks);
     // Hand 1: queen and 3 against 10 and king; a double draws the 6 and still loses. Queen
     // and ace are a natural, which the dealer's 20 cannot match.
-    TableFixture table({Card(12, 1), Card(12, 2), Card(10, 1), Card(10, 2), firstDraw, Card(5, 2),
-                        Card(13, 1), Card(7, 3), Card(6, 4)},
+    TableFixture table({card(12, 1), card(12, 2), card(10, 1), card(10, 2), firstDraw, card(5, 2),
+                        card(13, 1), card(7, 3), card(6, 4)},
                        1000, QLocale(locale));
     table.letTimersFollowEachEvent();
     table.cut();
@@ -252,16 +252,16 @@ void TestTableSplit::secondHandIsPlayedForTheFullStake()
 void TestTableSplit::splitAfterAHitTakesTheFirstTwoCards()
 {
     // A hit pair can still be split; the hit card leaves play and Surrender stays off.
-    TableFixture table({Card(4, 1), Card(4, 2), Card(10, 1), Card(9, 1), Card(5, 3), Card(6, 1),
-                        Card(7, 1), Card(8, 1), Card(9, 2)});
+    TableFixture table({card(4, 1), card(4, 2), card(10, 1), card(9, 1), card(5, 3), card(6, 1),
+                        card(7, 1), card(8, 1), card(9, 2)});
     table.cut();
     table.bet(QStringLiteral("10"));
     table.click(B::Hit);
     QVERIFY(table.enabled(B::Split));
     table.click(B::Split);
-    QCOMPARE(table.state().splitPlayerHands[1].first, Card(4, 1));
-    QCOMPARE(table.state().splitPlayerHands[2].first, Card(4, 2));
-    QCOMPARE(table.state().splitPlayerHands[1].second, Card(6, 1));
+    QCOMPARE(table.state().splitPlayerHands[1].first, card(4, 1));
+    QCOMPARE(table.state().splitPlayerHands[2].first, card(4, 2));
+    QCOMPARE(table.state().splitPlayerHands[1].second, card(6, 1));
     QCOMPARE(table.state().playerCardCount, 2);
     QCOMPARE(table.state().playerTotal, 10);
     QCOMPARE(table.controls().playerSlots[3], kNoCard);
@@ -271,7 +271,7 @@ void TestTableSplit::splitAfterAHitTakesTheFirstTwoCards()
 void TestTableSplit::bustHandCannotBeSplit()
 {
     // Split clicked after a hit has bust the pair, before the bust check ran: the hand is lost.
-    TableFixture table({Card(10, 1), Card(10, 2), Card(10, 3), Card(9, 1), Card(5, 3)});
+    TableFixture table({card(10, 1), card(10, 2), card(10, 3), card(9, 1), card(5, 3)});
     table.cut();
     table.bet(QStringLiteral("100"));
     table.click(B::Hit);
@@ -286,8 +286,8 @@ void TestTableSplit::bustHandCannotBeSplit()
 void TestTableSplit::betweenTheHandsTheTableWaitsForTheCut()
 {
     // A key typed while the table waits between the hands goes on, and counts towards a word.
-    TableFixture table({Card(6, 1), Card(6, 2), Card(10, 1), Card(10, 2), Card(5, 1), Card(4, 1),
-                        Card(13, 1), Card(12, 1)});
+    TableFixture table({card(6, 1), card(6, 2), card(10, 1), card(10, 2), card(5, 1), card(4, 1),
+                        card(13, 1), card(12, 1)});
     table.cut();
     table.bet(QStringLiteral("10"));
     table.click(B::Split);

@@ -55,7 +55,7 @@ struct Fixture
         shared.playerName = kName;
         shared.playerMoney = 1000;
         shared.gamesWon = 0.0;
-        random.add(RiggedShuffle(buildCardTable(), DeckStartingWith(buildCardTable(), deal)));
+        random.add(riggedShuffle(buildCardTable(), deckStartingWith(buildCardTable(), deal)));
     }
     ~Fixture() { delete table.data(); }
 

@@ -391,7 +391,7 @@ void TestWindows::tableDialogsAfterThePromptStayOverTheTable()
     QFETCH(QStringList, answers);
     QFETCH(QStringList, titles);
     Services s;
-    s.random.add(RiggedShuffle(buildCardTable(), DeckStartingWith(buildCardTable(), deal)));
+    s.random.add(riggedShuffle(buildCardTable(), deckStartingWith(buildCardTable(), deal)));
     QtEventPump pump;
     QPointer<TableWidget> table;
     QtDialogs dialogs([&table] { return table.data(); });

@@ -116,7 +116,7 @@ int main(int argc, char* argv[])
     const std::vector<CardCode> opening = {makeCardCode(8, 1), makeCardCode(8, 2),
                                            makeCardCode(10, 1), makeCardCode(7, 1)};
     FixedRandomSource random(
-        RiggedShuffle(shared.cardTable, DeckStartingWith(shared.cardTable, opening)));
+        riggedShuffle(shared.cardTable, deckStartingWith(shared.cardTable, opening)));
     random.repeatWhenDry(0.0f);
     auto* table = new TableWidget(
         TableServices{shared, dialogs, pump, screens, random, seats, folder.path(), locale});

@@ -23,7 +23,7 @@ std::vector<OrderedJsonObject> DialogObjects(const std::vector<ScriptedDialogs::
     std::vector<OrderedJsonObject> dialogs;
     for (const ScriptedDialogs::Record& record : records) {
         OrderedJsonObject dialog;
-        dialog.add(QStringLiteral("kind"), DialogKindName(record.kind))
+        dialog.add(QStringLiteral("kind"), dialogKindName(record.kind))
             .add(QStringLiteral("text"), record.text)
             .add(QStringLiteral("title"), record.title)
             .add(QStringLiteral("answer"), record.answer);

@@ -81,7 +81,7 @@ int main(int argc, char* argv[])
     }
 
     FixedRandomSource random;
-    random.add(RiggedShuffle(shared.cardTable, DeckStartingWith(shared.cardTable, cards)));
+    random.add(riggedShuffle(shared.cardTable, deckStartingWith(shared.cardTable, cards)));
     // Later shuffles leave the deck as it was.
     random.repeatWhenDry(0.0f);
     QtEventPump pump;
