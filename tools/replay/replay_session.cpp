@@ -51,7 +51,7 @@ std::optional<QByteArray> ReplaySession::readLine()
 void ReplaySession::playLine(int number, const QByteArray& line)
 {
     running_.push_back({number, {}});
-    play(ParseScriptEvent(line));
+    play(parseScriptEvent(line));
     writeState(running_.back());
     running_.pop_back();
 }
@@ -142,5 +142,5 @@ void ReplaySession::writeState(const RunningEvent& event)
                          open ? rules_->stakeCaption() : QString(),
                          event.dialogs,
                          folder_.path()};
-    states_ << StateLine(view).toStdString() << '\n' << std::flush;
+    states_ << stateLine(view).toStdString() << '\n' << std::flush;
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-template <typename Array> QJsonArray Codes(const Array& cards, int count)
+template <typename Array> QJsonArray codes(const Array& cards, int count)
 {
     QJsonArray codes;
     for (int i = 1; i <= count; ++i)
@@ -18,7 +18,7 @@ template <typename Array> QJsonArray Codes(const Array& cards, int count)
     return codes;
 }
 
-std::vector<OrderedJsonObject> DialogObjects(const std::vector<ScriptedDialogs::Record>& records)
+std::vector<OrderedJsonObject> dialogObjects(const std::vector<ScriptedDialogs::Record>& records)
 {
     std::vector<OrderedJsonObject> dialogs;
     for (const ScriptedDialogs::Record& record : records) {
@@ -32,7 +32,7 @@ std::vector<OrderedJsonObject> DialogObjects(const std::vector<ScriptedDialogs::
     return dialogs;
 }
 
-OrderedJsonObject PlayerFiles(const QString& folder)
+OrderedJsonObject playerFiles(const QString& folder)
 {
     OrderedJsonObject files;
     const QDir dir(folder);
@@ -48,7 +48,7 @@ OrderedJsonObject PlayerFiles(const QString& folder)
 
 } // namespace
 
-QByteArray StateLine(const TableView& view)
+QByteArray stateLine(const TableView& view)
 {
     const SharedState& shared = view.shared;
     const TableState& state = view.state;
@@ -88,10 +88,10 @@ QByteArray StateLine(const TableView& view)
         .add(QStringLiteral("split"), state.splitMode)
         .add(QStringLiteral("proceed"), state.tablePressed)
         .add(QStringLiteral("shoe_pos"), state.shoePos)
-        .add(QStringLiteral("deck"), Codes(state.deck, kCardCount))
-        .add(QStringLiteral("shoe"), Codes(state.shoe, kCardCount))
-        .add(QStringLiteral("player"), Codes(state.playerCards, kCardSlots))
-        .add(QStringLiteral("dealer"), Codes(state.dealerCards, kCardSlots))
+        .add(QStringLiteral("deck"), codes(state.deck, kCardCount))
+        .add(QStringLiteral("shoe"), codes(state.shoe, kCardCount))
+        .add(QStringLiteral("player"), codes(state.playerCards, kCardSlots))
+        .add(QStringLiteral("dealer"), codes(state.dealerCards, kCardSlots))
         .add(QStringLiteral("player_total"), state.playerTotal)
         .add(QStringLiteral("dealer_total"), state.dealerTotal)
         .add(QStringLiteral("player_count"), state.playerCardCount)
@@ -103,7 +103,7 @@ QByteArray StateLine(const TableView& view)
         .add(QStringLiteral("strips"), controls.stripsVisible)
         .add(QStringLiteral("timers"), timers)
         .add(QStringLiteral("typed"), state.typedKeys)
-        .add(QStringLiteral("dialogs"), DialogObjects(view.dialogs))
-        .add(QStringLiteral("files"), PlayerFiles(view.programFolder));
+        .add(QStringLiteral("dialogs"), dialogObjects(view.dialogs))
+        .add(QStringLiteral("files"), playerFiles(view.programFolder));
     return line.toJson();
 }

@@ -39,7 +39,7 @@ public:
     void endProgram() override { QCoreApplication::quit(); }
 };
 
-int Usage(const QString& problem)
+int usage(const QString& problem)
 {
     QTextStream(stderr) << "mirtavo-stacked-table: " << problem << "\n"
                         << "usage: mirtavo-stacked-table CODE...  (81 is the 8 of hearts)\n";
@@ -60,15 +60,15 @@ int main(int argc, char* argv[])
         bool number = false;
         const int code = argument.toInt(&number);
         if (!number || !isValidCardCode(code))
-            return Usage(QStringLiteral("«%1» is no card code").arg(argument));
+            return usage(QStringLiteral("«%1» is no card code").arg(argument));
         if (std::find(cards.begin(), cards.end(), CardCode(code)) != cards.end())
-            return Usage(QStringLiteral("%1 is given twice").arg(code));
+            return usage(QStringLiteral("%1 is given twice").arg(code));
         cards.push_back(CardCode(code));
     }
 
     const QTemporaryDir folder;
     if (!folder.isValid())
-        return Usage(QStringLiteral("no temporary program folder: ") + folder.errorString());
+        return usage(QStringLiteral("no temporary program folder: ") + folder.errorString());
     SharedState shared;
     shared.cardTable = buildCardTable();
     shared.playerName = QStringLiteral("Игрок");
@@ -77,7 +77,7 @@ int main(int argc, char* argv[])
     if (const FileOutcome written =
             writePlayerFile(folder.path(), shared.playerName, shared.playerMoney, 0.0, 0);
         !written.ok) {
-        return Usage(written.message);
+        return usage(written.message);
     }
 
     FixedRandomSource random;
