@@ -30,7 +30,7 @@ constexpr int kBetY = table_layout::kBetAreaTop + table_layout::kBetAreaHeight /
 constexpr TableButton kHintOrder[] = {TableButton::Surrender, TableButton::Split,
                                       TableButton::Double, TableButton::Hit};
 
-[[noreturn]] void Fail(const std::string& what)
+[[noreturn]] void fail(const std::string& what)
 {
     throw std::runtime_error(what);
 }
@@ -63,17 +63,17 @@ HandResult Simulation::playHand()
     HandResult hand;
 
     driver_.mouseDown(kBetX, kBetY);
-    if (HandOver())
-        Fail("the table refused the stake");
-    for (int clicks = 0; !HandOver(); ++clicks) {
+    if (handOver())
+        fail("the table refused the stake");
+    for (int clicks = 0; !handOver(); ++clicks) {
         if (clicks == kMostClicksPerHand)
-            Fail("a hand did not end after " + std::to_string(clicks) + " clicks");
-        const TableButton button = Choose();
+            fail("a hand did not end after " + std::to_string(clicks) + " clicks");
+        const TableButton button = choose();
         const int shoePos = rules_.state().shoePos;
         driver_.clickButton(button);
         hand.doubled = hand.doubled || button == TableButton::Double;
         // With eight cards the row is full and a hit deals nothing; the player then stays.
-        if (button == TableButton::Hit && !HandOver() && rules_.state().shoePos == shoePos) {
+        if (button == TableButton::Hit && !handOver() && rules_.state().shoePos == shoePos) {
             ++hand.ignoredHits;
             driver_.clickButton(TableButton::Stay);
         }
@@ -82,12 +82,12 @@ HandResult Simulation::playHand()
     hand.result = double(shared_.playerMoney - moneyBefore) / double(stake_);
     hand.split = pump_.splitPauses() != splitPauses;
     hand.insuranceOffered = dialogs_.insuranceQuestions() != insuranceQuestions;
-    hand.outcome = OutcomeOf(hand);
-    CheckTable(hand);
+    hand.outcome = outcomeOf(hand);
+    checkTable(hand);
     return hand;
 }
 
-TableButton Simulation::Choose() const
+TableButton Simulation::choose() const
 {
     if (strategy_ == Strategy::Stay)
         return TableButton::Stay;
@@ -100,12 +100,12 @@ TableButton Simulation::Choose() const
     return TableButton::Stay;
 }
 
-bool Simulation::HandOver() const
+bool Simulation::handOver() const
 {
     return rules_.phase() == HandPhase::BetweenHands;
 }
 
-HandOutcome Simulation::OutcomeOf(const HandResult& hand) const
+HandOutcome Simulation::outcomeOf(const HandResult& hand) const
 {
     if (hand.split) {
         if (hand.result > 0)
@@ -124,26 +124,26 @@ HandOutcome Simulation::OutcomeOf(const HandResult& hand) const
         return HandOutcome::Surrendered;
     if (label == kInsured)
         return HandOutcome::Insured;
-    Fail("a hand ended with the outcome \"" + label.toStdString() + "\"");
+    fail("a hand ended with the outcome \"" + label.toStdString() + "\"");
 }
 
-void Simulation::CheckTable(const HandResult& hand)
+void Simulation::checkTable(const HandResult& hand)
 {
     const TableState& state = rules_.state();
     if (state.deck != checkedDeck_) {
         if (!holdsEveryCardOnce(state.deck))
-            Fail("the deck is no longer the 52 cards");
+            fail("the deck is no longer the 52 cards");
         checkedDeck_ = state.deck;
     }
     if (state.shoe != checkedShoe_) {
         // A cut copies the deck, and a shoe equal to the deck just checked holds the 52 cards.
         if (!std::equal(state.shoe.begin(), state.shoe.end(), state.deck.begin()) &&
             !holdsEveryCardOnce(state.shoe))
-            Fail("the shoe is no longer the 52 cards");
+            fail("the shoe is no longer the 52 cards");
         checkedShoe_ = state.shoe;
     }
     if (state.shoePos < 1 || state.shoePos > kLastShoePos)
-        Fail("the shoe position " + std::to_string(state.shoePos) + " is outside 1..52");
+        fail("the shoe position " + std::to_string(state.shoePos) + " is outside 1..52");
     if (std::abs(hand.result) > kLargestResult)
-        Fail("a hand moved " + std::to_string(hand.result) + " stakes");
+        fail("a hand moved " + std::to_string(hand.result) + " stakes");
 }

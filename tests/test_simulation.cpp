@@ -75,7 +75,7 @@ void SimulationTest::skipAhead()
     SeededRandomSource stepped(seed);
     for (quint64 n = 0; n < draws; ++n)
         stepped.next();
-    SeededRandomSource skipped(SkipAhead(seed, draws));
+    SeededRandomSource skipped(::skipAhead(seed, draws));
     for (int n = 0; n < 8; ++n)
         QCOMPARE(skipped.next(), stepped.next());
 }
@@ -85,14 +85,14 @@ void SimulationTest::tablesDrawApart()
     // The first table is the run's own seed; the others sit 2^54 values apart, which only a
     // skip that adds up right can show without drawing that many.
     const quint64 seed = 12345;
-    QCOMPARE(SeedOfTable(seed, 0), seed);
+    QCOMPARE(seedOfTable(seed, 0), seed);
     const quint64 stride = quint64(1) << 54;
-    QCOMPARE(SeedOfTable(seed, 3), SkipAhead(SkipAhead(seed, stride), 2 * stride));
-    QCOMPARE(SkipAhead(SeedOfTable(seed, 1), stride + 17), SkipAhead(SeedOfTable(seed, 2), 17));
+    QCOMPARE(seedOfTable(seed, 3), ::skipAhead(::skipAhead(seed, stride), 2 * stride));
+    QCOMPARE(::skipAhead(seedOfTable(seed, 1), stride + 17), ::skipAhead(seedOfTable(seed, 2), 17));
 
     QSet<quint64> seeds;
     for (int table = 0; table < kMostTables; ++table)
-        seeds.insert(SeedOfTable(seed, table));
+        seeds.insert(seedOfTable(seed, table));
     QCOMPARE(seeds.size(), kMostTables);
 }
 
@@ -115,9 +115,9 @@ void SimulationTest::handsSplit()
     QFETCH(qint64, hands);
     QFETCH(int, tables);
     qint64 total = 0;
-    qint64 previous = HandsOfTable(hands, tables, 0);
+    qint64 previous = handsOfTable(hands, tables, 0);
     for (int table = 0; table < tables; ++table) {
-        const qint64 share = HandsOfTable(hands, tables, table);
+        const qint64 share = handsOfTable(hands, tables, table);
         QVERIFY2(share == previous || share == previous - 1, qPrintable(QString::number(table)));
         QVERIFY(share >= hands / tables && share <= hands / tables + 1);
         previous = share;
