@@ -256,7 +256,7 @@ void TestHiddenCommands::swapIdentityRenamesThePlayer()
     QCOMPARE(table.controls().nameLabel, stored);
     QCOMPARE(wonCount(table.shared.gamesWon), 0.0);
     QCOMPARE(table.shared.gamesLost, 0);
-    QCOMPARE(FileBytes(newFile), QByteArray("777\r\n0\r\n0\r\n"));
+    QCOMPARE(fileBytes(newFile), QByteArray("777\r\n0\r\n0\r\n"));
     QCOMPARE(QDir(table.folder.path()).entryList(QDir::Files),
              QStringList{stored + kPlayerFileSuffix});
     QCOMPARE(QFile::exists(oldFile), oldFile == newFile);
@@ -288,7 +288,7 @@ void TestHiddenCommands::swapIdentityMovesTheSeat()
         QVERIFY(other.take(answer));
     if (unwritable)
         QVERIFY(QDir(table.folder.path()).mkdir(answer + kPlayerFileSuffix));
-    const QByteArray before = FileBytes(table.playerFile());
+    const QByteArray before = fileBytes(table.playerFile());
     table.dialogs.expectPrompt(QStringLiteral("Введите ВАШЕ новое имя"), answer);
     if (seatedElsewhere)
         table.dialogs.expectMessage(QStringLiteral("уже сидит за другим столом"));
@@ -306,7 +306,7 @@ void TestHiddenCommands::swapIdentityMovesTheSeat()
         QCOMPARE(table.dialogs.log()[1].text,
                  QStringLiteral("Игрок «Вера» уже сидит за другим столом."));
         QCOMPARE(table.dialogs.log()[1].title, QStringLiteral("Cheater"));
-        QCOMPARE(FileBytes(table.playerFile()), before);
+        QCOMPARE(fileBytes(table.playerFile()), before);
         QCOMPARE(QDir(table.folder.path()).entryList(QDir::Files), QStringList{"Анна.mvg"});
     }
     // This copy holds the seat of the name it plays under, and of no other.
@@ -342,7 +342,7 @@ void TestHiddenCommands::swapIdentityKeepsEverythingWhenRefused()
     QFETCH(bool, message);
     TableFixture table;
     table.shared.gamesWon = 3.0;
-    const QByteArray before = FileBytes(table.playerFile());
+    const QByteArray before = fileBytes(table.playerFile());
     table.dialogs.expectPrompt(QStringLiteral("Введите ВАШЕ новое имя"), answer);
     if (message)
         table.dialogs.expectMessage(QString()); // why the name cannot be taken
@@ -351,7 +351,7 @@ void TestHiddenCommands::swapIdentityKeepsEverythingWhenRefused()
     QCOMPARE(table.shared.playerName, QStringLiteral("Анна"));
     QCOMPARE(table.controls().nameLabel, QStringLiteral("Анна"));
     QCOMPARE(wonCount(table.shared.gamesWon), 3.0);
-    QCOMPARE(FileBytes(table.playerFile()), before);
+    QCOMPARE(fileBytes(table.playerFile()), before);
     QCOMPARE(QDir(table.folder.path()).entryList(QDir::Files).size(), 1);
 }
 
@@ -379,7 +379,7 @@ void TestHiddenCommands::swapIdentityThatCannotSaveAsksWhetherToLeave()
         QVERIFY(!table.state().bet.isZero());
     }
     table.dialogs.clearLog();
-    const QByteArray before = FileBytes(table.playerFile());
+    const QByteArray before = fileBytes(table.playerFile());
     QVERIFY(QFile::setPermissions(table.folder.path(), QFile::ReadOwner | QFile::ExeOwner |
                                                            QFile::ReadGroup | QFile::ExeGroup |
                                                            QFile::ReadOther | QFile::ExeOther));
@@ -404,7 +404,7 @@ void TestHiddenCommands::swapIdentityThatCannotSaveAsksWhetherToLeave()
     QCOMPARE(table.screens.closed(Screen::Table), leaves);
     QCOMPARE(table.shared.playerName, QStringLiteral("Анна"));
     QCOMPARE(table.controls().nameLabel, QStringLiteral("Анна"));
-    QCOMPARE(FileBytes(table.playerFile()), before);
+    QCOMPARE(fileBytes(table.playerFile()), before);
     QCOMPARE(QDir(table.folder.path()).entryList(QDir::Files), QStringList{"Анна.mvg"});
 }
 

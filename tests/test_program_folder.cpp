@@ -21,14 +21,14 @@
 
 namespace {
 
-QImage Filled(Qt::GlobalColor colour)
+QImage filled(Qt::GlobalColor colour)
 {
     QImage picture(4, 6, QImage::Format_RGB32);
     picture.fill(colour);
     return picture;
 }
 
-QImage CardBackIn(const QString& folder)
+QImage cardBackIn(const QString& folder)
 {
     return readPictureFile(QDir(folder).filePath(kCardBackFileName))
         .convertToFormat(QImage::Format_RGB32);
@@ -36,7 +36,7 @@ QImage CardBackIn(const QString& folder)
 
 // An installed game under prefix: the executable's folder, writable here as /usr/games is for
 // root, and the data folder beside it with the given default card back. Returns the first.
-QString InstalledLayout(const QTemporaryDir& prefix, const QImage& defaultBack)
+QString installedLayout(const QTemporaryDir& prefix, const QImage& defaultBack)
 {
     const QString games = QDir(prefix.path()).filePath(QStringLiteral("games"));
     const QString installedData = installedDataFolder(games);
@@ -53,7 +53,7 @@ constexpr QFile::Permissions kOpenFolder =
     kReadOnlyFolder | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
 constexpr QFile::Permissions kReadOnlyFile = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
 
-void WriteFile(const QString& path, const QByteArray& bytes, QFile::Permissions permissions)
+void writeFile(const QString& path, const QByteArray& bytes, QFile::Permissions permissions)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -110,12 +110,12 @@ void TestProgramFolder::installedGameKeepsPlayersInThePrivateDataFolder()
     // An installed game keeps the players in the user's data folder even where it could write
     // its own, and no other user can read them there; the installed card back is copied in.
     QTemporaryDir prefix;
-    const QString games = InstalledLayout(prefix, Filled(Qt::red));
+    const QString games = installedLayout(prefix, filled(Qt::red));
     QVERIFY(!games.isEmpty());
 
     const QString folder = resolveProgramFolder(games).folder;
     QCOMPARE(folder, dataFolder());
-    QCOMPARE(CardBackIn(folder), Filled(Qt::red));
+    QCOMPARE(cardBackIn(folder), filled(Qt::red));
     QCOMPARE(QFileInfo(folder).permissions() &
                  ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -126,13 +126,13 @@ void TestProgramFolder::cardBackChosenByTheUserIsKept()
 {
     // Every start of the installed game provides a card back, but never over the user's own.
     QTemporaryDir prefix;
-    const QString games = InstalledLayout(prefix, Filled(Qt::red));
+    const QString games = installedLayout(prefix, filled(Qt::red));
     QVERIFY(!games.isEmpty());
     const QString folder = resolveProgramFolder(games).folder;
-    QVERIFY(writePictureFile(Filled(Qt::green), QDir(folder).filePath(kCardBackFileName)));
+    QVERIFY(writePictureFile(filled(Qt::green), QDir(folder).filePath(kCardBackFileName)));
 
     QCOMPARE(resolveProgramFolder(games).folder, folder);
-    QCOMPARE(CardBackIn(folder), Filled(Qt::green));
+    QCOMPARE(cardBackIn(folder), filled(Qt::green));
 }
 
 void TestProgramFolder::playersOfAnUnwritableFolderAreCopiedOnce()
@@ -150,15 +150,15 @@ void TestProgramFolder::playersOfAnUnwritableFolderAreCopiedOnce()
     QVERIFY(QFile::setPermissions(data, kOpenFolder));
     const QString anna = QStringLiteral("Анна.mvg");
     const QString boris = QStringLiteral("Борис.mvg");
-    WriteFile(QDir(bin).filePath(anna), "250\r\n3\r\n1\r\n", kReadOnlyFile);
-    WriteFile(QDir(bin).filePath(boris), "10\r\n0\r\n9\r\n", kReadOnlyFile);
+    writeFile(QDir(bin).filePath(anna), "250\r\n3\r\n1\r\n", kReadOnlyFile);
+    writeFile(QDir(bin).filePath(boris), "10\r\n0\r\n9\r\n", kReadOnlyFile);
     QImage back(10, 15, QImage::Format_RGB32);
     back.fill(Qt::blue);
     QVERIFY(back.save(QDir(bin).filePath(kCardBackFileName), "BMP"));
     QVERIFY(QFile::setPermissions(QDir(bin).filePath(kCardBackFileName), kReadOnlyFile));
     QVERIFY(QFile::setPermissions(bin, kReadOnlyFolder));
     // "Борис" has played on in the data folder already.
-    WriteFile(QDir(data).filePath(boris), "7000\r\n20\r\n9\r\n",
+    writeFile(QDir(data).filePath(boris), "7000\r\n20\r\n9\r\n",
               kReadOnlyFile | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
 
     const OrdinaryUser user;
@@ -166,8 +166,8 @@ void TestProgramFolder::playersOfAnUnwritableFolderAreCopiedOnce()
         QSKIP(qPrintable(user.unavailable()));
     QCOMPARE(resolveProgramFolder(bin, data).folder, data);
 
-    QCOMPARE(FileBytes(QDir(data).filePath(anna)), QByteArray("250\r\n3\r\n1\r\n"));
-    QCOMPARE(FileBytes(QDir(data).filePath(boris)), QByteArray("7000\r\n20\r\n9\r\n"));
+    QCOMPARE(fileBytes(QDir(data).filePath(anna)), QByteArray("250\r\n3\r\n1\r\n"));
+    QCOMPARE(fileBytes(QDir(data).filePath(boris)), QByteArray("7000\r\n20\r\n9\r\n"));
     QCOMPARE(readPictureFile(QDir(data).filePath(kCardBackFileName)).pixelColor(0, 0),
              QColor(Qt::blue));
     QString problem;
@@ -180,7 +180,7 @@ void TestProgramFolder::playersOfAnUnwritableFolderAreCopiedOnce()
     QVERIFY(QFile::remove(QDir(data).filePath(anna)));
     QCOMPARE(resolveProgramFolder(bin, data).folder, data);
     QVERIFY(!QFileInfo::exists(QDir(data).filePath(anna)));
-    QCOMPARE(FileBytes(QDir(data).filePath(boris)), QByteArray("7000\r\n20\r\n9\r\n"));
+    QCOMPARE(fileBytes(QDir(data).filePath(boris)), QByteArray("7000\r\n20\r\n9\r\n"));
 }
 
 void TestProgramFolder::unwritableDataFolderStillShowsEveryPlayer()
@@ -196,12 +196,12 @@ void TestProgramFolder::unwritableDataFolderStillShowsEveryPlayer()
     QVERIFY(QDir().mkpath(bin));
     QVERIFY(QDir().mkpath(data));
     QVERIFY(QFile::setPermissions(root.filePath(QStringLiteral("home")), kOpenFolder));
-    WriteFile(QDir(bin).filePath(QStringLiteral("Анна.mvg")), "250\r\n3\r\n1\r\n", kReadOnlyFile);
-    WriteFile(QDir(bin).filePath(QStringLiteral("Борис.mvg")), "10\r\n0\r\n9\r\n", kReadOnlyFile);
+    writeFile(QDir(bin).filePath(QStringLiteral("Анна.mvg")), "250\r\n3\r\n1\r\n", kReadOnlyFile);
+    writeFile(QDir(bin).filePath(QStringLiteral("Борис.mvg")), "10\r\n0\r\n9\r\n", kReadOnlyFile);
     QVERIFY(QFile::setPermissions(bin, kReadOnlyFolder));
     const QByteArray boris = "7000\r\n20\r\n9\r\n";
-    WriteFile(QDir(data).filePath(QStringLiteral("Борис.mvg")), boris, kReadOnlyFile);
-    WriteFile(QDir(data).filePath(QStringLiteral("Вера.mvg")), "40\r\n1\r\n1\r\n", kReadOnlyFile);
+    writeFile(QDir(data).filePath(QStringLiteral("Борис.mvg")), boris, kReadOnlyFile);
+    writeFile(QDir(data).filePath(QStringLiteral("Вера.mvg")), "40\r\n1\r\n1\r\n", kReadOnlyFile);
     // The data folder is the user's own, and its owner may not write it.
     if (geteuid() == 0) {
         const passwd* nobody = getpwnam("nobody");
@@ -246,7 +246,7 @@ void TestProgramFolder::unwritableDataFolderStillShowsEveryPlayer()
     QVERIFY(!saved.ok);
     QVERIFY2(saved.message.contains(QStringLiteral(": нет прав на запись.")),
              qPrintable(saved.message));
-    QCOMPARE(FileBytes(QDir(data).filePath(QStringLiteral("Борис.mvg"))), boris);
+    QCOMPARE(fileBytes(QDir(data).filePath(QStringLiteral("Борис.mvg"))), boris);
     QVERIFY(dialogs.log().empty());
 }
 

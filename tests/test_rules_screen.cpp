@@ -36,7 +36,7 @@ struct Fixture
 
     template <typename T> T* control(const QString& name) const
     {
-        return FindControl<T>(screen.get(), name);
+        return findControl<T>(screen.get(), name);
     }
 
     QScrollBar* bar() const { return control<QScrollBar>(QStringLiteral("VScroll1")); }
@@ -222,7 +222,7 @@ void TestRulesScreen::tabGoesRoundInLayoutOrder()
     f.open();
     QVERIFY(QTest::qWaitForWindowActive(f.screen.get()));
 
-    QCOMPARE(FocusChain(4), QStringList({QStringLiteral("Picture2"), QStringLiteral("VScroll1"),
+    QCOMPARE(focusChain(4), QStringList({QStringLiteral("Picture2"), QStringLiteral("VScroll1"),
                                          QStringLiteral("Picture1"), QStringLiteral("Picture2")}));
 }
 

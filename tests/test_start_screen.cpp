@@ -63,7 +63,7 @@ struct Fixture
         QCOMPARE(file.write(bytes), bytes.size());
     }
 
-    QByteArray read(const QString& fileName) const { return FileBytes(path(fileName)); }
+    QByteArray read(const QString& fileName) const { return fileBytes(path(fileName)); }
 
     // Everything in the folder, hidden files too, but the seats' own folder.
     QStringList folderEntries() const
@@ -85,7 +85,7 @@ struct Fixture
 
     template <typename T> T* control(const QString& name) const
     {
-        return FindControl<T>(screen.get(), name);
+        return findControl<T>(screen.get(), name);
     }
 
     QLineEdit* nameBox() const { return control<QLineEdit>(QStringLiteral("txtNewName")); }
@@ -176,7 +176,7 @@ struct OtherCopy
 
 // Sits down at the table with the services a copy's start screen had, and leaves it at once with
 // the money given, as «Уйти.» does.
-template <typename Copy> void SitDownAndLeave(Copy& copy, qint32 money)
+template <typename Copy> void sitDownAndLeave(Copy& copy, qint32 money)
 {
     ScriptedEventPump pump;
     copy.random.repeatWhenDry(0.0f);
@@ -187,7 +187,7 @@ template <typename Copy> void SitDownAndLeave(Copy& copy, qint32 money)
     table.clickButton(TableButton::Leave);
 }
 
-void CompareDialog(const ScriptedDialogs::Record& record, const QString& text, const QString& title,
+void compareDialog(const ScriptedDialogs::Record& record, const QString& text, const QString& title,
                    MessageButtons buttons, MessageIcon icon)
 {
     QCOMPARE(record.kind, ScriptedDialogs::Kind::Message);
@@ -197,7 +197,7 @@ void CompareDialog(const ScriptedDialogs::Record& record, const QString& text, c
     QCOMPARE(record.icon, icon);
 }
 
-QImage SolidPicture(QColor color)
+QImage solidPicture(QColor color)
 {
     QImage picture(10, 15, QImage::Format_RGB32);
     picture.fill(color);
@@ -301,7 +301,7 @@ void TestStartScreen::cardBackComesFromProgramFolder()
     QFETCH(QByteArray, backFile);
     QFETCH(bool, custom);
     Fixture f;
-    const QImage red = SolidPicture(Qt::red);
+    const QImage red = solidPicture(Qt::red);
     if (backFile == "write")
         QVERIFY(writePictureFile(red, f.path(kCardBackFileName)));
     else if (backFile == "fifo")
@@ -468,10 +468,10 @@ void TestStartScreen::startActsOnNameAndSelection()
     for (int i = 0; i < titles.size(); ++i) {
         const ScriptedDialogs::Record& record = f.dialogs.log()[std::size_t(i)];
         if (titles[i] == QStringLiteral("ВАЖНО"))
-            CompareDialog(record, kAceNote, titles[i], MessageButtons::Ok,
+            compareDialog(record, kAceNote, titles[i], MessageButtons::Ok,
                           MessageIcon::Information);
         else
-            CompareDialog(record, QStringLiteral("Хотите заменить игрока?"), titles[i],
+            compareDialog(record, QStringLiteral("Хотите заменить игрока?"), titles[i],
                           MessageButtons::YesNo, MessageIcon::None);
     }
 
@@ -548,7 +548,7 @@ void TestStartScreen::replaceQuestionAsksTheFolder()
     QVERIFY(f.dialogs.exhausted());
     QCOMPARE(f.dialogs.log().size(), std::size_t(answer.isEmpty() ? 1 : 1 + int(replaced)));
     if (!answer.isEmpty())
-        CompareDialog(f.dialogs.log()[0], QStringLiteral("Хотите заменить игрока?"),
+        compareDialog(f.dialogs.log()[0], QStringLiteral("Хотите заменить игрока?"),
                       QStringLiteral("Такой уже есть"), MessageButtons::YesNo, MessageIcon::None);
     QCOMPARE(f.read(file), replaced ? kNewPlayerBytes : kOldPlayerBytes);
     QCOMPARE(f.screens.closed(Screen::Start), replaced);
@@ -587,7 +587,7 @@ void TestStartScreen::savedNamesPlayAsTheyAre()
     QVERIFY(f.screens.closed(Screen::Start));
     QCOMPARE(f.shared.playerName, name);
 
-    SitDownAndLeave(f, 1300);
+    sitDownAndLeave(f, 1300);
 
     QVERIFY(f.screens.closed(Screen::Table));
     QVERIFY(f.dialogs.log().empty());
@@ -657,13 +657,13 @@ void TestStartScreen::secondCopyCannotSeatASeatedPlayer()
 
     QVERIFY(f.dialogs.exhausted());
     QCOMPARE(f.dialogs.log().size(), std::size_t(1));
-    CompareDialog(f.dialogs.log()[0], QStringLiteral("Игрок «Игрок» уже сидит за другим столом."),
+    compareDialog(f.dialogs.log()[0], QStringLiteral("Игрок «Игрок» уже сидит за другим столом."),
                   QStringLiteral("Место занято"), MessageButtons::Ok, MessageIcon::Warning);
     QVERIFY(f.screens.log().empty());
     QCOMPARE(f.folderEntries(), before);
     QVERIFY(f.screen->isVisible());
 
-    SitDownAndLeave(other, money);
+    sitDownAndLeave(other, money);
     QVERIFY(other.screens.closed(Screen::Table));
     QCOMPARE(QFile::exists(f.path(file)), money > 0);
     f.dialogs.clearLog();
@@ -915,7 +915,7 @@ void TestStartScreen::impossibleNameWritesNothing()
     f.click(QStringLiteral("cmdStart"));
 
     QCOMPARE(f.dialogs.log().size(), std::size_t(1));
-    CompareDialog(f.dialogs.log()[0], playerNameProblem(f.folder.path(), name),
+    compareDialog(f.dialogs.log()[0], playerNameProblem(f.folder.path(), name),
                   QStringLiteral("Недопустимое имя"), MessageButtons::Ok, MessageIcon::Warning);
     QVERIFY(f.folderEntries().isEmpty());
     QVERIFY(f.screens.log().empty());
@@ -976,7 +976,7 @@ void TestStartScreen::exitAsksFirst()
         f.click(QStringLiteral("cmdExit"));
 
     QCOMPARE(f.dialogs.log().size(), std::size_t(1));
-    CompareDialog(f.dialogs.log()[0], QStringLiteral("Выйти?! Точно?"),
+    compareDialog(f.dialogs.log()[0], QStringLiteral("Выйти?! Точно?"),
                   QStringLiteral("Попытка выхода из игры"), MessageButtons::YesNo,
                   MessageIcon::Warning);
     QCOMPARE(f.screens.log().size(), std::size_t(yes ? 1 : 0));

@@ -5,7 +5,7 @@
 namespace {
 
 // The advice as letters: H hit, S surrender, D double, P split.
-QString AdviceLetters(const HintAdvice& advice)
+QString adviceLetters(const HintAdvice& advice)
 {
     QString letters;
     if (advice.hit)
@@ -169,7 +169,7 @@ void StrategyHintTest::advice()
     input.surrenderEnabled = enabled.contains(QLatin1Char('S'));
     input.doubleEnabled = enabled.contains(QLatin1Char('D'));
     input.splitEnabled = enabled.contains(QLatin1Char('P'));
-    QCOMPARE(AdviceLetters(adviseHint(input)), advised);
+    QCOMPARE(adviceLetters(adviseHint(input)), advised);
 }
 
 QTEST_APPLESS_MAIN(StrategyHintTest)

@@ -10,7 +10,7 @@ namespace {
 
 using B = TableButton;
 
-QStringList RedButtons(const TableFixture& table)
+QStringList redButtons(const TableFixture& table)
 {
     QStringList red;
     for (B button : {B::Hit, B::Stay, B::Double, B::Split, B::Surrender}) {
@@ -67,7 +67,7 @@ void TestTableHint::dealShowsTheChartForTheUpCard()
     table.shared.hintEnabled = true;
     table.cut();
     table.bet(QStringLiteral("10"));
-    QCOMPARE(RedButtons(table), red);
+    QCOMPARE(redButtons(table), red);
 }
 
 void TestTableHint::firstDrawsOfTheDealSeeNoDealerCard()
@@ -81,13 +81,13 @@ void TestTableHint::firstDrawsOfTheDealSeeNoDealerCard()
     table.shared.hintEnabled = true;
     table.pump.then([&] {
         QCOMPARE(table.state().playerCardCount, 2);
-        QCOMPARE(RedButtons(table), QStringList{});
+        QCOMPARE(redButtons(table), QStringList{});
         table.cut();
     });
     table.bet(QStringLiteral("10"));
     // After the reshuffle the dealer's up card is the new shoe's first: the 2 of hearts.
     QCOMPARE(table.state().dealerCards[1], card(2, 1));
-    QCOMPARE(RedButtons(table), (QStringList{"cmdHit", "cmdDouble"}));
+    QCOMPARE(redButtons(table), (QStringList{"cmdHit", "cmdDouble"}));
 }
 
 void TestTableHint::hitLeavesOnlyTheAdviceForItsButtons()
@@ -99,7 +99,7 @@ void TestTableHint::hitLeavesOnlyTheAdviceForItsButtons()
     table.bet(QStringLiteral("10"));
     table.click(B::Hit);
     QCOMPARE(table.state().playerTotal, 16);
-    QCOMPARE(RedButtons(table), QStringList{"cmdHit"});
+    QCOMPARE(redButtons(table), QStringList{"cmdHit"});
 }
 
 void TestTableHint::layingOutASplitHandKeepsTheColours()
@@ -110,11 +110,11 @@ void TestTableHint::layingOutASplitHandKeepsTheColours()
     table.shared.hintEnabled = true;
     table.cut();
     table.bet(QStringLiteral("10"));
-    const QStringList afterDeal = RedButtons(table);
+    const QStringList afterDeal = redButtons(table);
     QCOMPARE(afterDeal, (QStringList{"cmdHit", "cmdSplit", "cmdSurrender"}));
     table.click(B::Split);
     QCOMPARE(table.state().playerTotal, 18);
-    QCOMPARE(RedButtons(table), afterDeal);
+    QCOMPARE(redButtons(table), afterDeal);
 }
 
 void TestTableHint::hintSwitchedOffPaintsNothing()
@@ -124,7 +124,7 @@ void TestTableHint::hintSwitchedOffPaintsNothing()
     table.cut();
     table.bet(QStringLiteral("10"));
     table.click(B::Hit);
-    QCOMPARE(RedButtons(table), QStringList{});
+    QCOMPARE(redButtons(table), QStringList{});
 }
 
 QTEST_GUILESS_MAIN(TestTableHint)

@@ -46,7 +46,7 @@ namespace {
 
 // The hand played as at the window: the timers follow every event, so a bust is settled by the
 // bust check that follows the hit.
-void Play(TableFixture& table, const HandScript& hand)
+void play(TableFixture& table, const HandScript& hand)
 {
     table.letTimersFollowEachEvent();
     table.cut();
@@ -468,7 +468,7 @@ void TestTablePlay::handsSettleAsTheTableSays()
     QFETCH(int, wonChange);
     QFETCH(int, lostChange);
     TableFixture table(hand.cards, hand.money);
-    Play(table, hand);
+    play(table, hand);
     QCOMPARE(table.controls().outcomeLabel, outcome);
     QCOMPARE(table.shared.playerMoney, hand.money + moneyChange);
     const bool broke = hand.money + moneyChange <= 0;
@@ -587,7 +587,7 @@ void TestTablePlay::failedSaveAsksWhetherToLeave()
     QFETCH(QString, answer);
     QFETCH(bool, leaves);
     TableFixture table;
-    const QByteArray before = FileBytes(table.playerFile());
+    const QByteArray before = fileBytes(table.playerFile());
     table.shared.playerMoney = 1500;
     QVERIFY(QFile::setPermissions(table.folder.path(), kReadOnlyFolder));
     const OrdinaryUser user;
@@ -607,7 +607,7 @@ void TestTablePlay::failedSaveAsksWhetherToLeave()
     QCOMPARE(question.title, QStringLiteral("Ошибка записи"));
     QCOMPARE(table.screens.closed(Screen::Table), leaves);
     QCOMPARE(table.screens.log().empty(), !leaves);
-    QCOMPARE(FileBytes(table.playerFile()), before);
+    QCOMPARE(fileBytes(table.playerFile()), before);
 }
 
 void TestTablePlay::shoeNeverDealsItsLastCard()

@@ -71,7 +71,7 @@ struct Fixture
 
     template <typename T> T* control(const QString& name) const
     {
-        return FindControl<T>(table.get(), name);
+        return findControl<T>(table.get(), name);
     }
     QPushButton* button(const QString& name) const { return control<QPushButton>(name); }
     QLabel* label(const QString& name) const { return control<QLabel>(name); }
@@ -105,31 +105,31 @@ struct Fixture
     }
 };
 
-bool Shows(const QLabel* picture, CardCode card)
+bool shows(const QLabel* picture, CardCode card)
 {
     return picture->pixmap().toImage() == loadCardImage(card).toImage();
 }
 
 // What a screen reader hears for a control.
-QString ReaderName(QWidget* widget)
+QString readerName(QWidget* widget)
 {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
 }
 
 // Every text a screen reader can reach in the window, hidden controls included.
-QStringList ReaderTexts(QAccessibleInterface* node)
+QStringList readerTexts(QAccessibleInterface* node)
 {
     QStringList texts;
     for (QAccessible::Text kind :
          {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help})
         texts << node->text(kind);
     for (int i = 0; i < node->childCount(); ++i)
-        texts << ReaderTexts(node->child(i));
+        texts << readerTexts(node->child(i));
     return texts;
 }
 
 // A key pressed where the keyboard's focus is, as the window system delivers it.
-void PressKey(Qt::Key key)
+void pressKey(Qt::Key key)
 {
     QWidget* focus = QApplication::focusWidget();
     QVERIFY(focus);
@@ -138,13 +138,13 @@ void PressKey(Qt::Key key)
 
 // A press and release of the left button at a point of the window, found by the window
 // system's own hit test rather than sent to a chosen widget.
-void ClickWindowAt(QWidget* window, QPoint at)
+void clickWindowAt(QWidget* window, QPoint at)
 {
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
 }
 
 // Whether the betting area shows the keyboard's dashed yellow frame inside its outline.
-bool ShowsFocusFrame(BetArea* area)
+bool showsFocusFrame(BetArea* area)
 {
     const QImage image = area->grab().toImage();
     int yellow = 0;
@@ -155,7 +155,7 @@ bool ShowsFocusFrame(BetArea* area)
 
 // Runs the action at the next turn of the event loop: inside the wait that the next event
 // begins.
-void InTheNextWait(QObject* context, std::function<void()> action)
+void inTheNextWait(QObject* context, std::function<void()> action)
 {
     QMetaObject::invokeMethod(context, std::move(action), Qt::QueuedConnection);
 }
@@ -298,10 +298,10 @@ void TestTableWidget::handIsDealtCoveredAndSettled()
     QCOMPARE(f.dialogs.log().size(), std::size_t(1));
     QCOMPARE(f.dialogs.log().front().kind, ScriptedDialogs::Kind::Prompt);
     QCOMPARE(f.label(QStringLiteral("Label3"))->text(), QStringLiteral("100 $"));
-    QVERIFY(Shows(f.playerCard(1), kDeal[0]));
-    QVERIFY(Shows(f.playerCard(2), kDeal[1]));
-    QVERIFY(Shows(f.dealerCard(1), kDeal[2]));
-    QVERIFY(Shows(f.dealerCard(2), kDeal[3]));
+    QVERIFY(shows(f.playerCard(1), kDeal[0]));
+    QVERIFY(shows(f.playerCard(2), kDeal[1]));
+    QVERIFY(shows(f.dealerCard(1), kDeal[2]));
+    QVERIFY(shows(f.dealerCard(2), kDeal[3]));
     QVERIFY(f.playerCard(3)->pixmap().isNull());
     QVERIFY(!f.cardBack()->pixmap().isNull());
     // The back lies over the whole of the dealer's second card.
@@ -330,7 +330,7 @@ void TestTableWidget::bustIsSettledByTheBustCheck()
     f.bet(QStringLiteral("100"));
     QVERIFY(!f.timer(QStringLiteral("Timer2"))->isActive());
     QTest::mouseClick(f.button(QStringLiteral("cmdHit")), Qt::LeftButton);
-    QVERIFY(Shows(f.playerCard(3), kDeal[4]));
+    QVERIFY(shows(f.playerCard(3), kDeal[4]));
     QVERIFY(f.timer(QStringLiteral("Timer2"))->isActive());
     QTRY_COMPARE(f.label(QStringLiteral("Label4"))->text(), QStringLiteral("Поражение"));
     QCOMPARE(f.label(QStringLiteral("Label2"))->text(), QStringLiteral("900 $"));
@@ -452,7 +452,7 @@ void TestTableWidget::closeDuringAWaitLetsTheHandlerFinish()
     QVERIFY(f.table);
     QCOMPARE(f.table->rules().state().playerCardCount, 2);
     QCOMPARE(f.table->rules().state().dealerCardCount, 2);
-    QVERIFY(Shows(f.dealerCard(2), kDeal[3]));
+    QVERIFY(shows(f.dealerCard(2), kDeal[3]));
     QCoreApplication::sendPostedEvents();
     QVERIFY(!f.table);
 }
@@ -466,15 +466,15 @@ void TestTableWidget::moneyIsCurrentInThePauseBetweenSplitHands()
     f.cut();
     f.bet(QStringLiteral("100"));
     f.click(TableButton::Split);
-    QCOMPARE(ReaderName(f.playerCard(2)), QStringLiteral("Карта игрока 2: десятка червей"));
-    QCOMPARE(ReaderName(f.dealerCard(1)), QStringLiteral("Карта дилера 1: десятка бубен"));
+    QCOMPARE(readerName(f.playerCard(2)), QStringLiteral("Карта игрока 2: десятка червей"));
+    QCOMPARE(readerName(f.dealerCard(1)), QStringLiteral("Карта дилера 1: десятка бубен"));
 
     bool pausing = false;
     QString moneyInPause;
     QString outcomeInPause;
     bool leaveInPause = true;
     QObject context;
-    InTheNextWait(&context, [&] {
+    inTheNextWait(&context, [&] {
         pausing = f.rules().waitingBetweenSplitHands();
         moneyInPause = f.label(QStringLiteral("Label2"))->text();
         outcomeInPause = f.label(QStringLiteral("Label4"))->text();
@@ -489,8 +489,8 @@ void TestTableWidget::moneyIsCurrentInThePauseBetweenSplitHands()
     // The click laid out the second hand.
     QVERIFY(!f.rules().state().splitMode);
     QCOMPARE(f.label(QStringLiteral("Label3"))->text(), QStringLiteral("100 $"));
-    QCOMPARE(ReaderName(f.playerCard(1)), QStringLiteral("Карта игрока 1: восьмёрка пик"));
-    QCOMPARE(ReaderName(f.dealerCard(1)), QStringLiteral("Карта дилера 1: девятка треф"));
+    QCOMPARE(readerName(f.playerCard(1)), QStringLiteral("Карта игрока 1: восьмёрка пик"));
+    QCOMPARE(readerName(f.dealerCard(1)), QStringLiteral("Карта дилера 1: девятка треф"));
 }
 
 void TestTableWidget::doubleIsOfferedWhileADrawWaitsForTheCut_data()
@@ -533,10 +533,10 @@ void TestTableWidget::doubleIsOfferedWhileADrawWaitsForTheCut()
     if (hit) {
         f.bet(QStringLiteral("10"));
         QVERIFY(!f.stripsShown());
-        InTheNextWait(&context, lookThenCut);
+        inTheNextWait(&context, lookThenCut);
         f.click(TableButton::Hit);
     } else {
-        InTheNextWait(&context, lookThenCut);
+        inTheNextWait(&context, lookThenCut);
         f.bet(QStringLiteral("10"));
     }
     QVERIFY(waiting);
@@ -554,29 +554,29 @@ void TestTableWidget::cardsAreToldToAScreenReader()
     Fixture f;
     f.open();
     for (int i = 1; i <= 8; ++i) {
-        QCOMPARE(ReaderName(f.playerCard(i)), QStringLiteral("Карта игрока %1").arg(i));
-        QCOMPARE(ReaderName(f.dealerCard(i)), QStringLiteral("Карта дилера %1").arg(i));
+        QCOMPARE(readerName(f.playerCard(i)), QStringLiteral("Карта игрока %1").arg(i));
+        QCOMPARE(readerName(f.dealerCard(i)), QStringLiteral("Карта дилера %1").arg(i));
     }
     f.cut();
     f.bet(QStringLiteral("100"));
-    QCOMPARE(ReaderName(f.playerCard(1)), QStringLiteral("Карта игрока 1: десятка червей"));
-    QCOMPARE(ReaderName(f.playerCard(2)), QStringLiteral("Карта игрока 2: девятка червей"));
-    QCOMPARE(ReaderName(f.dealerCard(1)), QStringLiteral("Карта дилера 1: десятка пик"));
-    QCOMPARE(ReaderName(f.cardBack()), QStringLiteral("Закрытая карта дилера"));
-    QCOMPARE(ReaderName(f.playerCard(3)), QStringLiteral("Карта игрока 3"));
+    QCOMPARE(readerName(f.playerCard(1)), QStringLiteral("Карта игрока 1: десятка червей"));
+    QCOMPARE(readerName(f.playerCard(2)), QStringLiteral("Карта игрока 2: девятка червей"));
+    QCOMPARE(readerName(f.dealerCard(1)), QStringLiteral("Карта дилера 1: десятка пик"));
+    QCOMPARE(readerName(f.cardBack()), QStringLiteral("Закрытая карта дилера"));
+    QCOMPARE(readerName(f.playerCard(3)), QStringLiteral("Карта игрока 3"));
 
     f.click(TableButton::Hit);
-    QCOMPARE(ReaderName(f.playerCard(3)), QStringLiteral("Карта игрока 3: десятка треф"));
+    QCOMPARE(readerName(f.playerCard(3)), QStringLiteral("Карта игрока 3: десятка треф"));
     // The bust is settled and the hole card turned over.
     QTRY_COMPARE(f.label(QStringLiteral("Label4"))->text(), QStringLiteral("Поражение"));
     QVERIFY(f.dealerCard(2)->isVisible());
-    QCOMPARE(ReaderName(f.dealerCard(2)), QStringLiteral("Карта дилера 2: восьмёрка пик"));
+    QCOMPARE(readerName(f.dealerCard(2)), QStringLiteral("Карта дилера 2: восьмёрка пик"));
 
     f.bet(QStringLiteral("100"));
     const TableState& state = f.rules().state();
-    QCOMPARE(ReaderName(f.playerCard(1)),
+    QCOMPARE(readerName(f.playerCard(1)),
              QStringLiteral("Карта игрока 1: ") + cardName(state.playerCards[1]));
-    QCOMPARE(ReaderName(f.playerCard(3)), QStringLiteral("Карта игрока 3"));
+    QCOMPARE(readerName(f.playerCard(3)), QStringLiteral("Карта игрока 3"));
 }
 
 void TestTableWidget::coveredCardTellsNothingOfItsFace()
@@ -588,17 +588,17 @@ void TestTableWidget::coveredCardTellsNothingOfItsFace()
     f.cut();
     f.bet(QStringLiteral("100"));
     const QString hole = cardName(kDeal[3]);
-    const QStringList texts = ReaderTexts(QAccessible::queryAccessibleInterface(f.table));
+    const QStringList texts = readerTexts(QAccessible::queryAccessibleInterface(f.table));
     QVERIFY(texts.contains(QStringLiteral("Закрытая карта дилера")));
     QVERIFY2(texts.filter(hole).isEmpty(), qPrintable(texts.filter(hole).join(QLatin1Char('|'))));
     QVERIFY(!f.dealerCard(2)->isVisible());
-    QCOMPARE(ReaderName(f.dealerCard(2)), QStringLiteral("Карта дилера 2"));
+    QCOMPARE(readerName(f.dealerCard(2)), QStringLiteral("Карта дилера 2"));
     // The back still covers the place whole.
     QCOMPARE(f.table->childAt(f.dealerCard(2)->geometry().center()), f.cardBack());
 
     f.click(TableButton::Stay);
     QVERIFY(!f.cardBack()->isVisible());
-    QCOMPARE(ReaderName(f.dealerCard(2)), QStringLiteral("Карта дилера 2: ") + hole);
+    QCOMPARE(readerName(f.dealerCard(2)), QStringLiteral("Карта дилера 2: ") + hole);
 }
 
 void TestTableWidget::tabReachesTheBettingAreaThenTheStrips()
@@ -609,26 +609,26 @@ void TestTableWidget::tabReachesTheBettingAreaThenTheStrips()
     f.open();
     QPushButton* goOut = f.button(QStringLiteral("cmdGoOut"));
     goOut->setFocus();
-    QVERIFY(!ShowsFocusFrame(f.betArea()));
-    PressKey(Qt::Key_Tab);
+    QVERIFY(!showsFocusFrame(f.betArea()));
+    pressKey(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), f.betArea());
-    QVERIFY(ShowsFocusFrame(f.betArea()));
+    QVERIFY(showsFocusFrame(f.betArea()));
     for (int i = 1; i <= 52; ++i) {
-        PressKey(Qt::Key_Tab);
+        pressKey(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), f.strip(i));
     }
-    QVERIFY(!ShowsFocusFrame(f.betArea()));
+    QVERIFY(!showsFocusFrame(f.betArea()));
     // Only "Уйти." of the buttons is on.
-    PressKey(Qt::Key_Tab);
+    pressKey(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), goOut);
-    PressKey(Qt::Key_Backtab);
+    pressKey(Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), f.strip(52));
     // Once the deck is cut, the strips are out of the order.
     f.cut();
     goOut->setFocus();
-    PressKey(Qt::Key_Tab);
+    pressKey(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), f.betArea());
-    PressKey(Qt::Key_Tab);
+    pressKey(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), goOut);
 }
 
@@ -654,7 +654,7 @@ void TestTableWidget::keyOnAStripCutsThere()
     QTest::keyClicks(f.strip(strip), QStringLiteral("SMALL"));
     QCOMPARE(f.rules().state().typedKeys, QStringLiteral("SMALL"));
     QVERIFY(f.stripsShown());
-    PressKey(key);
+    pressKey(key);
     QVERIFY(!f.stripsShown());
     const TableState& state = f.rules().state();
     QCOMPARE(state.shoePos, 1);
@@ -687,7 +687,7 @@ void TestTableWidget::keyOnTheBettingAreaIsAPressInIt()
     if (!duringAHand)
         f.dialogs.expectPrompt(QStringLiteral("Введите ставку"), QStringLiteral("100"));
     const std::size_t dialogsBefore = f.dialogs.log().size();
-    PressKey(Qt::Key_Space);
+    pressKey(Qt::Key_Space);
     QVERIFY(f.rules().state().tablePressed);
     QCOMPARE(f.dialogs.log().size(), dialogsBefore + (duringAHand ? 0 : 1));
     QCOMPARE(f.label(QStringLiteral("Label3"))->text(), QStringLiteral("100 $"));
@@ -702,17 +702,17 @@ void TestTableWidget::mouseNeverFocusesTheStripsOrTheBettingArea()
     f.open();
     QPushButton* goOut = f.button(QStringLiteral("cmdGoOut"));
     goOut->setFocus();
-    ClickWindowAt(f.table, f.strip(26)->geometry().center());
+    clickWindowAt(f.table, f.strip(26)->geometry().center());
     QVERIFY(!f.stripsShown());
     QCOMPARE(QApplication::focusWidget(), goOut);
 
     // The area lets the press through to the table, which asks for the stake.
     QCOMPARE(f.table->childAt(kInBettingArea), nullptr);
     f.dialogs.expectPrompt(QStringLiteral("Введите ставку"), QStringLiteral("100"));
-    ClickWindowAt(f.table, kInBettingArea);
+    clickWindowAt(f.table, kInBettingArea);
     QCOMPARE(f.rules().state().playerCardCount, 2);
     QVERIFY(QApplication::focusWidget() != f.betArea());
-    QVERIFY(!ShowsFocusFrame(f.betArea()));
+    QVERIFY(!showsFocusFrame(f.betArea()));
 }
 
 void TestTableWidget::windowActivationNeverFocusesTheStripsOrTheBettingArea()
@@ -726,7 +726,7 @@ void TestTableWidget::windowActivationNeverFocusesTheStripsOrTheBettingArea()
     other.show();
     bool focusedInWait = true;
     QObject context;
-    InTheNextWait(&context, [&] {
+    inTheNextWait(&context, [&] {
         f.table->clearFocus();
         other.activateWindow();
         if (QTest::qWaitForWindowActive(&other)) {
@@ -740,7 +740,7 @@ void TestTableWidget::windowActivationNeverFocusesTheStripsOrTheBettingArea()
     f.bet(QStringLiteral("100"));
     QCOMPARE(f.rules().state().playerCardCount, 2);
     QVERIFY(!focusedInWait);
-    QVERIFY(!ShowsFocusFrame(f.betArea()));
+    QVERIFY(!showsFocusFrame(f.betArea()));
 }
 
 void TestTableWidget::disabledButtonKeepsTheFocusAmongTheButtons()
@@ -781,8 +781,8 @@ void TestTableWidget::readerPressesTheStripsAndTheBettingArea()
         QVERIFY(reader->actionInterface()->actionNames().contains(
             QAccessibleActionInterface::pressAction()));
     }
-    QCOMPARE(ReaderName(f.strip(5)), QStringLiteral("Срез колоды 5"));
-    QCOMPARE(ReaderName(f.betArea()), QStringLiteral("Поле ставки"));
+    QCOMPARE(readerName(f.strip(5)), QStringLiteral("Срез колоды 5"));
+    QCOMPARE(readerName(f.betArea()), QStringLiteral("Поле ставки"));
 
     QAccessible::queryAccessibleInterface(f.strip(5))
         ->actionInterface()
