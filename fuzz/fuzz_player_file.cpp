@@ -16,20 +16,20 @@ const QString kFuzzedName = QStringLiteral("fuzzed");
 const QString kSavedName = QStringLiteral("saved");
 
 // One folder for the whole run: a new folder for every input would cost more than the reading.
-const QString& Folder()
+const QString& folder()
 {
     static const QTemporaryDir folder;
     static const QString path = folder.path();
     return path;
 }
 
-[[noreturn]] void Fail(const char* what)
+[[noreturn]] void fail(const char* what)
 {
     std::fprintf(stderr, "fuzz_player_file: %s\n", what);
     std::abort();
 }
 
-SharedState StateWith(qint32 money, std::optional<double> won, qint32 lost)
+SharedState stateWith(qint32 money, std::optional<double> won, qint32 lost)
 {
     SharedState state;
     state.playerMoney = money;
@@ -40,32 +40,32 @@ SharedState StateWith(qint32 money, std::optional<double> won, qint32 lost)
 
 // Writes the values and reads them back, each time over a state holding other values, so that
 // a value the file failed to set shows as the old one. Returns the won count as read.
-std::optional<double> RoundTrip(const SharedState& values)
+std::optional<double> roundTrip(const SharedState& values)
 {
-    const FileOutcome written = writePlayerFile(Folder(), kSavedName, values.playerMoney,
+    const FileOutcome written = writePlayerFile(folder(), kSavedName, values.playerMoney,
                                                 values.gamesWon, values.gamesLost);
     if (!written.ok)
-        Fail("a player file could not be written");
-    const QString path = playerFilePath(Folder(), kSavedName);
-    SharedState a = StateWith(-7, std::nullopt, -7);
-    SharedState b = StateWith(7, 0.5, 7);
+        fail("a player file could not be written");
+    const QString path = playerFilePath(folder(), kSavedName);
+    SharedState a = stateWith(-7, std::nullopt, -7);
+    SharedState b = stateWith(7, 0.5, 7);
     readPlayerFile(path, a);
     readPlayerFile(path, b);
     for (const SharedState* read : {&a, &b}) {
         if (read->playerMoney != values.playerMoney)
-            Fail("the money did not survive writing and reading");
+            fail("the money did not survive writing and reading");
         if (read->gamesLost != values.gamesLost)
-            Fail("the lost count did not survive writing and reading");
+            fail("the lost count did not survive writing and reading");
         if (read->gamesWon.has_value() != values.gamesWon.has_value())
-            Fail("the won count lost or gained a value in writing and reading");
+            fail("the won count lost or gained a value in writing and reading");
     }
     if (!values.gamesWon)
         return std::nullopt;
     if (*a.gamesWon != *b.gamesWon)
-        Fail("the won count read back depends on the state read into");
+        fail("the won count read back depends on the state read into");
     // The count is written in the shortest form that reads back as the same number.
     if (*a.gamesWon != *values.gamesWon)
-        Fail("the won count changed in writing and reading");
+        fail("the won count changed in writing and reading");
     return a.gamesWon;
 }
 
@@ -73,24 +73,24 @@ std::optional<double> RoundTrip(const SharedState& values)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QString path = playerFilePath(Folder(), kFuzzedName);
+    const QString path = playerFilePath(folder(), kFuzzedName);
     {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
             file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
-            Fail("the input could not be written to the player file");
+            fail("the input could not be written to the player file");
     }
 
-    SharedState state = StateWith(1000, 3.0, 2);
+    SharedState state = stateWith(1000, 3.0, 2);
     readPlayerFile(path, state);
     // A count that is no number would be written as an empty line and come back as none.
     if (state.gamesWon && !std::isfinite(*state.gamesWon))
-        Fail("the won count read is not a finite number");
+        fail("the won count read is not a finite number");
 
-    const std::optional<double> won = RoundTrip(state);
+    const std::optional<double> won = roundTrip(state);
     SharedState again = state;
     again.gamesWon = won;
-    if (RoundTrip(again) != won)
-        Fail("the won count changed on a second trip through the file");
+    if (roundTrip(again) != won)
+        fail("the won count changed on a second trip through the file");
     return 0;
 }
