@@ -11,7 +11,7 @@
 #include <optional>
 #include <stdexcept>
 
-// More tables than any machine has cores; each of them draws its own values (see SeedOfTable).
+// More tables than any machine has cores; each of them draws its own values (see seedOfTable).
 constexpr int kMostTables = 1024;
 
 // What a run plays: its hands are split over as many tables, one thread each.

@@ -28,7 +28,7 @@ SaveOutcome failure(int error, const QString& systemText)
 // it was, and a failed save removes the temporary file.
 SaveOutcome replaceLink(const QString& path, const QByteArray& bytes)
 {
-    // The temporary name is QSaveFile's, so that FileNameFitsForSaving holds for either.
+    // The temporary name is QSaveFile's, so that fileNameFitsForSaving holds for either.
     QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
     errno = 0;
     if (!file.open())

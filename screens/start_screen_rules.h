@@ -46,7 +46,7 @@ public:
         QString money;             // Label1
         QString stats;             // Label3: the won and lost shares
         bool startEnabled = false; // cmdStart
-        // The CardTable index of the next gallery card to turn face up: 53 once all are up.
+        // The cardTable index of the next gallery card to turn face up: 53 once all are up.
         qint16 galleryIndex = 1;
         // The card each gallery image Image1(i) shows; kNoCard shows the card back.
         std::array<CardCode, kCardCount> gallery{};

@@ -161,7 +161,7 @@ private:
     }
     bool isEnabled(TableButton button) const { return controls_.button(button).enabled; }
     // Double is offered on the first two cards of a hand that the player may still hit. Its
-    // button follows that whenever it changes, through FollowDoubleOffer, on the buttons timer's
+    // button follows that whenever it changes, through followDoubleOffer, on the buttons timer's
     // every tick too; only a hit takes the offer away before its card comes, until the next tick
     // finds it due again (the card may wait for a cut meanwhile).
     bool doubleOffered() const;

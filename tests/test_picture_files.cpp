@@ -180,7 +180,7 @@ void TestPictureFiles::largePictureIsReadScaledToFit()
     }
 }
 
-// The start screen's gallery and the table read the card back through CardBackPicture, the
+// The start screen's gallery and the table read the card back through cardBackPicture, the
 // settings' preview through the picture files; an old card back of 3000 x 4500 reaches each of
 // them at 400 x 600.
 void TestPictureFiles::everyReaderScalesAnOldLargeCardBack()

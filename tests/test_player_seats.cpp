@@ -14,7 +14,7 @@
 
 namespace {
 
-// The longest name PlayerNameProblem accepts in the folder, made of the letter and filled up
+// The longest name playerNameProblem accepts in the folder, made of the letter and filled up
 // with "a" to the last byte.
 QString longestName(const QString& folder, const QString& letter)
 {

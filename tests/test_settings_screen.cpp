@@ -183,7 +183,7 @@ void TestSettingsScreen::loadShowsSavedSettings_data()
 }
 
 // The preview shows the saved back, or the built-in one so it is never blank; the tick follows
-// HintEnabled.
+// hintEnabled.
 void TestSettingsScreen::loadShowsSavedSettings()
 {
     QFETCH(QByteArray, saved);
@@ -343,7 +343,7 @@ void TestSettingsScreen::defaultDropsUnsavedChanges_data()
     QTest::newRow("cleared tick restored") << true;
 }
 
-// "По умолчанию" goes back to the saved back and HintEnabled, dropping what was not saved.
+// "По умолчанию" goes back to the saved back and hintEnabled, dropping what was not saved.
 void TestSettingsScreen::defaultDropsUnsavedChanges()
 {
     QFETCH(bool, hint);
@@ -372,7 +372,7 @@ void TestSettingsScreen::okSavesHint_data()
     QTest::newRow("tick cleared") << true;
 }
 
-// OK makes the tick HintEnabled, and the next opening shows it.
+// OK makes the tick hintEnabled, and the next opening shows it.
 void TestSettingsScreen::okSavesHint()
 {
     QFETCH(bool, hint);

@@ -838,7 +838,7 @@ void TestStartScreen::galleryTurnsInCardTableOrder_data()
 
 void TestStartScreen::galleryTurnsInCardTableOrder()
 {
-    // Each Timer1 tick turns the next card of CardTable face up; after 52 the timer stops.
+    // Each Timer1 tick turns the next card of cardTable face up; after 52 the timer stops.
     QFETCH(bool, reversed);
     Fixture f;
     if (reversed)
