@@ -16,11 +16,11 @@ packages=(
 package_packages=(dpkg-dev file)
 # Only the tests need these: install and package checks, a Wayland session, the screen reader's
 # check through the accessibility bridge, the windows under a window manager, the fuzzers, and the
-# layout check of CI. clang, its sanitizer runtimes and clang-format are Debian's defaults, which
-# every release has: version 14 on Debian 12, 19 on Debian 13.
+# layout and naming checks of CI. clang, its sanitizer runtimes, clang-format and clang-tidy are
+# Debian's defaults, which every release has: version 14 on Debian 12, 19 on Debian 13.
 test_packages=(desktop-file-utils appstream man-db lintian xvfb xdotool openbox imagemagick x11-utils
     weston xwayland qt6-wayland dbus-daemon at-spi2-core python3-pyatspi clang libclang-rt-dev
-    clang-format)
+    clang-format clang-tidy)
 
 install_packages() { # packages...
     local missing=()
@@ -39,8 +39,9 @@ jobs=$(nproc)
 build() { # folder, extra cmake options...
     local dir=$1
     shift
+    # The compile commands let CI check the names with clang-tidy.
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRTAVO_WERROR="${MIRTAVO_WERROR:-OFF}" \
-        "$@" >/dev/null
+        -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "$@" >/dev/null
     cmake --build "$dir" -j "$jobs"
 }
 

@@ -31,20 +31,20 @@ constexpr std::string_view kQtFlags[] = {"-reverse", "-widgetcount"};
 // and these carry it after an equals sign.
 constexpr std::string_view kQtOptionsWithSign[] = {"-style=", "-stylesheet=", "-qmljsdebugger="};
 
-template <typename Names> bool Contains(const Names& names, std::string_view option)
+template <typename Names> bool contains(const Names& names, std::string_view option)
 {
     return std::find(std::begin(names), std::end(names), option) != std::end(names);
 }
 
 // How many arguments the Qt option at argument takes up, its value included; 0 when it is none.
-int QtOptionLength(std::string_view argument)
+int qtOptionLength(std::string_view argument)
 {
     std::string_view option = argument;
     if (option.substr(0, 2) == "--")
         option.remove_prefix(1);
-    if (Contains(kQtOptionsWithValue, option))
+    if (contains(kQtOptionsWithValue, option))
         return 2;
-    if (Contains(kQtFlags, option))
+    if (contains(kQtFlags, option))
         return 1;
     const bool withSign = std::any_of(std::begin(kQtOptionsWithSign), std::end(kQtOptionsWithSign),
                                       [option](std::string_view prefix) {
@@ -55,7 +55,7 @@ int QtOptionLength(std::string_view argument)
 }
 
 // The argument as the message quotes it: a very long one only by its start.
-QString Quoted(const QString& argument)
+QString quoted(const QString& argument)
 {
     constexpr int kShownCharacters = 40;
     if (argument.size() <= kShownCharacters)
@@ -67,21 +67,21 @@ QString Quoted(const QString& argument)
 }
 
 // The text says why, and names the argument; the usage and the way to the help follow.
-int Refuse(const QString& text, const QString& argument)
+int refuse(const QString& text, const QString& argument)
 {
-    QTextStream(stderr) << QStringLiteral("mirtavo: ") << text.arg(Quoted(argument))
+    QTextStream(stderr) << QStringLiteral("mirtavo: ") << text.arg(quoted(argument))
                         << QLatin1Char('\n') << kUsage << "Справка: mirtavo --help\n";
     return kUsageError;
 }
 
-int RefuseUnknown(const QString& argument)
+int refuseUnknown(const QString& argument)
 {
-    return Refuse(QStringLiteral("неизвестный параметр «%1»"), argument);
+    return refuse(QStringLiteral("неизвестный параметр «%1»"), argument);
 }
 
 } // namespace
 
-std::optional<int> AnswerHelpOrVersion(int argc, char* argv[])
+std::optional<int> answerHelpOrVersion(int argc, char* argv[])
 {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0) {
@@ -96,23 +96,23 @@ std::optional<int> AnswerHelpOrVersion(int argc, char* argv[])
     return std::nullopt;
 }
 
-std::optional<int> RefuseUnknownArguments(int argc, char* argv[])
+std::optional<int> refuseUnknownArguments(int argc, char* argv[])
 {
     for (int i = 1; i < argc;) {
-        const int length = QtOptionLength(argv[i]);
+        const int length = qtOptionLength(argv[i]);
         if (length == 0)
-            return RefuseUnknown(QString::fromLocal8Bit(argv[i]));
+            return refuseUnknown(QString::fromLocal8Bit(argv[i]));
         if (i + length > argc)
-            return Refuse(QStringLiteral("у параметра «%1» нет значения"),
+            return refuse(QStringLiteral("у параметра «%1» нет значения"),
                           QString::fromLocal8Bit(argv[i]));
         i += length;
     }
     return std::nullopt;
 }
 
-std::optional<int> RefuseLeftoverArguments(const QStringList& arguments)
+std::optional<int> refuseLeftoverArguments(const QStringList& arguments)
 {
     if (arguments.size() <= 1)
         return std::nullopt;
-    return RefuseUnknown(arguments.at(1));
+    return refuseUnknown(arguments.at(1));
 }

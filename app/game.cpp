@@ -21,26 +21,26 @@
 #include <QLocale>
 #include <QTimer>
 
-int RunGame(int argc, char* argv[], const std::function<void(QApplication&)>& beforeRun)
+int runGame(int argc, char* argv[], const std::function<void(QApplication&)>& beforeRun)
 {
-    PreferX11WhereItAnswers(argc, argv);
+    preferX11WhereItAnswers(argc, argv);
     QApplication app(argc, argv);
-    if (const std::optional<int> refused = RefuseLeftoverArguments(QCoreApplication::arguments()))
+    if (const std::optional<int> refused = refuseLeftoverArguments(QCoreApplication::arguments()))
         return *refused;
-    SetApplicationIdentity();
+    setApplicationIdentity();
     // The program ends only through the start screen's exit button.
     QApplication::setQuitOnLastWindowClosed(false);
-    InstallRussianTranslations(app);
-    InstallGameFonts(app);
+    installRussianTranslations(app);
+    installGameFonts(app);
 
     SharedState shared;
-    shared.CardTable = BuildCardTable();
+    shared.cardTable = buildCardTable();
 
     QtEventPump pump;
     QtPictureFiles pictures;
     ClockRandomSource random;
     ScreenManager screens;
-    const ProgramFolders folders = ResolveProgramFolder(QCoreApplication::applicationDirPath());
+    const ProgramFolders folders = resolveProgramFolder(QCoreApplication::applicationDirPath());
     const QString& folder = folders.folder;
     // Outlives the screens: a seat taken at the start screen is held at the table, and every seat
     // goes when the program ends.

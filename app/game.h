@@ -9,4 +9,4 @@ class QApplication;
 // that Qt does not take ends it at once, before any window opens. beforeRun, if given, sees the
 // application just before the event loop starts (the start-up benchmark uses it to watch for the
 // first paint).
-int RunGame(int argc, char* argv[], const std::function<void(QApplication&)>& beforeRun = {});
+int runGame(int argc, char* argv[], const std::function<void(QApplication&)>& beforeRun = {});

@@ -6,7 +6,7 @@
 
 namespace {
 
-bool PlatformChosen(int argc, char* argv[])
+bool platformChosen(int argc, char* argv[])
 {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         return true;
@@ -19,7 +19,7 @@ bool PlatformChosen(int argc, char* argv[])
 }
 
 // Qt takes Wayland where a compositor is about, and X everywhere else already.
-bool WaylandSession()
+bool waylandSession()
 {
     return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
            qgetenv("XDG_SESSION_TYPE") == QByteArrayLiteral("wayland");
@@ -27,7 +27,7 @@ bool WaylandSession()
 
 // Asked of the server itself: a DISPLAY left behind by a session that is gone answers nothing,
 // and Qt would warn twice before falling back to another platform.
-bool XDisplayAnswers()
+bool xDisplayAnswers()
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         return false;
@@ -39,9 +39,9 @@ bool XDisplayAnswers()
 
 } // namespace
 
-void PreferX11WhereItAnswers(int argc, char* argv[])
+void preferX11WhereItAnswers(int argc, char* argv[])
 {
     // The question costs an X connection, some milliseconds: asked only where it decides.
-    if (!PlatformChosen(argc, argv) && WaylandSession() && XDisplayAnswers())
+    if (!platformChosen(argc, argv) && waylandSession() && xDisplayAnswers())
         qputenv("QT_QPA_PLATFORM", "xcb");
 }

@@ -5,4 +5,4 @@
 // or close button), which a Wayland compositor does not. With no X display the game runs as Qt
 // would choose, natively on Wayland. A platform the user chose (QT_QPA_PLATFORM, or -platform on
 // the command line) stands. Called before the application object exists.
-void PreferX11WhereItAnswers(int argc, char* argv[]);
+void preferX11WhereItAnswers(int argc, char* argv[]);

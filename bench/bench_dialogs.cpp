@@ -6,7 +6,7 @@
 
 namespace {
 
-[[noreturn]] void Unexpected(const char* kind, const QString& text)
+[[noreturn]] void unexpected(const char* kind, const QString& text)
 {
     throw std::runtime_error(std::string("unexpected ") + kind + ": " + text.toStdString());
 }
@@ -17,7 +17,7 @@ MessageAnswer BenchDialogs::message(const QString& text, MessageButtons buttons,
                                     MessageIcon /*icon*/, const QString& title)
 {
     if (buttons != MessageButtons::YesNo || title != table_texts::kInsuranceTitle)
-        Unexpected("message", text);
+        unexpected("message", text);
     ++insuranceQuestions_;
     return MessageAnswer::No;
 }
@@ -25,11 +25,11 @@ MessageAnswer BenchDialogs::message(const QString& text, MessageButtons buttons,
 QString BenchDialogs::prompt(const QString& text, const QString& /*title*/)
 {
     if (text != table_texts::kBetPrompt)
-        Unexpected("prompt", text);
+        unexpected("prompt", text);
     return stake_;
 }
 
 QString BenchDialogs::openFile(const QString& title, const QString& /*filter*/)
 {
-    Unexpected("file dialog", title);
+    unexpected("file dialog", title);
 }

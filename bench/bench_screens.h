@@ -8,12 +8,12 @@
 class BenchScreens : public Screens
 {
 public:
-    void showScreen(Screen /*screen*/) override { Left(); }
-    void closeScreen(Screen /*screen*/) override { Left(); }
-    void endProgram() override { Left(); }
+    void showScreen(Screen /*screen*/) override { left(); }
+    void closeScreen(Screen /*screen*/) override { left(); }
+    void endProgram() override { left(); }
 
 private:
-    [[noreturn]] static void Left()
+    [[noreturn]] static void left()
     {
         throw std::runtime_error("the simulated player left the table");
     }

@@ -41,7 +41,7 @@ double HandStats::halfWidth95() const
     return 1.96 * std::sqrt(variance / n);
 }
 
-double HandStats::ShareOf(qint64 count) const
+double HandStats::shareOf(qint64 count) const
 {
     return hands_ == 0 ? 0.0 : double(count) / double(hands_);
 }

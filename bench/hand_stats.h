@@ -39,14 +39,14 @@ public:
     double mean() const;
     // Half the width of the 95% confidence interval of the mean: 1.96 sd / sqrt(n).
     double halfWidth95() const;
-    double share(HandOutcome outcome) const { return ShareOf(outcomes_[std::size_t(outcome)]); }
-    double splitShare() const { return ShareOf(splits_); }
-    double doubledShare() const { return ShareOf(doubles_); }
-    double insuranceOfferedShare() const { return ShareOf(insuranceOffers_); }
+    double share(HandOutcome outcome) const { return shareOf(outcomes_[std::size_t(outcome)]); }
+    double splitShare() const { return shareOf(splits_); }
+    double doubledShare() const { return shareOf(doubles_); }
+    double insuranceOfferedShare() const { return shareOf(insuranceOffers_); }
     qint64 ignoredHits() const { return ignoredHits_; }
 
 private:
-    double ShareOf(qint64 count) const;
+    double shareOf(qint64 count) const;
 
     qint64 hands_ = 0;
     double sum_ = 0;

@@ -20,7 +20,7 @@ struct Step
 constexpr Step kOne{6364136223846793005ULL, 1442695040888963407ULL};
 
 // 24 bits, like the game's own source: every float in [0, 1) with that spacing, never 1.
-float ValueOf(quint64 state)
+float valueOf(quint64 state)
 {
     return float(quint32(state >> 40)) * (1.0f / 16777216.0f);
 }
@@ -30,10 +30,10 @@ float ValueOf(quint64 state)
 float SeededRandomSource::next()
 {
     state_ = kOne(state_);
-    return ValueOf(state_);
+    return valueOf(state_);
 }
 
-quint64 SkipAhead(quint64 seed, quint64 draws)
+quint64 skipAhead(quint64 seed, quint64 draws)
 {
     // The stride doubles at each bit of draws; each set bit takes one stride.
     Step stride = kOne;

@@ -20,4 +20,4 @@ private:
 
 // The seed whose values start where those of `seed` would be after `draws` of them: the values
 // of `seed` with the first `draws` skipped, worked out in 64 steps at most.
-quint64 SkipAhead(quint64 seed, quint64 draws);
+quint64 skipAhead(quint64 seed, quint64 draws);

@@ -27,13 +27,13 @@ struct Options
     int threads = 1;
 };
 
-[[noreturn]] void Usage(const QCommandLineParser& parser, const QString& problem)
+[[noreturn]] void usage(const QCommandLineParser& parser, const QString& problem)
 {
     std::fprintf(stderr, "%s\n\n%s", qPrintable(problem), qPrintable(parser.helpText()));
     std::exit(2);
 }
 
-Options ParseOptions(const QCoreApplication& app)
+Options parseOptions(const QCoreApplication& app)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -60,41 +60,41 @@ Options ParseOptions(const QCoreApplication& app)
     parser.addOptions({hands, strategy, seed, stake, threads});
     parser.process(app);
     if (!parser.positionalArguments().isEmpty())
-        Usage(parser, QStringLiteral("Unexpected argument: ") + parser.positionalArguments()[0]);
+        usage(parser, QStringLiteral("Unexpected argument: ") + parser.positionalArguments()[0]);
 
     Options options;
     bool ok = false;
     options.hands = parser.value(hands).toLongLong(&ok);
     if (!ok || options.hands < 1)
-        Usage(parser, QStringLiteral("--hands needs a whole number of at least 1."));
+        usage(parser, QStringLiteral("--hands needs a whole number of at least 1."));
     const QString strategyName = parser.value(strategy);
     if (strategyName == QLatin1String("stay"))
         options.strategy = Strategy::Stay;
     else if (strategyName == QLatin1String("hint"))
         options.strategy = Strategy::Hint;
     else
-        Usage(parser, QStringLiteral("--strategy is stay or hint."));
+        usage(parser, QStringLiteral("--strategy is stay or hint."));
     options.seed = parser.value(seed).toULongLong(&ok);
     if (!ok)
-        Usage(parser, QStringLiteral("--seed needs a whole number of at least 0."));
+        usage(parser, QStringLiteral("--seed needs a whole number of at least 0."));
     options.stake = parser.value(stake).toInt(&ok);
     if (!ok || options.stake < kMinimumStake || options.stake > kMaximumStake)
-        Usage(parser, QStringLiteral("--stake needs whole dollars from %1 to %2.")
+        usage(parser, QStringLiteral("--stake needs whole dollars from %1 to %2.")
                           .arg(kMinimumStake)
                           .arg(kMaximumStake));
     options.threads = parser.value(threads).toInt(&ok);
     if (!ok || options.threads < 1 || options.threads > kMostTables)
-        Usage(parser,
+        usage(parser,
               QStringLiteral("--threads needs a whole number from 1 to %1.").arg(kMostTables));
     return options;
 }
 
-void PrintShare(const char* name, double share)
+void printShare(const char* name, double share)
 {
     std::printf("%-20s %8.4f %%\n", name, 100.0 * share);
 }
 
-void PrintReport(const Options& options, const HandStats& stats, double seconds)
+void printReport(const Options& options, const HandStats& stats, double seconds)
 {
     std::printf("strategy             %s\n", options.strategy == Strategy::Hint ? "hint" : "stay");
     std::printf("stake                %d $\n", options.stake);
@@ -107,14 +107,14 @@ void PrintReport(const Options& options, const HandStats& stats, double seconds)
     const double half = 100.0 * stats.halfWidth95();
     std::printf("mean result          %+.4f %% of the stake +- %.4f %% (95%% CI %+.4f .. %+.4f)\n",
                 mean, half, mean - half, mean + half);
-    PrintShare("won", stats.share(HandOutcome::Won));
-    PrintShare("lost", stats.share(HandOutcome::Lost));
-    PrintShare("pushed", stats.share(HandOutcome::Pushed));
-    PrintShare("surrendered", stats.share(HandOutcome::Surrendered));
-    PrintShare("insured", stats.share(HandOutcome::Insured));
-    PrintShare("split", stats.splitShare());
-    PrintShare("doubled", stats.doubledShare());
-    PrintShare("insurance offered", stats.insuranceOfferedShare());
+    printShare("won", stats.share(HandOutcome::Won));
+    printShare("lost", stats.share(HandOutcome::Lost));
+    printShare("pushed", stats.share(HandOutcome::Pushed));
+    printShare("surrendered", stats.share(HandOutcome::Surrendered));
+    printShare("insured", stats.share(HandOutcome::Insured));
+    printShare("split", stats.splitShare());
+    printShare("doubled", stats.doubledShare());
+    printShare("insurance offered", stats.insuranceOfferedShare());
     std::printf("ignored hits         %lld\n", static_cast<long long>(stats.ignoredHits()));
 }
 
@@ -150,7 +150,7 @@ private:
 
 // Plays the run and sets `seconds` to its time on the wall clock, from the start of the first
 // table to the end of the last.
-HandStats Play(const Options& options, double& seconds)
+HandStats play(const Options& options, double& seconds)
 {
     SimulationRun run(
         {options.strategy, options.stake, options.seed, options.hands, options.threads});
@@ -168,12 +168,12 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("mirtavo-simulate"));
-    const Options options = ParseOptions(app);
+    const Options options = parseOptions(app);
 
     try {
         double seconds = 0;
-        const HandStats stats = Play(options, seconds);
-        PrintReport(options, stats, seconds);
+        const HandStats stats = play(options, seconds);
+        printReport(options, stats, seconds);
     } catch (const TableFailure& failure) {
         if (options.threads == 1)
             std::fprintf(stderr, "mirtavo-simulate: hand %lld: %s\n",

@@ -30,7 +30,7 @@ constexpr int kBetY = table_layout::kBetAreaTop + table_layout::kBetAreaHeight /
 constexpr TableButton kHintOrder[] = {TableButton::Surrender, TableButton::Split,
                                       TableButton::Double, TableButton::Hit};
 
-[[noreturn]] void Fail(const std::string& what)
+[[noreturn]] void fail(const std::string& what)
 {
     throw std::runtime_error(what);
 }
@@ -43,10 +43,10 @@ Simulation::Simulation(Strategy strategy, int stake, quint64 seed)
                            QLocale(QLocale::Russian, QLocale::Russia)}),
       driver_(rules_)
 {
-    shared_.CardTable = BuildCardTable();
-    shared_.PlayerName = QStringLiteral("Симулятор");
-    shared_.PlayerMoney = kStartMoney;
-    shared_.HintEnabled = strategy == Strategy::Hint;
+    shared_.cardTable = buildCardTable();
+    shared_.playerName = QStringLiteral("Симулятор");
+    shared_.playerMoney = kStartMoney;
+    shared_.hintEnabled = strategy == Strategy::Hint;
     pump_.attach(driver_);
     driver_.load();
     // The table opens with the strips shown: the player cuts before the first bet.
@@ -55,39 +55,39 @@ Simulation::Simulation(Strategy strategy, int stake, quint64 seed)
 
 HandResult Simulation::playHand()
 {
-    if (shared_.PlayerMoney < kLowestMoney || shared_.PlayerMoney > kHighestMoney)
-        shared_.PlayerMoney = kStartMoney;
-    const qint32 moneyBefore = shared_.PlayerMoney;
+    if (shared_.playerMoney < kLowestMoney || shared_.playerMoney > kHighestMoney)
+        shared_.playerMoney = kStartMoney;
+    const qint32 moneyBefore = shared_.playerMoney;
     const qint64 insuranceQuestions = dialogs_.insuranceQuestions();
     const qint64 splitPauses = pump_.splitPauses();
     HandResult hand;
 
     driver_.mouseDown(kBetX, kBetY);
-    if (HandOver())
-        Fail("the table refused the stake");
-    for (int clicks = 0; !HandOver(); ++clicks) {
+    if (handOver())
+        fail("the table refused the stake");
+    for (int clicks = 0; !handOver(); ++clicks) {
         if (clicks == kMostClicksPerHand)
-            Fail("a hand did not end after " + std::to_string(clicks) + " clicks");
-        const TableButton button = Choose();
-        const int shoePos = rules_.state().ShoePos;
+            fail("a hand did not end after " + std::to_string(clicks) + " clicks");
+        const TableButton button = choose();
+        const int shoePos = rules_.state().shoePos;
         driver_.clickButton(button);
         hand.doubled = hand.doubled || button == TableButton::Double;
         // With eight cards the row is full and a hit deals nothing; the player then stays.
-        if (button == TableButton::Hit && !HandOver() && rules_.state().ShoePos == shoePos) {
+        if (button == TableButton::Hit && !handOver() && rules_.state().shoePos == shoePos) {
             ++hand.ignoredHits;
             driver_.clickButton(TableButton::Stay);
         }
     }
 
-    hand.result = double(shared_.PlayerMoney - moneyBefore) / double(stake_);
+    hand.result = double(shared_.playerMoney - moneyBefore) / double(stake_);
     hand.split = pump_.splitPauses() != splitPauses;
     hand.insuranceOffered = dialogs_.insuranceQuestions() != insuranceQuestions;
-    hand.outcome = OutcomeOf(hand);
-    CheckTable(hand);
+    hand.outcome = outcomeOf(hand);
+    checkTable(hand);
     return hand;
 }
 
-TableButton Simulation::Choose() const
+TableButton Simulation::choose() const
 {
     if (strategy_ == Strategy::Stay)
         return TableButton::Stay;
@@ -100,12 +100,12 @@ TableButton Simulation::Choose() const
     return TableButton::Stay;
 }
 
-bool Simulation::HandOver() const
+bool Simulation::handOver() const
 {
     return rules_.phase() == HandPhase::BetweenHands;
 }
 
-HandOutcome Simulation::OutcomeOf(const HandResult& hand) const
+HandOutcome Simulation::outcomeOf(const HandResult& hand) const
 {
     if (hand.split) {
         if (hand.result > 0)
@@ -113,7 +113,7 @@ HandOutcome Simulation::OutcomeOf(const HandResult& hand) const
         return hand.result < 0 ? HandOutcome::Lost : HandOutcome::Pushed;
     }
     using namespace table_texts;
-    const QString& label = rules_.controls().OutcomeLabel;
+    const QString& label = rules_.controls().outcomeLabel;
     if (label == kWin)
         return HandOutcome::Won;
     if (label == kLoss)
@@ -124,26 +124,26 @@ HandOutcome Simulation::OutcomeOf(const HandResult& hand) const
         return HandOutcome::Surrendered;
     if (label == kInsured)
         return HandOutcome::Insured;
-    Fail("a hand ended with the outcome \"" + label.toStdString() + "\"");
+    fail("a hand ended with the outcome \"" + label.toStdString() + "\"");
 }
 
-void Simulation::CheckTable(const HandResult& hand)
+void Simulation::checkTable(const HandResult& hand)
 {
     const TableState& state = rules_.state();
-    if (state.Deck != checkedDeck_) {
-        if (!HoldsEveryCardOnce(state.Deck))
-            Fail("the deck is no longer the 52 cards");
-        checkedDeck_ = state.Deck;
+    if (state.deck != checkedDeck_) {
+        if (!holdsEveryCardOnce(state.deck))
+            fail("the deck is no longer the 52 cards");
+        checkedDeck_ = state.deck;
     }
-    if (state.Shoe != checkedShoe_) {
+    if (state.shoe != checkedShoe_) {
         // A cut copies the deck, and a shoe equal to the deck just checked holds the 52 cards.
-        if (!std::equal(state.Shoe.begin(), state.Shoe.end(), state.Deck.begin()) &&
-            !HoldsEveryCardOnce(state.Shoe))
-            Fail("the shoe is no longer the 52 cards");
-        checkedShoe_ = state.Shoe;
+        if (!std::equal(state.shoe.begin(), state.shoe.end(), state.deck.begin()) &&
+            !holdsEveryCardOnce(state.shoe))
+            fail("the shoe is no longer the 52 cards");
+        checkedShoe_ = state.shoe;
     }
-    if (state.ShoePos < 1 || state.ShoePos > kLastShoePos)
-        Fail("the shoe position " + std::to_string(state.ShoePos) + " is outside 1..52");
+    if (state.shoePos < 1 || state.shoePos > kLastShoePos)
+        fail("the shoe position " + std::to_string(state.shoePos) + " is outside 1..52");
     if (std::abs(hand.result) > kLargestResult)
-        Fail("a hand moved " + std::to_string(hand.result) + " stakes");
+        fail("a hand moved " + std::to_string(hand.result) + " stakes");
 }

@@ -32,10 +32,10 @@ public:
     HandResult playHand();
 
 private:
-    TableButton Choose() const;
-    bool HandOver() const;
-    HandOutcome OutcomeOf(const HandResult& hand) const;
-    void CheckTable(const HandResult& hand);
+    TableButton choose() const;
+    bool handOver() const;
+    HandOutcome outcomeOf(const HandResult& hand) const;
+    void checkTable(const HandResult& hand);
 
     Strategy strategy_;
     int stake_;

@@ -20,14 +20,14 @@ static_assert(kMostTables <= (1 << (64 - kTableStrideBits)));
 
 } // namespace
 
-qint64 HandsOfTable(qint64 hands, int tables, int table)
+qint64 handsOfTable(qint64 hands, int tables, int table)
 {
     return hands / tables + (table < hands % tables ? 1 : 0);
 }
 
-quint64 SeedOfTable(quint64 seed, int table)
+quint64 seedOfTable(quint64 seed, int table)
 {
-    return SkipAhead(seed, quint64(table) << kTableStrideBits);
+    return skipAhead(seed, quint64(table) << kTableStrideBits);
 }
 
 HandStats SimulationRun::play(const std::function<void(qint64 handsPlayed)>& progress)
@@ -37,7 +37,7 @@ HandStats SimulationRun::play(const std::function<void(qint64 handsPlayed)>& pro
     threads.reserve(tallies.size());
     try {
         for (int table = 0; table < plan_.tables; ++table)
-            threads.emplace_back([this, table, &tallies] { PlayTable(table, tallies[table]); });
+            threads.emplace_back([this, table, &tallies] { playTable(table, tallies[table]); });
     } catch (...) {
         // No thread left to start: the tables already playing stop, and the run fails.
         stopped_ = true;
@@ -45,7 +45,7 @@ HandStats SimulationRun::play(const std::function<void(qint64 handsPlayed)>& pro
             thread.join();
         throw;
     }
-    WaitForTables(progress);
+    waitForTables(progress);
     for (std::thread& thread : threads)
         thread.join();
     if (failure_)
@@ -57,15 +57,15 @@ HandStats SimulationRun::play(const std::function<void(qint64 handsPlayed)>& pro
     return total;
 }
 
-void SimulationRun::PlayTable(int table, HandStats& tally)
+void SimulationRun::playTable(int table, HandStats& tally)
 {
     // The table's own tally while it plays: the tallies side by side in one vector would share
     // cache lines between the threads.
     HandStats played;
     qint64 hand = 0;
     try {
-        Simulation simulation(plan_.strategy, plan_.stake, SeedOfTable(plan_.seed, table));
-        const qint64 hands = HandsOfTable(plan_.hands, plan_.tables, table);
+        Simulation simulation(plan_.strategy, plan_.stake, seedOfTable(plan_.seed, table));
+        const qint64 hands = handsOfTable(plan_.hands, plan_.tables, table);
         while (hand < hands && !stopped_) {
             const qint64 start = hand;
             const qint64 end = std::min(hands, start + kHandsPerLook);
@@ -85,7 +85,7 @@ void SimulationRun::PlayTable(int table, HandStats& tally)
     tableDone_.notify_one();
 }
 
-void SimulationRun::WaitForTables(const std::function<void(qint64)>& progress)
+void SimulationRun::waitForTables(const std::function<void(qint64)>& progress)
 {
     std::unique_lock<std::mutex> lock(mutex_);
     const auto allDone = [this] { return tablesDone_ == plan_.tables; };

@@ -11,7 +11,7 @@
 #include <optional>
 #include <stdexcept>
 
-// More tables than any machine has cores; each of them draws its own values (see SeedOfTable).
+// More tables than any machine has cores; each of them draws its own values (see seedOfTable).
 constexpr int kMostTables = 1024;
 
 // What a run plays: its hands are split over as many tables, one thread each.
@@ -26,13 +26,13 @@ struct RunPlan
 
 // The hands one table of a run plays: as even a share as there is, the first tables taking one
 // more when the hands do not divide.
-qint64 HandsOfTable(qint64 hands, int tables, int table);
+qint64 handsOfTable(qint64 hands, int tables, int table);
 
 // The seed of one table of a run. The first table plays the run's own seed, so a run on one table
 // plays the same hands as a single simulation with that seed; each further table starts 2^54
 // values further on. A hand draws about 23 values, so no table of a run ever reaches the values
 // of the next.
-quint64 SeedOfTable(quint64 seed, int table);
+quint64 seedOfTable(quint64 seed, int table);
 
 // A check that failed at one table: the run stops at the first.
 class TableFailure : public std::runtime_error
@@ -63,8 +63,8 @@ public:
     HandStats play(const std::function<void(qint64 handsPlayed)>& progress = {});
 
 private:
-    void PlayTable(int table, HandStats& tally);
-    void WaitForTables(const std::function<void(qint64)>& progress);
+    void playTable(int table, HandStats& tally);
+    void waitForTables(const std::function<void(qint64)>& progress);
 
     RunPlan plan_;
     std::atomic<qint64> handsPlayed_{0};

@@ -1,19 +1,19 @@
 #include "card.h"
 
-CardTableArray BuildCardTable()
+CardTableArray buildCardTable()
 {
     CardTableArray table;
     qint16 k = 1;
     for (int suit = 1; suit <= 4; ++suit) {
         for (int rank = 2; rank <= kAceRank; ++rank) {
-            table[k] = MakeCardCode(rank, suit);
+            table[k] = makeCardCode(rank, suit);
             ++k;
         }
     }
     return table;
 }
 
-QString RankLetter(int rank)
+QString rankLetter(int rank)
 {
     switch (rank) {
     case 11:
@@ -29,12 +29,12 @@ QString RankLetter(int rank)
     }
 }
 
-QString RankText(int code)
+QString rankText(int code)
 {
-    return RankLetter(CardRank(code)).leftJustified(2, QLatin1Char(' '), true);
+    return rankLetter(cardRank(code)).leftJustified(2, QLatin1Char(' '), true);
 }
 
-QString CardName(int code)
+QString cardName(int code)
 {
     static const QString kRanks[] = {
         QStringLiteral("двойка"),    QStringLiteral("тройка"),   QStringLiteral("четвёрка"),
@@ -45,7 +45,7 @@ QString CardName(int code)
     // Hearts, spades, clubs, diamonds, as "of" takes them.
     static const QString kSuits[] = {QStringLiteral("червей"), QStringLiteral("пик"),
                                      QStringLiteral("треф"), QStringLiteral("бубен")};
-    if (!IsValidCardCode(code))
+    if (!isValidCardCode(code))
         return QString();
-    return kRanks[CardRank(code) - 2] + QLatin1Char(' ') + kSuits[CardSuit(code) - 1];
+    return kRanks[cardRank(code) - 2] + QLatin1Char(' ') + kSuits[cardSuit(code) - 1];
 }

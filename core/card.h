@@ -15,31 +15,31 @@ constexpr int kAceRank = 14;
 
 using CardTableArray = OneBasedArray<CardCode, kCardCount>;
 
-constexpr int CardRank(int code)
+constexpr int cardRank(int code)
 {
     return code / 10;
 }
-constexpr int CardSuit(int code)
+constexpr int cardSuit(int code)
 {
     return code % 10;
 }
-constexpr CardCode MakeCardCode(int rank, int suit)
+constexpr CardCode makeCardCode(int rank, int suit)
 {
     return CardCode(rank * 10 + suit);
 }
-constexpr bool IsAce(int code)
+constexpr bool isAce(int code)
 {
-    return CardRank(code) == kAceRank;
+    return cardRank(code) == kAceRank;
 }
-constexpr bool IsRedSuit(int suit)
+constexpr bool isRedSuit(int suit)
 {
     return suit == 1 || suit == 4;
 }
 
 // Point value of a card: pips at face value, faces 10, an ace 11 (a hand may count it as 1).
-constexpr int CardPoints(int code)
+constexpr int cardPoints(int code)
 {
-    const int rank = CardRank(code);
+    const int rank = cardRank(code);
     switch (rank) {
     case 11:
     case 12:
@@ -53,40 +53,40 @@ constexpr int CardPoints(int code)
 }
 
 // The 52 codes suit by suit, each suit from 2 to ace.
-CardTableArray BuildCardTable();
+CardTableArray buildCardTable();
 
 // What a card shows for its rank: "2".."10", "В", "Д", "К", "Т".
-QString RankLetter(int rank);
+QString rankLetter(int rank);
 
 // The rank letter left-aligned in a field of two characters ("7 ", "10", "Т ").
-QString RankText(int code);
+QString rankText(int code);
 
 // The card in Russian words, as a screen reader says it: "пятёрка пик", "туз червей".
-QString CardName(int code);
+QString cardName(int code);
 
 // Every valid card code is one of these 52.
-constexpr bool IsValidCardCode(int code)
+constexpr bool isValidCardCode(int code)
 {
-    const int rank = CardRank(code);
-    const int suit = CardSuit(code);
+    const int rank = cardRank(code);
+    const int suit = cardSuit(code);
     return rank >= 2 && rank <= kAceRank && suit >= 1 && suit <= 4;
 }
 
 // The place of a card in the card table, 1 to 52: suit by suit, each suit from 2 to ace.
-constexpr int CardTableIndex(int code)
+constexpr int cardTableIndex(int code)
 {
-    return 13 * (CardSuit(code) - 1) + CardRank(code) - 1;
+    return 13 * (cardSuit(code) - 1) + cardRank(code) - 1;
 }
 
 // Whether the 52 places (a deck, a shoe) hold each of the 52 cards exactly once.
-template <typename Places> bool HoldsEveryCardOnce(const Places& places)
+template <typename Places> bool holdsEveryCardOnce(const Places& places)
 {
     OneBasedArray<bool, kCardCount> seen;
     int count = 0;
     for (const int code : places) {
-        if (!IsValidCardCode(code) || seen[CardTableIndex(code)])
+        if (!isValidCardCode(code) || seen[cardTableIndex(code)])
             return false;
-        seen[CardTableIndex(code)] = true;
+        seen[cardTableIndex(code)] = true;
         ++count;
     }
     return count == kCardCount;

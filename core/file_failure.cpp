@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-QString FileFailureReason(int error, const QString& systemText)
+QString fileFailureReason(int error, const QString& systemText)
 {
     switch (error) {
     case ENOSPC:

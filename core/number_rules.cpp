@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-qint32 SaturateToInt32(qint64 value)
+qint32 saturateToInt32(qint64 value)
 {
     if (value > std::numeric_limits<qint32>::max())
         return std::numeric_limits<qint32>::max();
@@ -16,13 +16,13 @@ namespace {
 
 constexpr int kMaxDecimals = 4;
 
-bool IsAsciiDigit(QChar c)
+bool isAsciiDigit(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
 // Unlike QStringView::startsWith, an empty sign or separator is never found.
-bool StartsWith(QStringView text, QStringView prefix)
+bool startsWith(QStringView text, QStringView prefix)
 {
     return !prefix.isEmpty() && text.startsWith(prefix);
 }
@@ -35,18 +35,18 @@ NumberFormat::NumberFormat(const QLocale& locale)
 {
 }
 
-std::optional<Amount> ParseAmount(QStringView text, const NumberFormat& format)
+std::optional<Amount> parseAmount(QStringView text, const NumberFormat& format)
 {
     const QStringView trimmed = text.trimmed();
     qsizetype pos = 0;
     bool negative = false;
-    if (StartsWith(trimmed, format.negativeSign)) {
+    if (startsWith(trimmed, format.negativeSign)) {
         negative = true;
         pos = format.negativeSign.size();
     } else if (trimmed.startsWith(QLatin1Char('-'))) {
         negative = true;
         pos = 1;
-    } else if (StartsWith(trimmed, format.positiveSign)) {
+    } else if (startsWith(trimmed, format.positiveSign)) {
         pos = format.positiveSign.size();
     } else if (trimmed.startsWith(QLatin1Char('+'))) {
         pos = 1;
@@ -58,7 +58,7 @@ std::optional<Amount> ParseAmount(QStringView text, const NumberFormat& format)
                                     : __int128(std::numeric_limits<qint64>::max());
     __int128 magnitude = 0;
     int wholeDigits = 0;
-    for (; pos < trimmed.size() && IsAsciiDigit(trimmed[pos]); ++pos, ++wholeDigits) {
+    for (; pos < trimmed.size() && isAsciiDigit(trimmed[pos]); ++pos, ++wholeDigits) {
         magnitude = magnitude * 10 + (trimmed[pos].unicode() - '0') * Amount::kTicksPerUnit;
         if (magnitude > limit)
             return std::nullopt;
@@ -67,12 +67,12 @@ std::optional<Amount> ParseAmount(QStringView text, const NumberFormat& format)
         return std::nullopt;
 
     if (pos < trimmed.size()) {
-        if (!StartsWith(trimmed.mid(pos), format.decimalPoint))
+        if (!startsWith(trimmed.mid(pos), format.decimalPoint))
             return std::nullopt;
         pos += format.decimalPoint.size();
         qint64 scale = Amount::kTicksPerUnit;
         int decimals = 0;
-        for (; pos < trimmed.size() && IsAsciiDigit(trimmed[pos]); ++pos, ++decimals) {
+        for (; pos < trimmed.size() && isAsciiDigit(trimmed[pos]); ++pos, ++decimals) {
             if (decimals == kMaxDecimals)
                 return std::nullopt;
             scale /= 10;
@@ -84,12 +84,12 @@ std::optional<Amount> ParseAmount(QStringView text, const NumberFormat& format)
     return Amount::fromTicks(qint64(negative ? -magnitude : magnitude));
 }
 
-std::optional<Amount> ParseAmount(QStringView text, const QLocale& locale)
+std::optional<Amount> parseAmount(QStringView text, const QLocale& locale)
 {
-    return ParseAmount(text, NumberFormat(locale));
+    return parseAmount(text, NumberFormat(locale));
 }
 
-QString AmountText(Amount amount, const NumberFormat& format)
+QString amountText(Amount amount, const NumberFormat& format)
 {
     // The magnitude is unsigned: the smallest amount has no positive twin.
     const qint64 ticks = amount.ticks();
@@ -107,12 +107,12 @@ QString AmountText(Amount amount, const NumberFormat& format)
     return text;
 }
 
-QString AmountText(Amount amount, const QLocale& locale)
+QString amountText(Amount amount, const QLocale& locale)
 {
-    return AmountText(amount, NumberFormat(locale));
+    return amountText(amount, NumberFormat(locale));
 }
 
-QString DecimalText(double value, const QLocale& locale, int significantDigits)
+QString decimalText(double value, const QLocale& locale, int significantDigits)
 {
     if (!std::isfinite(value))
         return QString();

@@ -23,7 +23,7 @@ constexpr qint64 kMaxReadBytes = 3 * kMaxLineBytes;
 
 // Why a character cannot stand in a name, or an empty text when it can. Each of these is
 // invisible, or breaks the line, so that two names that look alike would be two players.
-QString CharacterProblem(char32_t c)
+QString characterProblem(char32_t c)
 {
     switch (QChar::category(c)) {
     case QChar::Other_Control:
@@ -77,7 +77,7 @@ private:
 // The number at the start of a line, leading blanks skipped: an optional sign, digits, an optional
 // fraction after a period. The rest of the line is ignored. Nothing when no number stands there,
 // an infinity when the number is too large for a double.
-std::optional<double> LeadingNumber(const QByteArray& line)
+std::optional<double> leadingNumber(const QByteArray& line)
 {
     int pos = 0;
     while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t'))
@@ -110,20 +110,20 @@ std::optional<double> LeadingNumber(const QByteArray& line)
 
 // Money and lost hands: an empty line or one without a number gives 0; a number beyond the
 // 32-bit range fails and keeps the old value.
-void ReadWholeLine(const QByteArray& line, qint32& target)
+void readWholeLine(const QByteArray& line, qint32& target)
 {
-    const std::optional<double> number = LeadingNumber(line);
+    const std::optional<double> number = leadingNumber(line);
     if (!number) {
         target = 0;
         return;
     }
-    const double whole = RoundHalfEven(*number);
+    const double whole = roundHalfEven(*number);
     if (whole < std::numeric_limits<qint32>::min() || whole > std::numeric_limits<qint32>::max())
         return;
     target = qint32(whole);
 }
 
-QString WonText(const std::optional<double>& won)
+QString wonText(const std::optional<double>& won)
 {
     if (!won)
         return QString();
@@ -135,7 +135,7 @@ QString WonText(const std::optional<double>& won)
 
 } // namespace
 
-QString PlayerNameProblem(const QString& folder, const QString& name)
+QString playerNameProblem(const QString& folder, const QString& name)
 {
     if (name.isEmpty())
         return QStringLiteral("Имя игрока не может быть пустым.");
@@ -152,87 +152,87 @@ QString PlayerNameProblem(const QString& folder, const QString& name)
             c = QChar::surrogateToUcs4(name[i], name[i + 1]);
             ++i;
         }
-        if (const QString problem = CharacterProblem(c); !problem.isEmpty())
+        if (const QString problem = characterProblem(c); !problem.isEmpty())
             return problem;
         last = c;
     }
     // "Анна " and "Анна" look the same in the list; any blank at the end, a no-break one too.
     if (QChar::isSpace(last))
         return QStringLiteral("Имя игрока не может кончаться пробелом.");
-    if (!FileNameFitsForSaving(folder, name + kPlayerFileSuffix))
+    if (!fileNameFitsForSaving(folder, name + kPlayerFileSuffix))
         return QStringLiteral("Имя игрока слишком длинное для имени файла.");
     return QString();
 }
 
-QString TypedPlayerName(const QString& typed)
+QString typedPlayerName(const QString& typed)
 {
     return typed.normalized(QString::NormalizationForm_C);
 }
 
-bool StaysInFolder(const QString& name)
+bool staysInFolder(const QString& name)
 {
     return !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
 }
 
-QString PlayerFilePath(const QString& folder, const QString& name)
+QString playerFilePath(const QString& folder, const QString& name)
 {
     // Joined by hand: QDir::filePath takes a name that starts with ":" for a resource path and
     // returns it alone, which put the file in the working folder.
     return QDir(folder).path() + QLatin1Char('/') + name + kPlayerFileSuffix;
 }
 
-void ReadPlayerFile(const QString& path, SharedState& state)
+void readPlayerFile(const QString& path, SharedState& state)
 {
     QFile file;
-    if (!OpenRegularFile(file, path))
+    if (!openRegularFile(file, path))
         return;
     LineReader lines(file.read(kMaxReadBytes));
 
     if (const auto line = lines.next())
-        ReadWholeLine(*line, state.PlayerMoney);
+        readWholeLine(*line, state.playerMoney);
 
     if (const auto line = lines.next()) {
         // An empty line, or text that is no number, leaves the won count without a value; a
         // number beyond every range keeps the old count.
-        const std::optional<double> number = LeadingNumber(*line);
+        const std::optional<double> number = leadingNumber(*line);
         if (!number)
-            state.GamesWon = std::nullopt;
+            state.gamesWon = std::nullopt;
         else if (std::isfinite(*number))
-            state.GamesWon = number;
+            state.gamesWon = number;
     }
 
     if (const auto line = lines.next())
-        ReadWholeLine(*line, state.GamesLost);
+        readWholeLine(*line, state.gamesLost);
 }
 
-QByteArray PlayerFileContents(qint32 money, const std::optional<double>& won, qint32 lost)
+QByteArray playerFileContents(qint32 money, const std::optional<double>& won, qint32 lost)
 {
     QByteArray bytes;
     bytes += QByteArray::number(money) + "\r\n";
-    bytes += WonText(won).toLatin1() + "\r\n";
+    bytes += wonText(won).toLatin1() + "\r\n";
     bytes += QByteArray::number(lost) + "\r\n";
     return bytes;
 }
 
-FileOutcome WritePlayerFile(const QString& folder, const QString& name, qint32 money,
+FileOutcome writePlayerFile(const QString& folder, const QString& name, qint32 money,
                             const std::optional<double>& won, qint32 lost)
 {
-    if (!StaysInFolder(name))
-        return {false, PlayerNameProblem(folder, name)};
+    if (!staysInFolder(name))
+        return {false, playerNameProblem(folder, name)};
 
     const SaveOutcome saved =
-        SaveWholeFile(PlayerFilePath(folder, name), PlayerFileContents(money, won, lost));
+        saveWholeFile(playerFilePath(folder, name), playerFileContents(money, won, lost));
     if (saved.ok)
         return {};
     return {false, QStringLiteral("Не удалось сохранить игрока «%1»: %2.").arg(name, saved.reason)};
 }
 
-FileOutcome DeletePlayerFile(const QString& folder, const QString& name)
+FileOutcome deletePlayerFile(const QString& folder, const QString& name)
 {
-    if (!StaysInFolder(name))
-        return {false, PlayerNameProblem(folder, name)};
+    if (!staysInFolder(name))
+        return {false, playerNameProblem(folder, name)};
 
-    const QString path = PlayerFilePath(folder, name);
+    const QString path = playerFilePath(folder, name);
     const QFileInfo place(path);
     if (!place.exists() && !place.isSymLink())
         return {};
@@ -241,5 +241,5 @@ FileOutcome DeletePlayerFile(const QString& folder, const QString& name)
     if (file.remove())
         return {};
     return {false, QStringLiteral("Не удалось удалить файл игрока «%1»: %2.")
-                       .arg(name, FileFailureReason(errno, file.errorString()))};
+                       .arg(name, fileFailureReason(errno, file.errorString()))};
 }

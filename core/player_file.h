@@ -11,23 +11,23 @@ inline const QString kPlayerFileSuffix = QStringLiteral(".mvg");
 
 // A name as the player typed it, in the one form the game stores typed names in: Unicode NFC.
 // A letter with its accent typed as one character or as two then names the same player.
-QString TypedPlayerName(const QString& typed);
+QString typedPlayerName(const QString& typed);
 
 // Why a name the player typed cannot be a player's name, in Russian, or an empty text when it
 // can: it must make one plain, visible file name inside the program folder, short enough to be
 // saved there again and again, without what makes two names look alike: invisible or
 // line-breaking characters, a blank at the end. Names already in the folder are never judged.
-QString PlayerNameProblem(const QString& folder, const QString& name);
+QString playerNameProblem(const QString& folder, const QString& name);
 
 // Whether the name, with ".mvg" after it, names a file inside the folder rather than some other
 // path. Names already listed from the folder always do; the file operations refuse the rest.
-bool StaysInFolder(const QString& name);
+bool staysInFolder(const QString& name);
 
-QString PlayerFilePath(const QString& folder, const QString& name);
+QString playerFilePath(const QString& folder, const QString& name);
 
 // Reads the three values into the state. Every step that fails keeps the value it would have
 // replaced, so a missing, short or damaged file is never an error.
-void ReadPlayerFile(const QString& path, SharedState& state);
+void readPlayerFile(const QString& path, SharedState& state);
 
 struct FileOutcome
 {
@@ -36,11 +36,11 @@ struct FileOutcome
 };
 
 // Replaces the file whole: a crash or a full disk leaves either the old file or the new one.
-FileOutcome WritePlayerFile(const QString& folder, const QString& name, qint32 money,
+FileOutcome writePlayerFile(const QString& folder, const QString& name, qint32 money,
                             const std::optional<double>& won, qint32 lost);
 
 // Deletes exactly the file of that name; a file already gone counts as deleted.
-FileOutcome DeletePlayerFile(const QString& folder, const QString& name);
+FileOutcome deletePlayerFile(const QString& folder, const QString& name);
 
 // The bytes of a player file, as written.
-QByteArray PlayerFileContents(qint32 money, const std::optional<double>& won, qint32 lost);
+QByteArray playerFileContents(qint32 money, const std::optional<double>& won, qint32 lost);

@@ -11,7 +11,7 @@ namespace {
 
 // A lock that names no owner was cut short while it was written, by a crash or a power cut: it
 // belongs to nobody. With no age that makes a lock stale, QLockFile would keep it for good.
-bool TakeOverOwnerless(QLockFile& lock)
+bool takeOverOwnerless(QLockFile& lock)
 {
     return lock.error() == QLockFile::LockFailedError &&
            !lock.getLockInfo(nullptr, nullptr, nullptr) && lock.removeStaleLockFile() &&
@@ -28,13 +28,13 @@ bool PlayerSeats::take(const QString& name)
 {
     // A path for a name would lock some other file, perhaps a player's: no lock is made for it,
     // and saving under such a name fails and says why.
-    if (!StaysInFolder(name)) {
+    if (!staysInFolder(name)) {
         seats_.push_back({name, nullptr});
         return true;
     }
-    const QString path = LockPath(name);
+    const QString path = lockPath(name);
     for (const Seat& seat : seats_) {
-        if (seat.name == name || (seat.lock && SameFile(seat.lock->fileName(), path))) {
+        if (seat.name == name || (seat.lock && sameFile(seat.lock->fileName(), path))) {
             seats_.push_back({name, seat.lock});
             return true;
         }
@@ -43,7 +43,7 @@ bool PlayerSeats::take(const QString& name)
     auto lock = std::make_shared<QLockFile>(path);
     // A player sits for hours: only an owner that is gone makes a lock stale, never its age.
     lock->setStaleLockTime(0);
-    const bool locked = lock->tryLock(0) || TakeOverOwnerless(*lock);
+    const bool locked = lock->tryLock(0) || takeOverOwnerless(*lock);
     if (!locked && lock->error() == QLockFile::LockFailedError)
         return false;
     seats_.push_back({name, locked ? std::move(lock) : nullptr});
@@ -63,13 +63,13 @@ void PlayerSeats::release(const QString& name)
 // QLockFile makes beside it to take over a stale lock, are no longer than the player's file and
 // its QSaveFile twin "<name>.mvg.XXXXXX": every name that can be saved can be seated. Joined by
 // hand, as the player's file is, so that a name starting with ":" stays a file name.
-QString PlayerSeats::LockPath(const QString& name) const
+QString PlayerSeats::lockPath(const QString& name) const
 {
     return QDir(folder_).path() + QLatin1Char('/') + kSeatsFolder + QLatin1Char('/') + name +
            kPlayerFileSuffix;
 }
 
-QString SeatedElsewhereText(const QString& name)
+QString seatedElsewhereText(const QString& name)
 {
     return QStringLiteral("Игрок «%1» уже сидит за другим столом.").arg(name);
 }

@@ -38,11 +38,11 @@ private:
         std::shared_ptr<QLockFile> lock; // none where no lock could be made
     };
 
-    QString LockPath(const QString& name) const;
+    QString lockPath(const QString& name) const;
 
     QString folder_;
     std::vector<Seat> seats_;
 };
 
 // What the player is told when another copy of the game has the player seated, in Russian.
-QString SeatedElsewhereText(const QString& name);
+QString seatedElsewhereText(const QString& name);

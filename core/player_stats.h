@@ -6,4 +6,4 @@
 
 // "Выиграл W% из всех партий. Проиграл L%": the shares of won and lost hands in percent, each
 // rounded to two decimals (ties to even), written with the locale's decimal separator.
-QString PlayerStatsText(const std::optional<double>& won, qint32 lost, const QLocale& locale);
+QString playerStatsText(const std::optional<double>& won, qint32 lost, const QLocale& locale);

@@ -6,7 +6,7 @@
 
 // numerator / denominator rounded to the nearest whole number, a tie going to the even one.
 // The denominator must not be 0; Integer is qint64 or, where a product may pass it, __int128.
-template <typename Integer> constexpr Integer DivideHalfEven(Integer numerator, Integer denominator)
+template <typename Integer> constexpr Integer divideHalfEven(Integer numerator, Integer denominator)
 {
     if (denominator < 0) {
         numerator = -numerator;
@@ -27,7 +27,7 @@ template <typename Integer> constexpr Integer DivideHalfEven(Integer numerator, 
 
 // The whole number nearest to value, a tie going to the even one, as the default rounding mode
 // rounds.
-inline double RoundHalfEven(double value)
+inline double roundHalfEven(double value)
 {
     return std::nearbyint(value);
 }

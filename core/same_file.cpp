@@ -3,7 +3,7 @@
 #include <QFile>
 #include <sys/stat.h>
 
-bool SameFile(const QString& a, const QString& b)
+bool sameFile(const QString& a, const QString& b)
 {
     struct stat first
     {

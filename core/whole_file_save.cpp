@@ -17,29 +17,29 @@ constexpr int kTemporarySuffixBytes = 7;
 // The longest file name the usual Linux file systems take, for a folder that does not tell.
 constexpr long kCommonNameMax = 255;
 
-SaveOutcome Failed(int error, const QString& systemText)
+SaveOutcome failure(int error, const QString& systemText)
 {
-    return {false, FileFailureReason(error, systemText)};
+    return {false, fileFailureReason(error, systemText)};
 }
 
 // QSaveFile follows a link and replaces the file it points to, which may lie anywhere. Here the
 // new file is written whole beside the link under a temporary name, and rename(2), which replaces
 // the link itself and never its target, puts it in the link's place; until then the link stays as
 // it was, and a failed save removes the temporary file.
-SaveOutcome ReplaceLink(const QString& path, const QByteArray& bytes)
+SaveOutcome replaceLink(const QString& path, const QByteArray& bytes)
 {
-    // The temporary name is QSaveFile's, so that FileNameFitsForSaving holds for either.
+    // The temporary name is QSaveFile's, so that fileNameFitsForSaving holds for either.
     QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
     errno = 0;
     if (!file.open())
-        return Failed(errno, file.errorString());
+        return failure(errno, file.errorString());
     errno = 0;
     if (file.write(bytes) != bytes.size() || !file.flush() || fsync(file.handle()) != 0)
-        return Failed(errno, file.errorString());
+        return failure(errno, file.errorString());
     errno = 0;
     if (std::rename(QFile::encodeName(file.fileName()).constData(),
                     QFile::encodeName(path).constData()) != 0) {
-        return Failed(errno, QString());
+        return failure(errno, QString());
     }
     file.setAutoRemove(false);
     return {};
@@ -47,33 +47,33 @@ SaveOutcome ReplaceLink(const QString& path, const QByteArray& bytes)
 
 } // namespace
 
-SaveOutcome SaveWholeFile(const QString& path, const QByteArray& bytes)
+SaveOutcome saveWholeFile(const QString& path, const QByteArray& bytes)
 {
     const QFileInfo place(path);
     if (place.isDir() && !place.isSymLink())
-        return Failed(EISDIR, QString());
+        return failure(EISDIR, QString());
     if (place.isSymLink())
-        return ReplaceLink(path, bytes);
+        return replaceLink(path, bytes);
 
     // Unbuffered, so that every write reaches the file at once and a short one is seen: Qt's
     // buffered flush can fail without QSaveFile noticing, and commit() then keeps a cut file.
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return Failed(errno, file.errorString());
+        return failure(errno, file.errorString());
     errno = 0;
     if (file.write(bytes) != bytes.size()) {
-        const SaveOutcome failed = Failed(errno, file.errorString());
+        const SaveOutcome failed = failure(errno, file.errorString());
         file.cancelWriting();
         return failed;
     }
     errno = 0;
     if (!file.commit())
-        return Failed(errno, file.errorString());
+        return failure(errno, file.errorString());
     return {};
 }
 
-bool FileNameFitsForSaving(const QString& folder, const QString& fileName)
+bool fileNameFitsForSaving(const QString& folder, const QString& fileName)
 {
     const long limit = pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
     const long nameMax = limit > 0 ? limit : kCommonNameMax;

@@ -14,8 +14,8 @@ struct SaveOutcome
 // byte of the new one is written and flushed; otherwise it stays byte for byte and no temporary
 // file is left. A symbolic link at path is replaced itself, never written through, so a save
 // stays in the folder it names; a save that fails leaves the link as it was.
-SaveOutcome SaveWholeFile(const QString& path, const QByteArray& bytes);
+SaveOutcome saveWholeFile(const QString& path, const QByteArray& bytes);
 
 // Whether a file of that name in the folder, and the temporary file a save writes beside it,
 // both fit the longest file name the folder's file system takes.
-bool FileNameFitsForSaving(const QString& folder, const QString& fileName);
+bool fileNameFitsForSaving(const QString& folder, const QString& fileName);

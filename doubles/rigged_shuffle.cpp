@@ -6,14 +6,14 @@
 namespace {
 
 // The value that makes 51 * r + 1, rounded, land on position.
-float ValueForPosition(int position)
+float valueForPosition(int position)
 {
     return float(position - 1) / 51.0f;
 }
 
 } // namespace
 
-std::vector<float> RiggedShuffle(const CardTableArray& from, const CardTableArray& to)
+std::vector<float> riggedShuffle(const CardTableArray& from, const CardTableArray& to)
 {
     CardTableArray deck = from;
     std::vector<std::pair<int, int>> swaps;
@@ -34,13 +34,13 @@ std::vector<float> RiggedShuffle(const CardTableArray& from, const CardTableArra
     std::vector<float> values;
     values.push_back(float(swaps.size() - 10) / 200.0f);
     for (const auto& [i, j] : swaps) {
-        values.push_back(ValueForPosition(i));
-        values.push_back(ValueForPosition(j));
+        values.push_back(valueForPosition(i));
+        values.push_back(valueForPosition(j));
     }
     return values;
 }
 
-CardTableArray DeckStartingWith(const CardTableArray& from, const std::vector<CardCode>& first)
+CardTableArray deckStartingWith(const CardTableArray& from, const std::vector<CardCode>& first)
 {
     std::vector<CardCode> rest(from.begin(), from.end());
     for (CardCode code : first) {

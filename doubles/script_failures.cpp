@@ -4,7 +4,7 @@
 
 namespace {
 
-QStringList& Reports()
+QStringList& reports()
 {
     static QStringList reports;
     return reports;
@@ -12,12 +12,12 @@ QStringList& Reports()
 
 } // namespace
 
-void ReportScriptFailure(const QString& failure)
+void reportScriptFailure(const QString& failure)
 {
-    Reports().append(failure);
+    reports().append(failure);
 }
 
-QStringList TakeScriptFailures()
+QStringList takeScriptFailures()
 {
-    return std::exchange(Reports(), QStringList());
+    return std::exchange(reports(), QStringList());
 }

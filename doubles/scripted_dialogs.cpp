@@ -8,7 +8,7 @@ const QString kCancel = QStringLiteral("cancel");
 
 } // namespace
 
-QString DialogKindName(ScriptedDialogs::Kind kind)
+QString dialogKindName(ScriptedDialogs::Kind kind)
 {
     switch (kind) {
     case ScriptedDialogs::Kind::Message:
@@ -36,7 +36,7 @@ QString ScriptedDialogs::nextReply(Kind kind, const QString& text, const QString
     // A file dialog is told by its title, the others by their text.
     const QString& shown = kind == Kind::OpenFile ? title : text;
     if (script_.empty()) {
-        fail(QStringLiteral("no answer scripted for the %1: %2").arg(DialogKindName(kind), shown));
+        fail(QStringLiteral("no answer scripted for the %1: %2").arg(dialogKindName(kind), shown));
         return kCancel;
     }
     const Expectation expected = script_.front();
@@ -45,12 +45,12 @@ QString ScriptedDialogs::nextReply(Kind kind, const QString& text, const QString
         return expected.reply;
     if (*expected.kind != kind) {
         fail(QStringLiteral("a %1 showing \"%2\" was expected, but a %3 opened: %4")
-                 .arg(DialogKindName(*expected.kind), expected.part, DialogKindName(kind), shown));
+                 .arg(dialogKindName(*expected.kind), expected.part, dialogKindName(kind), shown));
         return kCancel;
     }
     if (!text.contains(expected.part) && !title.contains(expected.part)) {
         fail(QStringLiteral("a %1 showing \"%2\" was expected, but it showed: %3 (title %4)")
-                 .arg(DialogKindName(kind), expected.part, text, title));
+                 .arg(dialogKindName(kind), expected.part, text, title));
         return kCancel;
     }
     return expected.reply;
@@ -61,7 +61,7 @@ void ScriptedDialogs::fail(const QString& failure)
     if (!failure_.isEmpty())
         return;
     failure_ = failure;
-    ReportScriptFailure(QStringLiteral("scripted dialogs: ") + failure);
+    reportScriptFailure(QStringLiteral("scripted dialogs: ") + failure);
 }
 
 MessageAnswer ScriptedDialogs::message(const QString& text, MessageButtons buttons,

@@ -83,4 +83,4 @@ private:
 
 // The word for a kind of dialog, "message", "prompt" or "file": the failures say it, and the
 // replay's state lines give it as each dialog's kind.
-QString DialogKindName(ScriptedDialogs::Kind kind);
+QString dialogKindName(ScriptedDialogs::Kind kind);

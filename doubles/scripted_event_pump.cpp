@@ -30,7 +30,7 @@ void ScriptedEventPump::waitUntil(const std::function<bool()>& done)
             throw ScriptError(kRanDry.toStdString());
         if (failure_.isEmpty()) {
             failure_ = kRanDry;
-            ReportScriptFailure(QStringLiteral("scripted event pump: ") + kRanDry);
+            reportScriptFailure(QStringLiteral("scripted event pump: ") + kRanDry);
         }
         wayOut_();
         if (!done())

@@ -7,12 +7,12 @@
 
 namespace {
 
-const std::vector<CardCode> kFirstHand = {Card(2, 1), Card(3, 1), Card(10, 1), Card(8, 1)};
-const std::vector<CardCode> kHits = {Card(2, 2), Card(2, 3), Card(2, 4)};
+const std::vector<CardCode> kFirstHand = {card(2, 1), card(3, 1), card(10, 1), card(8, 1)};
+const std::vector<CardCode> kHits = {card(2, 2), card(2, 3), card(2, 4)};
 constexpr int kCardsPerHand = 4;
 constexpr int kDealerFirstCard = 2; // place within a hand of four: player, player, dealer, dealer
 
-bool Contains(const std::vector<CardCode>& cards, CardCode card)
+bool contains(const std::vector<CardCode>& cards, CardCode card)
 {
     return std::find(cards.begin(), cards.end(), card) != cards.end();
 }
@@ -35,10 +35,10 @@ std::vector<CardCode> ShoeWalk::deck(const std::vector<CardCode>& next) const
 
     std::vector<CardCode> plain;
     std::vector<CardCode> aces;
-    for (CardCode card : BuildCardTable()) {
-        if (Contains(deck, card) || Contains(next, card))
+    for (CardCode card : buildCardTable()) {
+        if (contains(deck, card) || contains(next, card))
             continue;
-        (IsAce(card) ? aces : plain).push_back(card);
+        (isAce(card) ? aces : plain).push_back(card);
     }
     // A dealer's first ace would ask about insurance; keep aces to the other places.
     for (int place = 0; place < surrenders_ * kCardsPerHand; ++place) {

@@ -8,18 +8,18 @@
 TableFixture::TableFixture(const std::vector<CardCode>& firstCards, qint32 money,
                            const QLocale& locale)
 {
-    shared.CardTable = BuildCardTable();
-    shared.PlayerName = QStringLiteral("Анна");
-    shared.PlayerMoney = money;
-    shared.GamesWon = 0.0;
-    shared.GamesLost = 0;
+    shared.cardTable = buildCardTable();
+    shared.playerName = QStringLiteral("Анна");
+    shared.playerMoney = money;
+    shared.gamesWon = 0.0;
+    shared.gamesLost = 0;
     // The file the start screen leaves; a test that found none would fail for a reason it does
     // not name.
-    const FileOutcome written = WritePlayerFile(folder.path(), shared.PlayerName, money, 0.0, 0);
+    const FileOutcome written = writePlayerFile(folder.path(), shared.playerName, money, 0.0, 0);
     if (!written.ok)
-        ReportScriptFailure(QStringLiteral("table fixture: ") + written.message);
+        reportScriptFailure(QStringLiteral("table fixture: ") + written.message);
 
-    random.add(RiggedShuffle(shared.CardTable, DeckStartingWith(shared.CardTable, firstCards)));
+    random.add(riggedShuffle(shared.cardTable, deckStartingWith(shared.cardTable, firstCards)));
     // Later shuffles, unless a test feeds its own values: ten swaps of the first card with
     // itself, which leave the deck as it was.
     random.repeatWhenDry(0.0f);
@@ -54,7 +54,7 @@ void TableFixture::typeKeys(const QString& keys)
 
 QString TableFixture::playerFile() const
 {
-    return PlayerFilePath(folder.path(), shared.PlayerName);
+    return playerFilePath(folder.path(), shared.playerName);
 }
 
 bool TableFixture::playerFileExists() const

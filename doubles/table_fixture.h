@@ -60,7 +60,7 @@ private:
 };
 
 // The card of a rank and suit: Card(14, 1) is the ace of hearts.
-constexpr CardCode Card(int rank, int suit)
+constexpr CardCode card(int rank, int suit)
 {
-    return MakeCardCode(rank, suit);
+    return makeCardCode(rank, suit);
 }

@@ -21,7 +21,7 @@ namespace {
 
 constexpr qint64 kLargestMoneyStep = qint64(1) << 30;
 
-[[noreturn]] void Fail(const char* what)
+[[noreturn]] void fail(const char* what)
 {
     std::fprintf(stderr, "fuzz_hidden_keys: %s\n", what);
     std::abort();
@@ -51,9 +51,9 @@ struct Input
     }
 };
 
-std::vector<CardCode> StackedCards(Input& in)
+std::vector<CardCode> stackedCards(Input& in)
 {
-    const CardTableArray table = BuildCardTable();
+    const CardTableArray table = buildCardTable();
     const int count = (in.data[0] >> 2) & 0x0f;
     std::vector<CardCode> cards;
     for (int i = 0; i < count; ++i) {
@@ -64,7 +64,7 @@ std::vector<CardCode> StackedCards(Input& in)
     return cards;
 }
 
-QLocale LocaleOf(const Input& in)
+QLocale localeOf(const Input& in)
 {
     return in.data[0] & 1 ? QLocale(QLocale::English, QLocale::UnitedStates)
                           : QLocale(QLocale::Russian, QLocale::Russia);
@@ -74,18 +74,18 @@ class Session
 {
 public:
     Session(const std::uint8_t* data, std::size_t size)
-        : in_{data, size, 1}, table_(StackedCards(in_), 1000, LocaleOf(in_))
+        : in_{data, size, 1}, table_(stackedCards(in_), 1000, localeOf(in_))
     {
-        table_.shared.HintEnabled = data[0] & 2;
+        table_.shared.hintEnabled = data[0] & 2;
         // Every dialog is answered from the input, or cancelled once it has run out.
         table_.rules().setChangedCallback([this] {
             if (table_.dialogs.exhausted())
-                table_.dialogs.answer(NextAnswer());
+                table_.dialogs.answer(nextAnswer());
         });
         // Whenever the table waits, the input goes on; once it has run out, the player cuts or
         // clicks on.
         table_.pump.setSource([this] {
-            table_.pump.then([this] { WhileWaiting(); });
+            table_.pump.then([this] { whileWaiting(); });
             return true;
         });
     }
@@ -93,11 +93,11 @@ public:
     void run()
     {
         while (!in_.empty() && !table_.screens.closed(Screen::Table))
-            Step();
+            step();
     }
 
 private:
-    QString NextAnswer()
+    QString nextAnswer()
     {
         if (in_.empty())
             return QStringLiteral("cancel");
@@ -114,26 +114,26 @@ private:
         }
     }
 
-    void WhileWaiting()
+    void whileWaiting()
     {
         if (!in_.empty())
-            Step();
+            step();
         else if (table_.rules().waitingForCut())
-            Cut(1);
+            cut(1);
         else
             table_.rules().mouseDown(0, 0);
     }
 
-    void Cut(int strip)
+    void cut(int strip)
     {
-        if (table_.controls().StripsVisible)
+        if (table_.controls().stripsVisible)
             cutSeen_ = true;
         table_.rules().clickStrip(strip);
     }
 
-    void Step()
+    void step()
     {
-        const qint32 moneyBefore = table_.shared.PlayerMoney;
+        const qint32 moneyBefore = table_.shared.playerMoney;
         const std::size_t dialogsBefore = table_.dialogs.log().size();
         TableRules& rules = table_.rules();
         const std::uint8_t event = in_.next();
@@ -158,7 +158,7 @@ private:
             rules.clickButton(TableButton(event - 0x03));
             break;
         case 0x09:
-            Cut(qint8(in_.next()));
+            cut(qint8(in_.next()));
             break;
         case 0x0a:
             rules.tickMoneyTimer();
@@ -190,20 +190,20 @@ private:
             rules.keyPress(QChar(char16_t(event)));
             break;
         }
-        Check(moneyBefore, dialogsBefore);
+        check(moneyBefore, dialogsBefore);
     }
 
-    void Check(qint32 moneyBefore, std::size_t dialogsBefore) const
+    void check(qint32 moneyBefore, std::size_t dialogsBefore) const
     {
         const TableState& state = table_.state();
-        if (state.TypedKeys.size() > kLongestHiddenWord)
-            Fail("more letters kept than the longest word has");
-        if (!HoldsEveryCardOnce(state.Deck))
-            Fail("the deck no longer holds the 52 cards");
-        if (cutSeen_ && !HoldsEveryCardOnce(state.Shoe))
-            Fail("the shoe no longer holds the 52 cards");
-        if (state.ShoePos < 1 || state.ShoePos > kLastShoePos)
-            Fail("the shoe position left 1..52");
+        if (state.typedKeys.size() > kLongestHiddenWord)
+            fail("more letters kept than the longest word has");
+        if (!holdsEveryCardOnce(state.deck))
+            fail("the deck no longer holds the 52 cards");
+        if (cutSeen_ && !holdsEveryCardOnce(state.shoe))
+            fail("the shoe no longer holds the 52 cards");
+        if (state.shoePos < 1 || state.shoePos > kLastShoePos)
+            fail("the shoe position left 1..52");
 
         // Only an amount the player names may move the money far; anything else moves it by
         // a few stakes at most, and a jump of about 2^32 is a wrap.
@@ -212,9 +212,9 @@ private:
                                        [](const ScriptedDialogs::Record& record) {
                                            return record.text == table_texts::kAmountPrompt;
                                        });
-        const qint64 step = qint64(table_.shared.PlayerMoney) - moneyBefore;
+        const qint64 step = qint64(table_.shared.playerMoney) - moneyBefore;
         if (!named && (step >= kLargestMoneyStep || step <= -kLargestMoneyStep))
-            Fail("the money wrapped round");
+            fail("the money wrapped round");
     }
 
     Input in_;

@@ -21,7 +21,7 @@ struct LocaleForm
     QRegularExpression form;
 };
 
-LocaleForm FormOf(const QLocale& locale)
+LocaleForm formOf(const QLocale& locale)
 {
     const QString pattern = QStringLiteral("\\A(?:(%1|-)|%2|\\+)?([0-9]+)(?:%3([0-9]{1,4}))?\\z")
                                 .arg(QRegularExpression::escape(locale.negativeSign()),
@@ -30,15 +30,15 @@ LocaleForm FormOf(const QLocale& locale)
     return {locale, QRegularExpression(pattern)};
 }
 
-const std::array<LocaleForm, 2>& Forms()
+const std::array<LocaleForm, 2>& forms()
 {
     static const std::array<LocaleForm, 2> forms = {
-        FormOf(QLocale(QLocale::Russian, QLocale::Russia)),
-        FormOf(QLocale(QLocale::English, QLocale::UnitedStates))};
+        formOf(QLocale(QLocale::Russian, QLocale::Russia)),
+        formOf(QLocale(QLocale::English, QLocale::UnitedStates))};
     return forms;
 }
 
-[[noreturn]] void Fail(const char* what, const QString& text, const QLocale& locale)
+[[noreturn]] void fail(const char* what, const QString& text, const QLocale& locale)
 {
     std::fprintf(stderr, "fuzz_parse_amount: %s (%s, \"%s\")\n", what, qPrintable(locale.name()),
                  text.toUtf8().constData());
@@ -47,7 +47,7 @@ const std::array<LocaleForm, 2>& Forms()
 
 // The ten-thousandths the text stands for, or nothing when it is not of the allowed form or
 // beyond the range of Amount.
-std::optional<qint64> PlainReading(const QString& text, const LocaleForm& form)
+std::optional<qint64> plainReading(const QString& text, const LocaleForm& form)
 {
     const QRegularExpressionMatch match = form.form.match(text.trimmed());
     if (!match.hasMatch())
@@ -76,21 +76,21 @@ std::optional<qint64> PlainReading(const QString& text, const LocaleForm& form)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
-    for (const LocaleForm& form : Forms()) {
-        const std::optional<Amount> parsed = ParseAmount(text, form.locale);
-        const std::optional<qint64> expected = PlainReading(text, form);
+    for (const LocaleForm& form : forms()) {
+        const std::optional<Amount> parsed = parseAmount(text, form.locale);
+        const std::optional<qint64> expected = plainReading(text, form);
         if (parsed.has_value() != expected.has_value())
-            Fail(parsed ? "parsed text that is no amount" : "refused a plain amount", text,
+            fail(parsed ? "parsed text that is no amount" : "refused a plain amount", text,
                  form.locale);
         if (!parsed)
             continue;
         if (parsed->ticks() != *expected)
-            Fail("parsed to another amount than the text says", text, form.locale);
+            fail("parsed to another amount than the text says", text, form.locale);
         // The amount as the table shows it reads back as the same amount in either locale.
-        for (const LocaleForm& shown : Forms()) {
-            const QString back = AmountText(*parsed, shown.locale);
-            if (ParseAmount(back, shown.locale) != parsed)
-                Fail("the amount's own text does not parse back to it", back, shown.locale);
+        for (const LocaleForm& shown : forms()) {
+            const QString back = amountText(*parsed, shown.locale);
+            if (parseAmount(back, shown.locale) != parsed)
+                fail("the amount's own text does not parse back to it", back, shown.locale);
         }
     }
     return 0;

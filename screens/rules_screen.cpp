@@ -27,7 +27,7 @@ constexpr int kScrollMinimum = 0;
 
 // A panel with the default single border. Its children stand inside the border, in the client
 // area, and show only the part of them that lies inside it.
-QWidget* MakePanel(QWidget* parent, const QString& name, const QString& accessibleName,
+QWidget* makePanel(QWidget* parent, const QString& name, const QString& accessibleName,
                    const QRect& geometry, QFrame*& panel)
 {
     panel = new QFrame(parent);
@@ -41,29 +41,29 @@ QWidget* MakePanel(QWidget* parent, const QString& name, const QString& accessib
     return client;
 }
 
-void MakeLabel(QWidget* parent, int number, const RulesLabel& layout)
+void makeLabel(QWidget* parent, int number, const RulesLabel& layout)
 {
     auto* label = new QLabel(layout.caption, parent);
     label->setObjectName(QStringLiteral("Label%1").arg(number));
     label->setAttribute(Qt::WA_NoMousePropagation);
-    label->move(TwipsPoint(layout.left, layout.top));
+    label->move(twipsPoint(layout.left, layout.top));
     if (layout.wrapWidth == 0) {
         label->adjustSize();
         return;
     }
     label->setWordWrap(true);
-    const int width = TwipsToPixels(layout.wrapWidth);
+    const int width = twipsToPixels(layout.wrapWidth);
     label->resize(width, label->heightForWidth(width));
 }
 
 // A one-pixel line across the panel at a height, from its left edge.
-void MakeLine(QWidget* parent, const QString& name, int top, int right)
+void makeLine(QWidget* parent, const QString& name, int top, int right)
 {
     auto* line = new QFrame(parent);
     line->setObjectName(name);
     line->setFrameStyle(QFrame::HLine | QFrame::Plain);
     line->setLineWidth(1);
-    line->setGeometry(0, TwipsToPixels(top), TwipsToPixels(right) + 1, 1);
+    line->setGeometry(0, twipsToPixels(top), twipsToPixels(right) + 1, 1);
 }
 
 } // namespace
@@ -75,11 +75,11 @@ RulesScreen::RulesScreen(Screens& screens, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Правила игры."));
     // The window has no icon.
-    setWindowIcon(BlankWindowIcon());
+    setWindowIcon(blankWindowIcon());
     // The geometry of a window is its client area: the frame goes around it. The border resizes
     // the window, but the controls keep their places.
-    setGeometry(TwipsRect(kClientLeft, kClientTop, kClientWidth, kClientHeight));
-    CreateControls();
+    setGeometry(twipsRect(kClientLeft, kClientTop, kClientWidth, kClientHeight));
+    createControls();
     // The wheel turned anywhere over the window scrolls the text, labels included.
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>())
@@ -89,18 +89,18 @@ RulesScreen::RulesScreen(Screens& screens, QWidget* parent)
     scrollBar_->setValue(-kScrollMinimum);
 }
 
-void RulesScreen::CreateControls()
+void RulesScreen::createControls()
 {
     QWidget* viewportClient =
-        MakePanel(this, QStringLiteral("Picture2"), QStringLiteral("Правила игры"),
-                  TwipsRect(120, 120, 5055, kViewportHeight), viewport_);
+        makePanel(this, QStringLiteral("Picture2"), QStringLiteral("Правила игры"),
+                  twipsRect(120, 120, 5055, kViewportHeight), viewport_);
     QWidget* textClient =
-        MakePanel(viewportClient, QStringLiteral("Picture1"), QStringLiteral("Текст правил"),
-                  TwipsRect(0, 0, 4695, kTextPanelHeight), textPanel_);
+        makePanel(viewportClient, QStringLiteral("Picture1"), QStringLiteral("Текст правил"),
+                  twipsRect(0, 0, 4695, kTextPanelHeight), textPanel_);
     for (std::size_t i = 0; i < kRulesLabels.size(); ++i)
-        MakeLabel(textClient, int(i) + 1, kRulesLabels[i]);
-    MakeLine(textClient, QStringLiteral("Line1"), 4800, 4680);
-    MakeLine(textClient, QStringLiteral("Line2"), 8280, 4560);
+        makeLabel(textClient, int(i) + 1, kRulesLabels[i]);
+    makeLine(textClient, QStringLiteral("Line1"), 4800, 4680);
+    makeLine(textClient, QStringLiteral("Line2"), 8280, 4560);
 
     // Created after the text panel, so it lies over the panel's right edge.
     scrollBar_ = new QScrollBar(Qt::Vertical, viewportClient);
@@ -108,7 +108,7 @@ void RulesScreen::CreateControls()
     scrollBar_->setAccessibleName(QStringLiteral("Прокрутка правил"));
     // A tab stop like the panels, so the keys can scroll.
     scrollBar_->setFocusPolicy(Qt::StrongFocus);
-    scrollBar_->setGeometry(TwipsRect(4680, 120, 255, 5055));
+    scrollBar_->setGeometry(twipsRect(4680, 120, 255, 5055));
     // The bar's own value runs the other way, 0 at the top to 3825 at the bottom, so its
     // arrows, pages, keys and wheel move the text the natural way.
     scrollBar_->setRange(-kScrollMinimum, -kScrollMaximum);
@@ -119,7 +119,7 @@ void RulesScreen::CreateControls()
     setTabOrder(scrollBar_, textPanel_);
 
     // The bar tracks its box, so a drag changes the value as it goes: one handler serves both.
-    connect(scrollBar_, &QScrollBar::valueChanged, this, &RulesScreen::ScrollChanged);
+    connect(scrollBar_, &QScrollBar::valueChanged, this, &RulesScreen::scrollChanged);
 }
 
 int RulesScreen::scrollMinimum() const
@@ -137,15 +137,15 @@ int RulesScreen::scrollValue() const
     return -scrollBar_->value();
 }
 
-void RulesScreen::ScrollChanged()
+void RulesScreen::scrollChanged()
 {
-    textPanel_->move(0, TwipsToPixels(scrollValue()));
+    textPanel_->move(0, twipsToPixels(scrollValue()));
 }
 
 bool RulesScreen::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Wheel) {
-        ScrollByWheel(static_cast<const QWheelEvent*>(event));
+        scrollByWheel(static_cast<const QWheelEvent*>(event));
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -153,9 +153,9 @@ bool RulesScreen::eventFilter(QObject* watched, QEvent* event)
 
 // The bar's arrows move the text one twip; a notch of the wheel moves it as many lines of text
 // as the desktop scrolls a notch, as a reader expects.
-void RulesScreen::ScrollByWheel(const QWheelEvent* event)
+void RulesScreen::scrollByWheel(const QWheelEvent* event)
 {
-    const int notch = QApplication::wheelScrollLines() * PixelsToTwips(fontMetrics().lineSpacing());
+    const int notch = QApplication::wheelScrollLines() * pixelsToTwips(fontMetrics().lineSpacing());
     const int twips =
         qRound(qreal(event->angleDelta().y()) * notch / QWheelEvent::DefaultDeltasPerStep);
     scrollBar_->setValue(scrollBar_->value() - twips);

@@ -28,9 +28,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void CreateControls();
-    void ScrollChanged();
-    void ScrollByWheel(const QWheelEvent* event);
+    void createControls();
+    void scrollChanged();
+    void scrollByWheel(const QWheelEvent* event);
 
     Screens& screens_;
     QFrame* viewport_ = nullptr;

@@ -28,51 +28,51 @@ SettingsScreen::SettingsScreen(SettingsServices services, QWidget* parent)
     setWindowTitle(QStringLiteral("Настройки"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/settings.png")));
     // The geometry of a window is its client area: the frame goes around it.
-    const QRect client = TwipsRect(kClientLeft, kClientTop, kClientWidth, kClientHeight);
+    const QRect client = twipsRect(kClientLeft, kClientTop, kClientWidth, kClientHeight);
     setGeometry(client);
     setFixedSize(client.size());
-    CreateControls();
+    createControls();
 
-    rules_.setChangedCallback([this] { Mirror(); });
+    rules_.setChangedCallback([this] { mirror(); });
     rules_.load();
 }
 
-void SettingsScreen::CreateControls()
+void SettingsScreen::createControls()
 {
-    MakeAutoLabel(this, QStringLiteral("Label1"), QStringLiteral("Рубашка карт."), 120, 1200);
+    makeAutoLabel(this, QStringLiteral("Label1"), QStringLiteral("Рубашка карт."), 120, 1200);
 
     previewImage_ = new QLabel(this);
     previewImage_->setObjectName(QStringLiteral("Image1"));
     previewImage_->setAccessibleName(QStringLiteral("Образец рубашки карт"));
     previewImage_->setAttribute(Qt::WA_NoMousePropagation);
     previewImage_->setScaledContents(true);
-    previewImage_->setGeometry(TwipsRect(1440, 120, 1560, 2310));
+    previewImage_->setGeometry(twipsRect(1440, 120, 1560, 2310));
 
     loadButton_ =
-        MakeButton(this, QStringLiteral("cmdLoad"), QStringLiteral("Загрузить"),
-                   QStringLiteral("Загрузить рубашку из файла"), TwipsRect(3120, 360, 1455, 495));
-    defaultButton_ = MakeButton(this, QStringLiteral("Command3"), QStringLiteral("По умолчанию"),
+        makeButton(this, QStringLiteral("cmdLoad"), QStringLiteral("Загрузить"),
+                   QStringLiteral("Загрузить рубашку из файла"), twipsRect(3120, 360, 1455, 495));
+    defaultButton_ = makeButton(this, QStringLiteral("Command3"), QStringLiteral("По умолчанию"),
                                 QStringLiteral("Вернуть сохранённые настройки"),
-                                TwipsRect(3120, 960, 1455, 495));
-    okButton_ = MakeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"),
-                           QStringLiteral("Сохранить настройки"), TwipsRect(3120, 1800, 615, 615));
+                                twipsRect(3120, 960, 1455, 495));
+    okButton_ = makeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"),
+                           QStringLiteral("Сохранить настройки"), twipsRect(3120, 1800, 615, 615));
     cancelButton_ =
-        MakeButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"),
-                   QStringLiteral("Отменить изменения"), TwipsRect(3840, 1800, 615, 615));
+        makeButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"),
+                   QStringLiteral("Отменить изменения"), twipsRect(3840, 1800, 615, 615));
 
     hintCheckBox_ = new QCheckBox(QStringLiteral("Подсказка (Базовая стратегия)"), this);
     hintCheckBox_->setObjectName(QStringLiteral("Check1"));
     hintCheckBox_->setAccessibleName(QStringLiteral("Подсказка по базовой стратегии"));
-    hintCheckBox_->setGeometry(TwipsRect(240, 2520, 2895, 375));
+    hintCheckBox_->setGeometry(twipsRect(240, 2520, 2895, 375));
 
     auto* warning = new QLabel(QStringLiteral("ВНИМАНИЕ!!!"), this);
     warning->setObjectName(QStringLiteral("Label2"));
     warning->setAttribute(Qt::WA_NoMousePropagation);
-    warning->setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 13.5, false, false, true));
+    warning->setFont(layoutFont(QStringLiteral("MS Sans Serif"), 13.5, false, false, true));
     QPalette red = warning->palette();
     red.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
     warning->setPalette(red);
-    warning->move(TwipsPoint(120, 3000));
+    warning->move(twipsPoint(120, 3000));
     warning->adjustSize();
 
     auto* warningText =
@@ -83,8 +83,8 @@ void SettingsScreen::CreateControls()
     warningText->setObjectName(QStringLiteral("Label3"));
     warningText->setAttribute(Qt::WA_NoMousePropagation);
     warningText->setWordWrap(true);
-    const int width = TwipsToPixels(2445);
-    warningText->setGeometry(TwipsToPixels(2040), TwipsToPixels(3120), width,
+    const int width = twipsToPixels(2445);
+    warningText->setGeometry(twipsToPixels(2040), twipsToPixels(3120), width,
                              warningText->heightForWidth(width));
 
     setTabOrder(loadButton_, okButton_);
@@ -107,7 +107,7 @@ void SettingsScreen::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void SettingsScreen::Mirror()
+void SettingsScreen::mirror()
 {
     const SettingsScreenRules::Controls& controls = rules_.controls();
     if (shownPreview_ != controls.preview) {

@@ -23,8 +23,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void CreateControls();
-    void Mirror();
+    void createControls();
+    void mirror();
 
     SettingsScreenRules rules_;
 

@@ -19,13 +19,13 @@ void SettingsScreenRules::load()
 {
     controls_.openFileTitle = QStringLiteral("Выберите себе по вкусу");
     controls_.openFileFilter = QStringLiteral("Bitmap Picture|*.bmp|JPEG|*.jpg|GIF|*.gif");
-    ShowSavedSettings();
-    Changed();
+    showSavedSettings();
+    changed();
 }
 
 void SettingsScreenRules::clickLoad()
 {
-    Changed();
+    changed();
     const QString chosen =
         services_.dialogs.openFile(controls_.openFileTitle, controls_.openFileFilter);
     if (chosen.isEmpty())
@@ -33,28 +33,28 @@ void SettingsScreenRules::clickLoad()
     QString problem;
     Picture picture = services_.pictures.read(chosen, &problem);
     if (!picture) {
-        Message(problem + QStringLiteral("\r\nРубашка карт осталась прежней."));
+        message(problem + QStringLiteral("\r\nРубашка карт осталась прежней."));
         return;
     }
     controls_.preview = std::move(picture);
-    Changed();
+    changed();
 }
 
 void SettingsScreenRules::clickDefault()
 {
-    ShowSavedSettings();
-    Changed();
+    showSavedSettings();
+    changed();
 }
 
 void SettingsScreenRules::clickOk()
 {
     QString problem;
-    if (!services_.pictures.write(controls_.preview, CardBackPath(), &problem)) {
+    if (!services_.pictures.write(controls_.preview, cardBackPath(), &problem)) {
         // The hint stays as it was too: either both settings take effect or neither.
-        Message(problem + QStringLiteral("\r\nНастройки не сохранены."));
+        message(problem + QStringLiteral("\r\nНастройки не сохранены."));
         return;
     }
-    services_.shared.HintEnabled = controls_.hintChecked;
+    services_.shared.hintEnabled = controls_.hintChecked;
     services_.screens.closeScreen(Screen::Settings);
 }
 
@@ -66,29 +66,29 @@ void SettingsScreenRules::clickCancel()
 void SettingsScreenRules::setHintChecked(bool checked)
 {
     controls_.hintChecked = checked;
-    Changed();
+    changed();
 }
 
-QString SettingsScreenRules::CardBackPath() const
+QString SettingsScreenRules::cardBackPath() const
 {
     return QDir(services_.programFolder).filePath(kCardBackFileName);
 }
 
 // The saved back, or the built-in one so the preview is never blank, and the hint switch.
-void SettingsScreenRules::ShowSavedSettings()
+void SettingsScreenRules::showSavedSettings()
 {
-    Picture saved = services_.pictures.read(CardBackPath());
+    Picture saved = services_.pictures.read(cardBackPath());
     controls_.preview = saved ? std::move(saved) : services_.pictures.defaultCardBack();
-    controls_.hintChecked = services_.shared.HintEnabled;
+    controls_.hintChecked = services_.shared.hintEnabled;
 }
 
-void SettingsScreenRules::Message(const QString& text)
+void SettingsScreenRules::message(const QString& text)
 {
-    Changed();
+    changed();
     services_.dialogs.message(text, MessageButtons::Ok, MessageIcon::Warning, kScreenTitle);
 }
 
-void SettingsScreenRules::Changed()
+void SettingsScreenRules::changed()
 {
     if (changed_)
         changed_();

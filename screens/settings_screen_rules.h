@@ -54,10 +54,10 @@ public:
     void setHintChecked(bool checked);
 
 private:
-    QString CardBackPath() const;
-    void ShowSavedSettings();
-    void Message(const QString& text);
-    void Changed();
+    QString cardBackPath() const;
+    void showSavedSettings();
+    void message(const QString& text);
+    void changed();
 
     SettingsServices services_;
     Controls controls_;

@@ -33,20 +33,20 @@ constexpr int kGalleryRowStep = 1080;
 constexpr int kGalleryCardWidth = 495;
 constexpr int kGalleryCardHeight = 735;
 
-QSize GalleryCardSize()
+QSize galleryCardSize()
 {
-    return {TwipsToPixels(kGalleryCardWidth), TwipsToPixels(kGalleryCardHeight)};
+    return {twipsToPixels(kGalleryCardWidth), twipsToPixels(kGalleryCardHeight)};
 }
 
 // What a screen reader hears for a gallery image: its place, then the card once it is face up.
-QString GalleryCardName(int index, CardCode card)
+QString galleryCardName(int index, CardCode card)
 {
     const QString place = QStringLiteral("Карта %1 галереи").arg(index + 1);
-    return card == kNoCard ? place : place + QStringLiteral(": ") + CardName(card);
+    return card == kNoCard ? place : place + QStringLiteral(": ") + cardName(card);
 }
 
 // Keys that type into the box; Tab only moves the focus on.
-bool TypesIntoBox(const QEvent* event)
+bool typesIntoBox(const QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<const QKeyEvent*>(event);
@@ -61,58 +61,58 @@ bool TypesIntoBox(const QEvent* event)
 
 StartScreen::StartScreen(StartServices services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), rules_(services),
-      cardBack_(ScaledToFill(CardBackPicture(services.programFolder), GalleryCardSize()))
+      cardBack_(scaledToFill(cardBackPicture(services.programFolder), galleryCardSize()))
 {
     setWindowTitle(QStringLiteral("Карточная игра \"Mirtavo\""));
     setWindowIcon(QIcon(QStringLiteral(":/icons/start.png")));
-    setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
-    CreateControls();
+    setFixedSize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
+    createControls();
 
-    rules_.setChangedCallback([this] { Mirror(); });
+    rules_.setChangedCallback([this] { mirror(); });
     rules_.load();
 }
 
-void StartScreen::CreateControls()
+void StartScreen::createControls()
 {
-    startButton_ = MakeButton(this, QStringLiteral("cmdStart"), QStringLiteral("Начать"),
-                              QStringLiteral("Начать игру"), TwipsRect(240, 4320, 2415, 615),
-                              LayoutFont(QStringLiteral("Palatino Linotype"), 21.75, false, true));
-    howToPlayButton_ = MakeButton(this, QStringLiteral("cmdHow_to_play"), QStringLiteral("Правила"),
-                                  QStringLiteral("Правила игры"), TwipsRect(3000, 4320, 2295, 615),
-                                  LayoutFont(QStringLiteral("Times New Roman"), 14.25, true));
-    exitButton_ = MakeButton(this, QStringLiteral("cmdExit"), QStringLiteral("Выход"),
-                             QStringLiteral("Выход из игры"), TwipsRect(240, 4920, 2415, 615),
-                             LayoutFont(QStringLiteral("MS Sans Serif"), 13.5));
-    settingsButton_ = MakeButton(this, QStringLiteral("cmdНастройки"), QStringLiteral("Настройки"),
-                                 QStringLiteral("Настройки игры"), TwipsRect(3000, 4920, 2295, 615),
-                                 LayoutFont(QStringLiteral("System"), 9.75, true, true));
+    startButton_ = makeButton(this, QStringLiteral("cmdStart"), QStringLiteral("Начать"),
+                              QStringLiteral("Начать игру"), twipsRect(240, 4320, 2415, 615),
+                              layoutFont(QStringLiteral("Palatino Linotype"), 21.75, false, true));
+    howToPlayButton_ = makeButton(this, QStringLiteral("cmdHow_to_play"), QStringLiteral("Правила"),
+                                  QStringLiteral("Правила игры"), twipsRect(3000, 4320, 2295, 615),
+                                  layoutFont(QStringLiteral("Times New Roman"), 14.25, true));
+    exitButton_ = makeButton(this, QStringLiteral("cmdExit"), QStringLiteral("Выход"),
+                             QStringLiteral("Выход из игры"), twipsRect(240, 4920, 2415, 615),
+                             layoutFont(QStringLiteral("MS Sans Serif"), 13.5));
+    settingsButton_ = makeButton(this, QStringLiteral("cmdНастройки"), QStringLiteral("Настройки"),
+                                 QStringLiteral("Настройки игры"), twipsRect(3000, 4920, 2295, 615),
+                                 layoutFont(QStringLiteral("System"), 9.75, true, true));
 
     nameEdit_ = new QLineEdit(this);
     nameEdit_->setObjectName(QStringLiteral("txtNewName"));
     nameEdit_->setAccessibleName(QStringLiteral("Имя игрока"));
-    nameEdit_->setGeometry(TwipsRect(5520, 4200, 2175, 375));
+    nameEdit_->setGeometry(twipsRect(5520, 4200, 2175, 375));
     nameEdit_->installEventFilter(this);
 
     playerList_ = new QListWidget(this);
     playerList_->setObjectName(QStringLiteral("FileGamer"));
     playerList_->setAccessibleName(QStringLiteral("Сохранённые игроки"));
-    playerList_->setGeometry(TwipsRect(5520, 4560, 2175, 1065));
+    playerList_->setGeometry(twipsRect(5520, 4560, 2175, 1065));
     playerList_->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    MakeAutoLabel(this, QStringLiteral("Label2"), QStringLiteral("Информация об игроке"), 120,
+    makeAutoLabel(this, QStringLiteral("Label2"), QStringLiteral("Информация об игроке"), 120,
                   5640);
-    moneyLabel_ = MakeAutoLabel(this, QStringLiteral("Label1"), QString(), 2040, 5640);
+    moneyLabel_ = makeAutoLabel(this, QStringLiteral("Label1"), QString(), 2040, 5640);
     moneyLabel_->setAccessibleDescription(QStringLiteral("Состояние игрока"));
-    statsLabel_ = MakeAutoLabel(this, QStringLiteral("Label3"), QString(), 3600, 5640);
+    statsLabel_ = makeAutoLabel(this, QStringLiteral("Label3"), QString(), 3600, 5640);
     statsLabel_->setAccessibleDescription(QStringLiteral("Выигранные и проигранные партии"));
 
     for (int i = 0; i < kCardCount; ++i) {
         auto* image = new QLabel(this);
         image->setObjectName(QStringLiteral("Image1(%1)").arg(i));
-        image->setAccessibleName(GalleryCardName(i, kNoCard));
+        image->setAccessibleName(galleryCardName(i, kNoCard));
         image->setAttribute(Qt::WA_NoMousePropagation);
         image->setScaledContents(true);
-        image->setGeometry(TwipsRect(kGalleryLeft + kGalleryColumnStep * (i % kGalleryColumns),
+        image->setGeometry(twipsRect(kGalleryLeft + kGalleryColumnStep * (i % kGalleryColumns),
                                      kGalleryTop + kGalleryRowStep * (i / kGalleryColumns),
                                      kGalleryCardWidth, kGalleryCardHeight));
         image->setPixmap(cardBack_);
@@ -137,7 +137,7 @@ void StartScreen::CreateControls()
     // Start follows the text as it changes; no polling needed.
     connect(nameEdit_, &QLineEdit::textEdited, this,
             [this](const QString& text) { rules_.editName(text); });
-    connect(playerList_, &QListWidget::itemSelectionChanged, this, &StartScreen::SelectionChanged);
+    connect(playerList_, &QListWidget::itemSelectionChanged, this, &StartScreen::selectionChanged);
     connect(playerList_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { rules_.doubleClickEntry(playerList_->row(item)); });
     connect(galleryTimer_, &QTimer::timeout, this, [this] { rules_.tickGalleryTimer(); });
@@ -145,7 +145,7 @@ void StartScreen::CreateControls()
 
 bool StartScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == nameEdit_ && TypesIntoBox(event))
+    if (watched == nameEdit_ && typesIntoBox(event))
         rules_.keyPressInName();
     return QWidget::eventFilter(watched, event);
 }
@@ -159,12 +159,12 @@ void StartScreen::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
-void StartScreen::SelectionChanged()
+void StartScreen::selectionChanged()
 {
     const QList<QListWidgetItem*> selected = playerList_->selectedItems();
     if (selected.isEmpty()) {
         // The list never drops its entry by itself (a Ctrl+click); only typing a name does.
-        MirrorSelection();
+        mirrorSelection();
         return;
     }
     const int row = playerList_->row(selected.first());
@@ -172,7 +172,7 @@ void StartScreen::SelectionChanged()
         rules_.selectEntry(row);
 }
 
-void StartScreen::Mirror()
+void StartScreen::mirror()
 {
     const StartScreenRules::Controls& controls = rules_.controls();
     if (nameEdit_->text() != controls.name)
@@ -183,17 +183,17 @@ void StartScreen::Mirror()
         playerList_->addItems(controls.playerFiles);
         shownPlayerFiles_ = controls.playerFiles;
     }
-    MirrorSelection();
-    SetCaption(moneyLabel_, controls.money, CaptionFit::SizeHint);
-    SetCaption(statsLabel_, controls.stats, CaptionFit::SizeHint);
+    mirrorSelection();
+    setCaption(moneyLabel_, controls.money, CaptionFit::SizeHint);
+    setCaption(statsLabel_, controls.stats, CaptionFit::SizeHint);
     startButton_->setEnabled(controls.startEnabled);
     for (std::size_t i = 0; i < gallery_.size(); ++i) {
         const CardCode code = controls.gallery[i];
         if (shownGallery_[i] == code)
             continue;
         gallery_[i]->setPixmap(
-            code == kNoCard ? cardBack_ : ScaledToFill(LoadCardImage(code), GalleryCardSize()));
-        gallery_[i]->setAccessibleName(GalleryCardName(int(i), code));
+            code == kNoCard ? cardBack_ : scaledToFill(loadCardImage(code), galleryCardSize()));
+        gallery_[i]->setAccessibleName(galleryCardName(int(i), code));
         shownGallery_[i] = code;
     }
     if (!controls.galleryTimerEnabled)
@@ -202,7 +202,7 @@ void StartScreen::Mirror()
         galleryTimer_->start();
 }
 
-void StartScreen::MirrorSelection()
+void StartScreen::mirrorSelection()
 {
     const int index = rules_.controls().selectedFile;
     const QSignalBlocker blocker(playerList_);

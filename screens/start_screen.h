@@ -29,10 +29,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void CreateControls();
-    void SelectionChanged();
-    void Mirror();
-    void MirrorSelection();
+    void createControls();
+    void selectionChanged();
+    void mirror();
+    void mirrorSelection();
 
     StartScreenRules rules_;
     // The card back, read once for all the gallery.

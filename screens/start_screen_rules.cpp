@@ -20,7 +20,7 @@ const QString kAceNote = QStringLiteral("Все тузы при раздаче �
                                         "Когда возникает угроза перебора и у Вас есть тузы, то\r\n"
                                         "некоторые тузы считаются за 1 очко.");
 
-std::filesystem::path FileSystemPath(const QString& folder, const QString& fileName)
+std::filesystem::path fileSystemPath(const QString& folder, const QString& fileName)
 {
     return std::filesystem::path(QFile::encodeName(QDir(folder).filePath(fileName)).toStdString());
 }
@@ -28,14 +28,14 @@ std::filesystem::path FileSystemPath(const QString& folder, const QString& fileN
 // Two file names in the folder name the same player file the way the file system sees them:
 // exactly where it tells letter case apart, and ignoring case where it resolves both spellings
 // to one file.
-bool SameFileName(const QString& folder, const QString& a, const QString& b)
+bool sameFileName(const QString& folder, const QString& a, const QString& b)
 {
     if (a == b)
         return true;
     if (a.compare(b, Qt::CaseInsensitive) != 0)
         return false;
     std::error_code error;
-    return std::filesystem::equivalent(FileSystemPath(folder, a), FileSystemPath(folder, b), error);
+    return std::filesystem::equivalent(fileSystemPath(folder, a), fileSystemPath(folder, b), error);
 }
 
 } // namespace
@@ -45,10 +45,10 @@ StartScreenRules::StartScreenRules(StartServices services) : services_(std::move
 void StartScreenRules::load()
 {
     services_.random.seedFromClock();
-    controls_.GalleryIndex = 1;
+    controls_.galleryIndex = 1;
     controls_.gallery.fill(kNoCard);
     controls_.galleryTimerEnabled = true;
-    SetNameText(QString());
+    setNameText(QString());
     controls_.playerFiles = QDir(services_.programFolder)
                                 .entryList({QStringLiteral("*") + kPlayerFileSuffix},
                                            QDir::Files | QDir::CaseSensitive, QDir::Name);
@@ -64,31 +64,31 @@ void StartScreenRules::load()
     controls_.selectedFile = -1;
     controls_.money.clear();
     controls_.stats.clear();
-    Changed();
+    changed();
 }
 
 void StartScreenRules::tickGalleryTimer()
 {
     if (!controls_.galleryTimerEnabled)
         return;
-    if (controls_.GalleryIndex == kCardCount)
+    if (controls_.galleryIndex == kCardCount)
         controls_.galleryTimerEnabled = false;
-    const int index = controls_.GalleryIndex;
-    controls_.gallery[std::size_t(index - 1)] = services_.shared.CardTable[index];
-    ++controls_.GalleryIndex;
-    Changed();
+    const int index = controls_.galleryIndex;
+    controls_.gallery[std::size_t(index - 1)] = services_.shared.cardTable[index];
+    ++controls_.galleryIndex;
+    changed();
 }
 
 void StartScreenRules::keyPressInName()
 {
     controls_.selectedFile = -1;
-    Changed();
+    changed();
 }
 
 void StartScreenRules::editName(const QString& text)
 {
-    SetNameText(text);
-    Changed();
+    setNameText(text);
+    changed();
 }
 
 void StartScreenRules::selectEntry(int index)
@@ -96,53 +96,53 @@ void StartScreenRules::selectEntry(int index)
     if (index < 0 || index >= controls_.playerFiles.size())
         return;
     controls_.selectedFile = index;
-    OpenPlayer(index);
+    openPlayer(index);
     const SharedState& shared = services_.shared;
-    controls_.money = QStringLiteral("Состояние %1 $").arg(shared.PlayerMoney);
-    controls_.stats = PlayerStatsText(shared.GamesWon, shared.GamesLost, services_.locale);
-    Changed();
+    controls_.money = QStringLiteral("Состояние %1 $").arg(shared.playerMoney);
+    controls_.stats = playerStatsText(shared.gamesWon, shared.gamesLost, services_.locale);
+    changed();
 }
 
 void StartScreenRules::doubleClickEntry(int index)
 {
     if (index < 0 || index >= controls_.playerFiles.size())
         return;
-    OpenPlayer(index);
-    Changed();
+    openPlayer(index);
+    changed();
     clickStart();
 }
 
 void StartScreenRules::clickStart()
 {
-    const QString name = StartName();
-    const bool duplicate = HasDuplicate(name);
+    const QString name = startName();
+    const bool duplicate = hasDuplicate(name);
     const bool selected = controls_.selectedFile >= 0;
     if (!duplicate && selected) {
-        if (TakeSeat(services_.shared.PlayerName))
-            Play();
+        if (takeSeat(services_.shared.playerName))
+            play();
         return;
     }
     // A name that cannot be taken is refused before the question, which would be in vain.
-    if (const QString problem = PlayerNameProblem(services_.programFolder, name);
+    if (const QString problem = playerNameProblem(services_.programFolder, name);
         !problem.isEmpty()) {
-        Message(problem, MessageButtons::Ok, MessageIcon::Warning,
+        message(problem, MessageButtons::Ok, MessageIcon::Warning,
                 QStringLiteral("Недопустимое имя"));
         return;
     }
     // A player seated elsewhere is neither replaced nor asked about.
-    if (!TakeSeat(name))
+    if (!takeSeat(name))
         return;
-    const bool kept = duplicate && Message(QStringLiteral("Хотите заменить игрока?"),
+    const bool kept = duplicate && message(QStringLiteral("Хотите заменить игрока?"),
                                            MessageButtons::YesNo, MessageIcon::None,
                                            QStringLiteral("Такой уже есть")) != MessageAnswer::Yes;
-    if (kept || !CreatePlayer(name)) {
+    if (kept || !createPlayer(name)) {
         // Nobody sits down after all.
         services_.seats.release(name);
         return;
     }
     if (!selected)
-        Message(kAceNote, MessageButtons::Ok, MessageIcon::Information, QStringLiteral("ВАЖНО"));
-    Play();
+        message(kAceNote, MessageButtons::Ok, MessageIcon::Information, QStringLiteral("ВАЖНО"));
+    play();
 }
 
 void StartScreenRules::clickSettings()
@@ -157,7 +157,7 @@ void StartScreenRules::clickHowToPlay()
 
 bool StartScreenRules::clickExit()
 {
-    if (Message(QStringLiteral("Выйти?! Точно?"), MessageButtons::YesNo, MessageIcon::Warning,
+    if (message(QStringLiteral("Выйти?! Точно?"), MessageButtons::YesNo, MessageIcon::Warning,
                 QStringLiteral("Попытка выхода из игры")) != MessageAnswer::Yes) {
         return false;
     }
@@ -166,17 +166,17 @@ bool StartScreenRules::clickExit()
 }
 
 // Steps shared by selecting and opening an entry: the file's values become the player's.
-void StartScreenRules::OpenPlayer(int index)
+void StartScreenRules::openPlayer(int index)
 {
     const QString entry = controls_.playerFiles[index];
-    ReadPlayerFile(FolderOf(entry) + QLatin1Char('/') + entry, services_.shared);
-    services_.shared.PlayerName = entry.chopped(kPlayerFileSuffix.size());
-    SetNameText(services_.shared.PlayerName);
+    readPlayerFile(folderOf(entry) + QLatin1Char('/') + entry, services_.shared);
+    services_.shared.playerName = entry.chopped(kPlayerFileSuffix.size());
+    setNameText(services_.shared.playerName);
 }
 
 // Where a listed player's file lies: the program folder, or else the extra folder it was listed
 // from.
-QString StartScreenRules::FolderOf(const QString& entry) const
+QString StartScreenRules::folderOf(const QString& entry) const
 {
     if (services_.extraPlayers.isEmpty() ||
         QFileInfo::exists(QDir(services_.programFolder).filePath(entry))) {
@@ -188,80 +188,80 @@ QString StartScreenRules::FolderOf(const QString& entry) const
 // The name Start acts on. The selected entry's stays as its file spells it, so that a player
 // already saved plays under that very name; a name typed or pasted is taken in the form typed
 // names are stored in, so that it finds the player it looks like.
-QString StartScreenRules::StartName() const
+QString StartScreenRules::startName() const
 {
     const int selected = controls_.selectedFile;
     if (selected >= 0 &&
         controls_.name == controls_.playerFiles[selected].chopped(kPlayerFileSuffix.size())) {
         return controls_.name;
     }
-    return TypedPlayerName(controls_.name);
+    return typedPlayerName(controls_.name);
 }
 
 // Whether Start would replace a player file other than the selected entry's. The folder itself is
 // asked, not the list read when the screen opened: another copy of the game may have made the
 // player since, and the list does not show every file.
-bool StartScreenRules::HasDuplicate(const QString& name) const
+bool StartScreenRules::hasDuplicate(const QString& name) const
 {
     const QString fileName = name + kPlayerFileSuffix;
-    const QFileInfo place(PlayerFilePath(services_.programFolder, name));
+    const QFileInfo place(playerFilePath(services_.programFolder, name));
     // A folder of that name is no player; saving over it fails and says so.
     if (!place.isSymLink() && (!place.exists() || place.isDir()))
         return false;
     const int selected = controls_.selectedFile;
     return selected < 0 ||
-           !SameFileName(services_.programFolder, controls_.playerFiles[selected], fileName);
+           !sameFileName(services_.programFolder, controls_.playerFiles[selected], fileName);
 }
 
 // Seats the player, or tells that the player sits at another copy's table.
-bool StartScreenRules::TakeSeat(const QString& name)
+bool StartScreenRules::takeSeat(const QString& name)
 {
     if (services_.seats.take(name))
         return true;
-    Message(SeatedElsewhereText(name), MessageButtons::Ok, MessageIcon::Warning,
+    message(seatedElsewhereText(name), MessageButtons::Ok, MessageIcon::Warning,
             QStringLiteral("Место занято"));
     return false;
 }
 
 // The shared state becomes the new player only once the file is written.
-bool StartScreenRules::CreatePlayer(const QString& name)
+bool StartScreenRules::createPlayer(const QString& name)
 {
     const FileOutcome outcome =
-        WritePlayerFile(services_.programFolder, name, kNewPlayerMoney, 0.0, 0);
+        writePlayerFile(services_.programFolder, name, kNewPlayerMoney, 0.0, 0);
     if (!outcome.ok) {
-        Message(outcome.message, MessageButtons::Ok, MessageIcon::Warning,
+        message(outcome.message, MessageButtons::Ok, MessageIcon::Warning,
                 QStringLiteral("Ошибка записи"));
         return false;
     }
     SharedState& shared = services_.shared;
-    shared.PlayerName = name;
-    shared.PlayerMoney = kNewPlayerMoney;
-    shared.GamesWon = 0.0;
-    shared.GamesLost = 0;
+    shared.playerName = name;
+    shared.playerMoney = kNewPlayerMoney;
+    shared.gamesWon = 0.0;
+    shared.gamesLost = 0;
     return true;
 }
 
-void StartScreenRules::Play()
+void StartScreenRules::play()
 {
     services_.screens.showScreen(Screen::Table);
     services_.screens.closeScreen(Screen::Start);
 }
 
 // Start is possible exactly while the box holds a name.
-void StartScreenRules::SetNameText(const QString& text)
+void StartScreenRules::setNameText(const QString& text)
 {
     controls_.name = text;
     controls_.startEnabled = !text.isEmpty();
 }
 
-MessageAnswer StartScreenRules::Message(const QString& text, MessageButtons buttons,
+MessageAnswer StartScreenRules::message(const QString& text, MessageButtons buttons,
                                         MessageIcon icon, const QString& title)
 {
-    Changed();
+    changed();
     return services_.dialogs.message(text, buttons, icon, title);
 }
 
-void StartScreenRules::Changed()
+void StartScreenRules::changed()
 {
     if (changed_)
         changed_();

@@ -46,8 +46,8 @@ public:
         QString money;             // Label1
         QString stats;             // Label3: the won and lost shares
         bool startEnabled = false; // cmdStart
-        // The CardTable index of the next gallery card to turn face up: 53 once all are up.
-        qint16 GalleryIndex = 1;
+        // The cardTable index of the next gallery card to turn face up: 53 once all are up.
+        qint16 galleryIndex = 1;
         // The card each gallery image Image1(i) shows; kNoCard shows the card back.
         std::array<CardCode, kCardCount> gallery{};
         bool galleryTimerEnabled = false; // Timer1
@@ -79,17 +79,17 @@ public:
     bool clickExit();
 
 private:
-    void OpenPlayer(int index);
-    QString FolderOf(const QString& entry) const;
-    QString StartName() const;
-    bool HasDuplicate(const QString& name) const;
-    bool TakeSeat(const QString& name);
-    bool CreatePlayer(const QString& name);
-    void Play();
-    void SetNameText(const QString& text);
-    MessageAnswer Message(const QString& text, MessageButtons buttons, MessageIcon icon,
+    void openPlayer(int index);
+    QString folderOf(const QString& entry) const;
+    QString startName() const;
+    bool hasDuplicate(const QString& name) const;
+    bool takeSeat(const QString& name);
+    bool createPlayer(const QString& name);
+    void play();
+    void setNameText(const QString& text);
+    MessageAnswer message(const QString& text, MessageButtons buttons, MessageIcon icon,
                           const QString& title);
-    void Changed();
+    void changed();
 
     StartServices services_;
     Controls controls_;

@@ -1,6 +1,6 @@
 #include "hidden_words.h"
 
-bool IsKeptLetter(QChar letter)
+bool isKeptLetter(QChar letter)
 {
     static const QString kept = kSmallChipsWord + kHeapsOfChipsWord + kPickYourAmountWord +
                                 kSwapIdentityWord + kPeekAtDealerWord + kPeekUpcomingWord;

@@ -16,4 +16,4 @@ constexpr int kLongestHiddenWord = 18;
 
 // Whether the (upper-case) letter occurs in any of the words; any other key empties the typed
 // letters.
-bool IsKeptLetter(QChar letter);
+bool isKeptLetter(QChar letter);

@@ -2,10 +2,10 @@
 
 #include "core/number_rules.h"
 
-Outcome DecideOutcome(int playerTotal, int playerCards, int dealerTotal, int dealerCards)
+Outcome decideOutcome(int playerTotal, int playerCards, int dealerTotal, int dealerCards)
 {
-    const bool playerNatural = IsNatural(playerTotal, playerCards);
-    const bool dealerNatural = IsNatural(dealerTotal, dealerCards);
+    const bool playerNatural = isNatural(playerTotal, playerCards);
+    const bool dealerNatural = isNatural(dealerTotal, dealerCards);
 
     const bool loss = (playerTotal > 21 && playerCards > 2) ||
                       (playerTotal < dealerTotal && dealerTotal <= 21) ||
@@ -17,28 +17,28 @@ Outcome DecideOutcome(int playerTotal, int playerCards, int dealerTotal, int dea
     return Outcome::Push;
 }
 
-Amount SettledStake(Amount stake, bool playerNatural)
+Amount settledStake(Amount stake, bool playerNatural)
 {
     return playerNatural ? stake.scaled(3, 2) : stake;
 }
 
-qint64 InsuranceCharge(Amount stake)
+qint64 insuranceCharge(Amount stake)
 {
     return stake.toWhole() / 2;
 }
 
-qint64 SurrenderCharge(Amount stake)
+qint64 surrenderCharge(Amount stake)
 {
     return stake.toWholeDividedBy(2);
 }
 
-qint32 MoneyAfter(Outcome outcome, qint32 money, Amount stake)
+qint32 moneyAfter(Outcome outcome, qint32 money, Amount stake)
 {
     switch (outcome) {
     case Outcome::Win:
-        return SaturateToInt32((Amount::fromWhole(money) + stake).toWhole());
+        return saturateToInt32((Amount::fromWhole(money) + stake).toWhole());
     case Outcome::Loss:
-        return SaturateToInt32((Amount::fromWhole(money) - stake).toWhole());
+        return saturateToInt32((Amount::fromWhole(money) - stake).toWhole());
     case Outcome::Push:
         break;
     }

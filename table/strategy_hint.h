@@ -30,6 +30,6 @@ struct HintAdvice
 };
 
 // The dealer's face-up card as the chart counts it: 2..10, faces 10, an ace 11, no card 0.
-int UpCardValue(CardCode code);
+int upCardValue(CardCode code);
 
-HintAdvice AdviseHint(const HintInput& input);
+HintAdvice adviseHint(const HintInput& input);

@@ -1,6 +1,6 @@
 #include "table_controls.h"
 
-QString TableButtonName(TableButton button)
+QString tableButtonName(TableButton button)
 {
     switch (button) {
     case TableButton::Hit:
@@ -19,7 +19,7 @@ QString TableButtonName(TableButton button)
     return QStringLiteral("cmdGoOut");
 }
 
-QString TableTimerName(TableTimer timer)
+QString tableTimerName(TableTimer timer)
 {
     switch (timer) {
     case TableTimer::Money:

@@ -21,7 +21,7 @@ enum class TableButton
 constexpr int kTableButtonCount = 6;
 
 // "cmdHit", "cmdStay", "cmdDouble", "cmdSplit", "cmdSurrender", "cmdGoOut".
-QString TableButtonName(TableButton button);
+QString tableButtonName(TableButton button);
 
 // The table's timers, in the order in which one moment's ticks come.
 enum class TableTimer
@@ -38,7 +38,7 @@ constexpr int kBustTimerIntervalMs = 1;
 constexpr int kTypingTimerIntervalMs = 50000;
 
 // "Timer1", "Timer6", "Timer2", "Timer4".
-QString TableTimerName(TableTimer timer);
+QString tableTimerName(TableTimer timer);
 
 struct ButtonControl
 {
@@ -50,25 +50,25 @@ struct ButtonControl
 struct TableControls
 {
     std::array<ButtonControl, kTableButtonCount> buttons;
-    QString NameLabel; // Label1: the player's name
+    QString nameLabel; // Label1: the player's name
     // What Label2 and Label3 show: copies of the money and of a stake, for the view only (play
     // never reads them back), none while the caption is empty. The captions are made from them
     // only when shown (TableRules::moneyCaption, stakeCaption).
-    std::optional<qint32> ShownMoney;
-    std::optional<Amount> ShownStake;
-    QString OutcomeLabel; // Label4: the outcome of the hand
+    std::optional<qint32> shownMoney;
+    std::optional<Amount> shownStake;
+    QString outcomeLabel; // Label4: the outcome of the hand
     // The card shown in each image slot, kNoCard for an empty picture.
-    OneBasedArray<CardCode, kCardSlots> PlayerSlots;
-    OneBasedArray<CardCode, kCardSlots> DealerSlots;
+    OneBasedArray<CardCode, kCardSlots> playerSlots;
+    OneBasedArray<CardCode, kCardSlots> dealerSlots;
     // The card back "Рубашка" lies over the dealer's second card.
-    bool HoleCovered = false;
+    bool holeCovered = false;
     // The 52 cut strips and "СДВИНЬ": shown while a cut is awaited.
-    bool StripsVisible = false;
+    bool stripsVisible = false;
     // Timer1 and Timer6 are never switched off, and only an event changes what they poll, so
     // no clock drives them: the driver ticks them after each event and as a wait or a dialog
     // begins, the rules as it ends. These two, Timer2 and Timer4, are switched by play.
-    bool BustTimerEnabled = false;
-    bool TypingTimerEnabled = false;
+    bool bustTimerEnabled = false;
+    bool typingTimerEnabled = false;
 
     ButtonControl& button(TableButton b) { return buttons[std::size_t(b)]; }
     const ButtonControl& button(TableButton b) const { return buttons[std::size_t(b)]; }

@@ -7,31 +7,31 @@ TableDriver::TableDriver(TableRules& rules, Timers timers) : rules_(rules), time
 void TableDriver::load()
 {
     rules_.load();
-    FollowEvent();
+    followEvent();
 }
 
 void TableDriver::clickButton(TableButton button)
 {
     rules_.clickButton(button);
-    FollowEvent();
+    followEvent();
 }
 
 void TableDriver::clickStrip(int index)
 {
     rules_.clickStrip(index);
-    FollowEvent();
+    followEvent();
 }
 
 void TableDriver::mouseDown(int x, int y)
 {
     rules_.mouseDown(x, y);
-    FollowEvent();
+    followEvent();
 }
 
 void TableDriver::keyPress(QChar character)
 {
     rules_.keyPress(character);
-    FollowEvent();
+    followEvent();
 }
 
 void TableDriver::tick(TableTimer timer)
@@ -45,15 +45,15 @@ void TableDriver::tick(TableTimer timer)
         rules_.tickButtonsTimer();
         break;
     case TableTimer::Bust:
-        if (controls.BustTimerEnabled)
+        if (controls.bustTimerEnabled)
             rules_.tickBustTimer();
         break;
     case TableTimer::Typing:
-        if (controls.TypingTimerEnabled)
+        if (controls.typingTimerEnabled)
             rules_.tickTypingTimer();
         break;
     }
-    FollowEvent();
+    followEvent();
 }
 
 void TableDriver::beforeHandingOn()
@@ -62,7 +62,7 @@ void TableDriver::beforeHandingOn()
         rules_.pollTimers();
 }
 
-void TableDriver::FollowEvent()
+void TableDriver::followEvent()
 {
     if (timers_ == Timers::TickWhenTold)
         return;

@@ -47,7 +47,7 @@ public:
     void beforeHandingOn();
 
 private:
-    void FollowEvent();
+    void followEvent();
 
     TableRules& rules_;
     Timers timers_;

@@ -14,103 +14,103 @@ using namespace table_texts;
 
 void TableRules::keyPress(QChar character)
 {
-    state_.TablePressed = true;
+    state_.tablePressed = true;
     // The first key of a run finds nothing typed and stops the timer; the next one starts it.
-    controls_.TypingTimerEnabled = !state_.TypedKeys.isEmpty();
+    controls_.typingTimerEnabled = !state_.typedKeys.isEmpty();
     const QChar key = character.toUpper();
-    if (IsKeptLetter(key))
-        state_.TypedKeys += key;
+    if (isKeptLetter(key))
+        state_.typedKeys += key;
     else
-        state_.TypedKeys.clear();
-    RunHiddenCommand();
-    if (state_.TypedKeys.size() > kLongestHiddenWord)
-        state_.TypedKeys.clear();
+        state_.typedKeys.clear();
+    runHiddenCommand();
+    if (state_.typedKeys.size() > kLongestHiddenWord)
+        state_.typedKeys.clear();
 }
 
-void TableRules::RunHiddenCommand()
+void TableRules::runHiddenCommand()
 {
-    QString& typed = state_.TypedKeys;
+    QString& typed = state_.typedKeys;
     if (typed == kSmallChipsWord) {
-        ChangeMoneyBy(2000);
+        changeMoneyBy(2000);
         typed.clear();
     }
     if (typed == kHeapsOfChipsWord) {
-        ChangeMoneyBy(10000);
+        changeMoneyBy(10000);
         typed.clear();
     }
     if (typed == kPickYourAmountWord) {
-        PickAmount();
+        pickAmount();
         typed.clear();
     }
     if (typed == kSwapIdentityWord) {
         typed.clear();
-        SwapIdentity();
-    } else if (typed == kPeekAtDealerWord && controls_.HoleCovered) {
-        const QString rank = RankText(state_.DealerCards[2]);
+        swapIdentity();
+    } else if (typed == kPeekAtDealerWord && controls_.holeCovered) {
+        const QString rank = rankText(state_.dealerCards[2]);
         typed.clear();
-        ShowMessage(kDealerCard + rank, kCheaterTitle);
-    } else if (typed == kPeekUpcomingWord && !ShoeUsedUp() && !controls_.StripsVisible) {
+        showMessage(kDealerCard + rank, kCheaterTitle);
+    } else if (typed == kPeekUpcomingWord && !shoeUsedUp() && !controls_.stripsVisible) {
         // Until a used-up shoe is shuffled and cut, the next card is not known yet.
-        ShowMessage(kNextCard + RankText(CardAtShoePos()), kCheaterTitle);
+        showMessage(kNextCard + rankText(cardAtShoePos()), kCheaterTitle);
         typed.clear();
     }
 }
 
-void TableRules::PickAmount()
+void TableRules::pickAmount()
 {
     // Cancel, text that is no number, or an amount beyond the money's range changes nothing.
-    const std::optional<Amount> amount = ParseAmount(Ask(kAmountPrompt, kCheaterTitle), format_);
+    const std::optional<Amount> amount = parseAmount(ask(kAmountPrompt, kCheaterTitle), format_);
     if (!amount)
         return;
     const qint64 whole = amount->toWhole();
     if (whole < std::numeric_limits<qint32>::min() || whole > std::numeric_limits<qint32>::max())
         return;
-    services_.shared.PlayerMoney = qint32(whole);
+    services_.shared.playerMoney = qint32(whole);
 }
 
-void TableRules::SwapIdentity()
+void TableRules::swapIdentity()
 {
     SharedState& shared = services_.shared;
     // Ask first and write the new file before the old one goes, so that a Cancel or a failed
     // write never loses the player's record.
-    const QString newName = TypedPlayerName(Ask(kNewNamePrompt, kCheaterTitle));
+    const QString newName = typedPlayerName(ask(kNewNamePrompt, kCheaterTitle));
     if (newName.isEmpty())
         return;
-    if (const QString problem = PlayerNameProblem(services_.programFolder, newName);
+    if (const QString problem = playerNameProblem(services_.programFolder, newName);
         !problem.isEmpty()) {
-        ShowMessage(problem, kCheaterTitle);
+        showMessage(problem, kCheaterTitle);
         return;
     }
     // The seat moves with the name: the new name's is taken first and the old one given up only
     // once the rename is done, so that no other copy seats the player under either name between.
     if (!services_.seats.take(newName)) {
-        ShowMessage(SeatedElsewhereText(newName), kCheaterTitle);
+        showMessage(seatedElsewhereText(newName), kCheaterTitle);
         return;
     }
     const FileOutcome written =
-        WritePlayerFile(services_.programFolder, newName, shared.PlayerMoney, 0.0, 0);
+        writePlayerFile(services_.programFolder, newName, shared.playerMoney, 0.0, 0);
     if (!written.ok) {
         services_.seats.release(newName);
         // Between hands the table may be left as after a failed save on leaving; during a hand
         // it cannot, so the player only learns why and plays on under the old name.
-        if (!state_.Bet.isZero())
-            ShowMessage(written.message, kCheaterTitle);
-        else if (AgreesToLeaveUnsaved(written.message, kCheaterTitle))
-            CloseTable();
+        if (!state_.bet.isZero())
+            showMessage(written.message, kCheaterTitle);
+        else if (agreesToLeaveUnsaved(written.message, kCheaterTitle))
+            closeTable();
         return;
     }
-    const QString oldName = shared.PlayerName;
-    shared.PlayerName = newName;
-    controls_.NameLabel = newName;
-    shared.GamesWon = 0.0;
-    shared.GamesLost = 0;
+    const QString oldName = shared.playerName;
+    shared.playerName = newName;
+    controls_.nameLabel = newName;
+    shared.gamesWon = 0.0;
+    shared.gamesLost = 0;
     // A new name that differs in letter case only is the old file itself where the file system
     // ignores case: deleting the old name would delete the file just written.
-    if (!SameFile(PlayerFilePath(services_.programFolder, oldName),
-                  PlayerFilePath(services_.programFolder, newName))) {
-        const FileOutcome deleted = DeletePlayerFile(services_.programFolder, oldName);
+    if (!sameFile(playerFilePath(services_.programFolder, oldName),
+                  playerFilePath(services_.programFolder, newName))) {
+        const FileOutcome deleted = deletePlayerFile(services_.programFolder, oldName);
         if (!deleted.ok)
-            ShowMessage(deleted.message, kCheaterTitle);
+            showMessage(deleted.message, kCheaterTitle);
     }
     services_.seats.release(oldName);
 }

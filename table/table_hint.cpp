@@ -1,18 +1,18 @@
 #include "strategy_hint.h"
 #include "table_rules.h"
 
-void TableRules::ShowHint()
+void TableRules::showHint()
 {
     // The chart reads the buttons as they stand at this moment.
     HintInput input;
-    input.playerTotal = state_.PlayerTotal;
-    input.firstCard = state_.PlayerCards[1];
-    input.secondCard = state_.PlayerCards[2];
-    input.dealerUpCard = state_.DealerCards[1];
-    input.surrenderEnabled = IsEnabled(TableButton::Surrender);
-    input.doubleEnabled = IsEnabled(TableButton::Double);
-    input.splitEnabled = IsEnabled(TableButton::Split);
-    const HintAdvice advice = AdviseHint(input);
+    input.playerTotal = state_.playerTotal;
+    input.firstCard = state_.playerCards[1];
+    input.secondCard = state_.playerCards[2];
+    input.dealerUpCard = state_.dealerCards[1];
+    input.surrenderEnabled = isEnabled(TableButton::Surrender);
+    input.doubleEnabled = isEnabled(TableButton::Double);
+    input.splitEnabled = isEnabled(TableButton::Split);
+    const HintAdvice advice = adviseHint(input);
 
     controls_.button(TableButton::Hit).red = advice.hit;
     controls_.button(TableButton::Stay).red = false;

@@ -11,7 +11,7 @@ using namespace table_texts;
 
 namespace {
 
-bool InBettingArea(int x, int y)
+bool inBettingArea(int x, int y)
 {
     using namespace table_layout;
     return x >= kBetAreaLeft && x <= kBetAreaLeft + kBetAreaWidth && y >= kBetAreaTop &&
@@ -22,168 +22,168 @@ bool InBettingArea(int x, int y)
 
 void TableRules::mouseDown(int x, int y)
 {
-    state_.TablePressed = true;
-    if (!InBettingArea(x, y) || phase() != HandPhase::BetweenHands)
+    state_.tablePressed = true;
+    if (!inBettingArea(x, y) || phase() != HandPhase::BetweenHands)
         return;
-    PlaceBet();
+    placeBet();
 }
 
-void TableRules::PlaceBet()
+void TableRules::placeBet()
 {
-    controls_.OutcomeLabel.clear();
-    state_.Insured = false;
-    const QString answer = Ask(kBetPrompt, kBetTitle);
-    const std::optional<Amount> stake = ParseAmount(answer, format_);
+    controls_.outcomeLabel.clear();
+    state_.insured = false;
+    const QString answer = ask(kBetPrompt, kBetTitle);
+    const std::optional<Amount> stake = parseAmount(answer, format_);
     if (stake && *stake >= Amount::fromWhole(kMinimumStake) &&
         *stake <= Amount::fromWhole(kMaximumStake) &&
-        *stake <= Amount::fromWhole(services_.shared.PlayerMoney)) {
-        state_.PlacedStake = *stake;
-        SetBet(*stake);
-        controls_.ShownStake = *stake;
-        StartRound();
+        *stake <= Amount::fromWhole(services_.shared.playerMoney)) {
+        state_.placedStake = *stake;
+        setBet(*stake);
+        controls_.shownStake = *stake;
+        startRound();
         return;
     }
     // Every refused entry, whatever the reason, costs the same fine.
-    ShowMessage(kFineMessage, QString());
-    SetBet(Amount());
-    ChangeMoneyBy(-kFineDollars);
-    EndHand();
+    showMessage(kFineMessage, QString());
+    setBet(Amount());
+    changeMoneyBy(-kFineDollars);
+    endHand();
 }
 
-void TableRules::StartRound()
+void TableRules::startRound()
 {
-    state_.PlayerCardCount = 0;
-    state_.DealerCardCount = 0;
-    state_.PlayerTotal = 0;
-    state_.DealerTotal = 0;
-    state_.Doubled = false;
-    controls_.DealerSlots.fill(kNoCard);
-    controls_.PlayerSlots.fill(kNoCard);
-    DealHand();
+    state_.playerCardCount = 0;
+    state_.dealerCardCount = 0;
+    state_.playerTotal = 0;
+    state_.dealerTotal = 0;
+    state_.doubled = false;
+    controls_.dealerSlots.fill(kNoCard);
+    controls_.playerSlots.fill(kNoCard);
+    dealHand();
 }
 
-void TableRules::DealHand()
+void TableRules::dealHand()
 {
-    state_.PlayerCards.fill(kNoCard);
-    state_.DealerCards.fill(kNoCard);
-    controls_.BustTimerEnabled = true;
-    SetEnabled(TableButton::Surrender, true);
-    state_.PlayerTotal = 0;
-    state_.DealerTotal = 0;
-    SetEnabled(TableButton::Stay, false);
-    SetEnabled(TableButton::Hit, false);
-    SetEnabled(TableButton::Split, false);
+    state_.playerCards.fill(kNoCard);
+    state_.dealerCards.fill(kNoCard);
+    controls_.bustTimerEnabled = true;
+    setEnabled(TableButton::Surrender, true);
+    state_.playerTotal = 0;
+    state_.dealerTotal = 0;
+    setEnabled(TableButton::Stay, false);
+    setEnabled(TableButton::Hit, false);
+    setEnabled(TableButton::Split, false);
     // Off with Hit, until the buttons timer finds the two cards dealt.
-    FollowDoubleOffer();
-    PlayerDraw(1);
-    PlayerDraw(2);
-    SetEnabled(TableButton::Split,
-               CardRank(state_.PlayerCards[1]) == CardRank(state_.PlayerCards[2]));
-    SetEnabled(TableButton::Hit, true);
-    SetEnabled(TableButton::Stay, true);
-    DealerDraw(1);
-    DealerDraw(2);
-    if (services_.shared.HintEnabled)
-        ShowHint();
-    controls_.HoleCovered = true;
+    followDoubleOffer();
+    playerDraw(1);
+    playerDraw(2);
+    setEnabled(TableButton::Split,
+               cardRank(state_.playerCards[1]) == cardRank(state_.playerCards[2]));
+    setEnabled(TableButton::Hit, true);
+    setEnabled(TableButton::Stay, true);
+    dealerDraw(1);
+    dealerDraw(2);
+    if (services_.shared.hintEnabled)
+        showHint();
+    controls_.holeCovered = true;
 }
 
-void TableRules::Hit()
+void TableRules::hit()
 {
     // Eight cards fill the player's row; no ninth is dealt.
-    if (state_.PlayerCardCount >= kMaxPlayerCards)
+    if (state_.playerCardCount >= kMaxPlayerCards)
         return;
     // Double and Surrender are offered on two cards only: they go before the hit's card comes.
-    SetEnabled(TableButton::Double, false);
-    SetEnabled(TableButton::Surrender, false);
-    PlayerDraw(state_.PlayerCardCount + 1);
+    setEnabled(TableButton::Double, false);
+    setEnabled(TableButton::Surrender, false);
+    playerDraw(state_.playerCardCount + 1);
 }
 
-void TableRules::Stay()
+void TableRules::stay()
 {
-    DealerPlay();
+    dealerPlay();
 }
 
-void TableRules::Double()
+void TableRules::doubleDown()
 {
-    if (state_.PlayerCardCount >= kMaxPlayerCards)
+    if (state_.playerCardCount >= kMaxPlayerCards)
         return;
-    controls_.HoleCovered = false;
-    PlayerDraw(state_.PlayerCardCount + 1);
-    SetBet(state_.Bet.scaled(2, 1));
-    controls_.ShownStake = state_.Bet;
-    state_.Doubled = true;
-    DealerPlay();
+    controls_.holeCovered = false;
+    playerDraw(state_.playerCardCount + 1);
+    setBet(state_.bet.scaled(2, 1));
+    controls_.shownStake = state_.bet;
+    state_.doubled = true;
+    dealerPlay();
 }
 
-void TableRules::Surrender()
+void TableRules::surrender()
 {
-    controls_.OutcomeLabel = kSurrendered;
-    controls_.HoleCovered = false;
-    ChangeMoneyBy(-SurrenderCharge(state_.Bet));
+    controls_.outcomeLabel = kSurrendered;
+    controls_.holeCovered = false;
+    changeMoneyBy(-surrenderCharge(state_.bet));
     // In a split the pause between the hands stakes the second hand afresh.
-    SetBet(Amount());
-    EndHand();
+    setBet(Amount());
+    endHand();
 }
 
-void TableRules::DealerPlay()
+void TableRules::dealerPlay()
 {
-    controls_.HoleCovered = false;
+    controls_.holeCovered = false;
     // Against a player's natural the dealer never draws.
-    if (!IsNatural(state_.PlayerTotal, state_.PlayerCardCount)) {
-        while (state_.DealerTotal < 17)
-            DealerDraw(state_.DealerCardCount + 1);
+    if (!isNatural(state_.playerTotal, state_.playerCardCount)) {
+        while (state_.dealerTotal < 17)
+            dealerDraw(state_.dealerCardCount + 1);
     }
-    Settle();
+    settle();
 }
 
-void TableRules::Settle()
+void TableRules::settle()
 {
     SharedState& shared = services_.shared;
-    const int dealerTotal = state_.DealerTotal;
+    const int dealerTotal = state_.dealerTotal;
     const Amount stake =
-        SettledStake(state_.Bet, IsNatural(state_.PlayerTotal, state_.PlayerCardCount));
+        settledStake(state_.bet, isNatural(state_.playerTotal, state_.playerCardCount));
 
     // The insurance is charged whenever the dealer ends on anything but 21, whatever the
     // outcome.
-    if (state_.Insured && dealerTotal != 21)
-        ChangeMoneyBy(-InsuranceCharge(stake));
+    if (state_.insured && dealerTotal != 21)
+        changeMoneyBy(-insuranceCharge(stake));
 
-    const Outcome outcome = DecideOutcome(state_.PlayerTotal, state_.PlayerCardCount, dealerTotal,
-                                          state_.DealerCardCount);
-    if (state_.Insured && dealerTotal == 21 && outcome == Outcome::Loss) {
-        controls_.OutcomeLabel = kInsured;
-        controls_.HoleCovered = false;
-        EndHand();
+    const Outcome outcome = decideOutcome(state_.playerTotal, state_.playerCardCount, dealerTotal,
+                                          state_.dealerCardCount);
+    if (state_.insured && dealerTotal == 21 && outcome == Outcome::Loss) {
+        controls_.outcomeLabel = kInsured;
+        controls_.holeCovered = false;
+        endHand();
         return;
     }
     if (outcome == Outcome::Push) {
-        controls_.OutcomeLabel = kPush;
-        EndHand();
+        controls_.outcomeLabel = kPush;
+        endHand();
         return;
     }
-    shared.PlayerMoney = MoneyAfter(outcome, shared.PlayerMoney, stake);
+    shared.playerMoney = moneyAfter(outcome, shared.playerMoney, stake);
     if (outcome == Outcome::Win) {
-        controls_.OutcomeLabel = kWin;
-        shared.GamesWon = WonCount(shared.GamesWon) + 1;
+        controls_.outcomeLabel = kWin;
+        shared.gamesWon = wonCount(shared.gamesWon) + 1;
     } else {
-        controls_.OutcomeLabel = kLoss;
-        shared.GamesLost = SaturateToInt32(qint64(shared.GamesLost) + 1);
+        controls_.outcomeLabel = kLoss;
+        shared.gamesLost = saturateToInt32(qint64(shared.gamesLost) + 1);
     }
-    SetBet(Amount());
-    controls_.HoleCovered = false;
-    EndHand();
+    setBet(Amount());
+    controls_.holeCovered = false;
+    endHand();
 }
 
-void TableRules::EndHand()
+void TableRules::endHand()
 {
-    if (state_.SplitMode) {
-        SplitBranchOfEndHand();
+    if (state_.splitMode) {
+        splitBranchOfEndHand();
         return;
     }
-    controls_.BustTimerEnabled = false;
-    DisableActions();
-    if (services_.shared.PlayerMoney <= 0)
-        Leave();
-    SetBet(Amount());
+    controls_.bustTimerEnabled = false;
+    disableActions();
+    if (services_.shared.playerMoney <= 0)
+        leave();
+    setBet(Amount());
 }

@@ -29,22 +29,22 @@ void TableRules::load()
     state_ = TableState();
     controls_ = TableControls();
     services_.random.seedFromClock();
-    controls_.NameLabel = services_.shared.PlayerName;
-    state_.Deck = services_.shared.CardTable;
-    SetBet(Amount());
-    Shuffle();
+    controls_.nameLabel = services_.shared.playerName;
+    state_.deck = services_.shared.cardTable;
+    setBet(Amount());
+    shuffle();
 }
 
 // --- Events ---------------------------------------------------------------------------------
 
 void TableRules::clickButton(TableButton button)
 {
-    if (!IsEnabled(button))
+    if (!isEnabled(button))
         return;
     if (button == TableButton::Leave) {
         // The table is left only between hands.
         if (phase() == HandPhase::BetweenHands)
-            Leave();
+            leave();
         return;
     }
     // While a draw waits for the cut, a second action would deal into a hand that the waiting
@@ -53,19 +53,19 @@ void TableRules::clickButton(TableButton button)
         return;
     switch (button) {
     case TableButton::Hit:
-        Hit();
+        hit();
         break;
     case TableButton::Stay:
-        Stay();
+        stay();
         break;
     case TableButton::Double:
-        Double();
+        doubleDown();
         break;
     case TableButton::Split:
-        Split();
+        split();
         break;
     case TableButton::Surrender:
-        Surrender();
+        surrender();
         break;
     case TableButton::Leave:
         break;
@@ -74,20 +74,20 @@ void TableRules::clickButton(TableButton button)
 
 void TableRules::clickStrip(int index)
 {
-    if (controls_.StripsVisible)
-        CutDeck(index);
+    if (controls_.stripsVisible)
+        cutDeck(index);
 }
 
 void TableRules::tickMoneyTimer()
 {
-    controls_.ShownMoney = services_.shared.PlayerMoney;
+    controls_.shownMoney = services_.shared.playerMoney;
 }
 
 void TableRules::tickButtonsTimer()
 {
     // Both overrule whatever play has set meanwhile.
-    SetEnabled(TableButton::Leave, phase() == HandPhase::BetweenHands);
-    FollowDoubleOffer();
+    setEnabled(TableButton::Leave, phase() == HandPhase::BetweenHands);
+    followDoubleOffer();
 }
 
 void TableRules::pollTimers()
@@ -98,7 +98,7 @@ void TableRules::pollTimers()
 
 bool TableRules::bustCheckPending() const
 {
-    return controls_.BustTimerEnabled && !waitingForCut() && state_.PlayerTotal > 21;
+    return controls_.bustTimerEnabled && !waitingForCut() && state_.playerTotal > 21;
 }
 
 void TableRules::tickBustTimer()
@@ -106,123 +106,123 @@ void TableRules::tickBustTimer()
     // A bust found while a draw still waits for the cut is settled once that draw is done, by
     // the dealer's play that runs on after it or by the next tick: never twice.
     if (bustCheckPending())
-        Settle();
+        settle();
 }
 
 void TableRules::tickTypingTimer()
 {
-    state_.TypedKeys.clear();
-    controls_.TypingTimerEnabled = false;
+    state_.typedKeys.clear();
+    controls_.typingTimerEnabled = false;
 }
 
 // --- The shoe -------------------------------------------------------------------------------
 
-void TableRules::Shuffle()
+void TableRules::shuffle()
 {
     RandomSource& random = services_.random;
-    const int swaps = int(RoundHalfEven(200.0f * random.next() + 10.0f));
+    const int swaps = int(roundHalfEven(200.0f * random.next() + 10.0f));
     for (int n = 0; n < swaps; ++n) {
         const float a = 51.0f * random.next() + 1.0f;
         const float b = 51.0f * random.next() + 1.0f;
-        std::swap(state_.Deck[int(RoundHalfEven(a))], state_.Deck[int(RoundHalfEven(b))]);
+        std::swap(state_.deck[int(roundHalfEven(a))], state_.deck[int(roundHalfEven(b))]);
     }
-    controls_.StripsVisible = true;
+    controls_.stripsVisible = true;
 }
 
-void TableRules::CutDeck(int /*index: every strip cuts alike*/)
+void TableRules::cutDeck(int /*index: every strip cuts alike*/)
 {
-    std::copy(state_.Deck.begin(), state_.Deck.end(), state_.Shoe.begin());
-    controls_.StripsVisible = false;
-    state_.ShoePos = 1;
+    std::copy(state_.deck.begin(), state_.deck.end(), state_.shoe.begin());
+    controls_.stripsVisible = false;
+    state_.shoePos = 1;
 }
 
-void TableRules::WaitForCut()
+void TableRules::waitForCut()
 {
-    if (!controls_.StripsVisible)
+    if (!controls_.stripsVisible)
         return;
     {
         const QScopedValueRollback counting(cutWaits_, cutWaits_ + 1);
-        Changed();
-        services_.pump.waitUntil([this] { return !controls_.StripsVisible; });
+        changed();
+        services_.pump.waitUntil([this] { return !controls_.stripsVisible; });
     }
     // The player took a while to cut; the table's polling timers ran meanwhile.
     pollTimers();
 }
 
-CardCode TableRules::CardAtShoePos() const
+CardCode TableRules::cardAtShoePos() const
 {
-    const CardCode card = CardCode(state_.Shoe[state_.ShoePos]);
+    const CardCode card = CardCode(state_.shoe[state_.shoePos]);
     return card;
 }
 
 // --- Draws ----------------------------------------------------------------------------------
 
-void TableRules::PlayerDraw(int slot)
+void TableRules::playerDraw(int slot)
 {
-    ReadyNextCard();
-    const CardCode card = CardAtShoePos();
-    controls_.PlayerSlots[slot] = card;
-    state_.PlayerTotal = AddCardToTotal(state_.PlayerTotal, card);
-    state_.PlayerCards[slot] = card;
-    state_.PlayerCardCount += 1;
-    state_.ShoePos += 1;
-    if (state_.PlayerTotal > 21)
-        state_.PlayerTotal = RecountTotal(state_.PlayerCards, state_.PlayerCardCount);
-    if (services_.shared.HintEnabled)
-        ShowHint();
+    readyNextCard();
+    const CardCode card = cardAtShoePos();
+    controls_.playerSlots[slot] = card;
+    state_.playerTotal = addCardToTotal(state_.playerTotal, card);
+    state_.playerCards[slot] = card;
+    state_.playerCardCount += 1;
+    state_.shoePos += 1;
+    if (state_.playerTotal > 21)
+        state_.playerTotal = recountTotal(state_.playerCards, state_.playerCardCount);
+    if (services_.shared.hintEnabled)
+        showHint();
 }
 
-void TableRules::DealerDraw(int slot)
+void TableRules::dealerDraw(int slot)
 {
-    ReadyNextCard();
-    const CardCode card = CardAtShoePos();
+    readyNextCard();
+    const CardCode card = cardAtShoePos();
     // Past the eighth card the row has no place left: the card lies over the last one.
-    controls_.DealerSlots[std::min(slot, kCardSlots)] = card;
-    state_.DealerTotal = AddCardToTotal(state_.DealerTotal, card);
+    controls_.dealerSlots[std::min(slot, kCardSlots)] = card;
+    state_.dealerTotal = addCardToTotal(state_.dealerTotal, card);
     // An ace in a later place drops the insurance without a question.
     if (slot == 1)
-        OfferInsurance(card);
-    else if (IsAce(card))
-        state_.Insured = false;
-    state_.DealerCards[slot] = card;
-    state_.ShoePos += 1;
-    state_.DealerCardCount += 1;
-    if (state_.DealerTotal > 21)
-        state_.DealerTotal = RecountTotal(state_.DealerCards, state_.DealerCardCount);
+        offerInsurance(card);
+    else if (isAce(card))
+        state_.insured = false;
+    state_.dealerCards[slot] = card;
+    state_.shoePos += 1;
+    state_.dealerCardCount += 1;
+    if (state_.dealerTotal > 21)
+        state_.dealerTotal = recountTotal(state_.dealerCards, state_.dealerCardCount);
 }
 
 // --- Leaving --------------------------------------------------------------------------------
 
-void TableRules::Leave()
+void TableRules::leave()
 {
     SharedState& shared = services_.shared;
     const FileOutcome written =
-        WritePlayerFile(services_.programFolder, shared.PlayerName, shared.PlayerMoney,
-                        shared.GamesWon, shared.GamesLost);
-    if (shared.PlayerMoney <= 0) {
+        writePlayerFile(services_.programFolder, shared.playerName, shared.playerMoney,
+                        shared.gamesWon, shared.gamesLost);
+    if (shared.playerMoney <= 0) {
         // The money is gone: the player's file goes, and the visit ends whatever the disk says.
-        const FileOutcome deleted = DeletePlayerFile(services_.programFolder, shared.PlayerName);
+        const FileOutcome deleted = deletePlayerFile(services_.programFolder, shared.playerName);
         if (!deleted.ok)
-            ShowMessage(deleted.message, kSaveFailedTitle);
-    } else if (!written.ok && !AgreesToLeaveUnsaved(written.message, kSaveFailedTitle)) {
+            showMessage(deleted.message, kSaveFailedTitle);
+    } else if (!written.ok && !agreesToLeaveUnsaved(written.message, kSaveFailedTitle)) {
         return;
     }
-    CloseTable();
+    closeTable();
 }
 
-void TableRules::CloseTable()
+void TableRules::closeTable()
 {
     // Saved, deleted or left unsaved: the player may sit down at another copy's table now.
-    services_.seats.release(services_.shared.PlayerName);
+    services_.seats.release(services_.shared.playerName);
     services_.screens.showScreen(Screen::Start);
     services_.screens.closeScreen(Screen::Table);
 }
 
 // A save that keeps failing must not hold the player at the table for good: the player may go,
 // and the file keeps what it held before.
-bool TableRules::AgreesToLeaveUnsaved(const QString& failure, const QString& title)
+bool TableRules::agreesToLeaveUnsaved(const QString& failure, const QString& title)
 {
-    Changed();
+    changed();
     const MessageAnswer answer =
         services_.dialogs.message(failure + QStringLiteral("\r\n") + kLeaveUnsavedQuestion,
                                   MessageButtons::YesNo, MessageIcon::Warning, title);
@@ -232,78 +232,78 @@ bool TableRules::AgreesToLeaveUnsaved(const QString& failure, const QString& tit
 
 // --- Helpers --------------------------------------------------------------------------------
 
-void TableRules::OfferInsurance(CardCode firstDealerCard)
+void TableRules::offerInsurance(CardCode firstDealerCard)
 {
-    if (!IsAce(firstDealerCard))
+    if (!isAce(firstDealerCard))
         return;
-    Changed();
+    changed();
     const MessageAnswer answer = services_.dialogs.message(
         kInsuranceQuestion, MessageButtons::YesNo, MessageIcon::Question, kInsuranceTitle);
     // The table's polling timers go on while a modal dialog is open.
     pollTimers();
-    state_.Insured = answer == MessageAnswer::Yes;
+    state_.insured = answer == MessageAnswer::Yes;
 }
 
-void TableRules::ShowMessage(const QString& text, const QString& title)
+void TableRules::showMessage(const QString& text, const QString& title)
 {
-    Changed();
+    changed();
     services_.dialogs.message(text, MessageButtons::Ok, MessageIcon::None, title);
     pollTimers();
 }
 
-QString TableRules::Ask(const QString& text, const QString& title)
+QString TableRules::ask(const QString& text, const QString& title)
 {
-    Changed();
+    changed();
     const QString answer = services_.dialogs.prompt(text, title);
     pollTimers();
     return answer;
 }
 
-void TableRules::ChangeMoneyBy(qint64 dollars)
+void TableRules::changeMoneyBy(qint64 dollars)
 {
-    qint32& money = services_.shared.PlayerMoney;
-    money = SaturateToInt32(qint64(money) + dollars);
+    qint32& money = services_.shared.playerMoney;
+    money = saturateToInt32(qint64(money) + dollars);
 }
 
-bool TableRules::DoubleOffered() const
+bool TableRules::doubleOffered() const
 {
-    return IsEnabled(TableButton::Hit) && state_.PlayerCardCount <= 2;
+    return isEnabled(TableButton::Hit) && state_.playerCardCount <= 2;
 }
 
-void TableRules::FollowDoubleOffer()
+void TableRules::followDoubleOffer()
 {
-    SetEnabled(TableButton::Double, DoubleOffered());
+    setEnabled(TableButton::Double, doubleOffered());
 }
 
 // The five action buttons, as a hand ends: with Hit off, Double is no longer offered.
-void TableRules::DisableActions()
+void TableRules::disableActions()
 {
     for (TableButton button :
          {TableButton::Stay, TableButton::Hit, TableButton::Split, TableButton::Surrender})
-        SetEnabled(button, false);
-    FollowDoubleOffer();
+        setEnabled(button, false);
+    followDoubleOffer();
 }
 
-void TableRules::SetBet(Amount bet)
+void TableRules::setBet(Amount bet)
 {
-    state_.Bet = bet;
+    state_.bet = bet;
     // The leave button follows the stake at once.
-    SetEnabled(TableButton::Leave, phase() == HandPhase::BetweenHands);
+    setEnabled(TableButton::Leave, phase() == HandPhase::BetweenHands);
 }
 
 QString TableRules::moneyCaption() const
 {
-    const auto money = controls_.ShownMoney;
+    const auto money = controls_.shownMoney;
     return money ? QString::number(*money) + kDollarSuffix : QString();
 }
 
 QString TableRules::stakeCaption() const
 {
-    const auto stake = controls_.ShownStake;
-    return stake ? AmountText(*stake, format_) + kDollarSuffix : QString();
+    const auto stake = controls_.shownStake;
+    return stake ? amountText(*stake, format_) + kDollarSuffix : QString();
 }
 
-void TableRules::Changed()
+void TableRules::changed()
 {
     if (changed_)
         changed_();

@@ -88,7 +88,7 @@ public:
     {
         // Every wait belongs to a hand under way. In a split the stake is 0 only for a moment,
         // before the pause between the hands restores it.
-        if (state_.Bet.isZero() && !state_.SplitMode)
+        if (state_.bet.isZero() && !state_.splitMode)
             return HandPhase::BetweenHands;
         if (waitingForCut())
             return HandPhase::CutAwaited;
@@ -103,71 +103,71 @@ public:
 
 private:
     // The shoe.
-    void Shuffle();
-    void CutDeck(int index);
-    void WaitForCut();
+    void shuffle();
+    void cutDeck(int index);
+    void waitForCut();
     // The draw position has reached the shoe's last card, which is never dealt.
-    bool ShoeUsedUp() const { return state_.ShoePos >= kLastShoePos; }
+    bool shoeUsedUp() const { return state_.shoePos >= kLastShoePos; }
     // Before every card: a used-up shoe is shuffled, and the draw waits for the cut.
-    void ReadyNextCard()
+    void readyNextCard()
     {
-        if (ShoeUsedUp())
-            Shuffle();
-        WaitForCut();
+        if (shoeUsedUp())
+            shuffle();
+        waitForCut();
     }
-    CardCode CardAtShoePos() const;
+    CardCode cardAtShoePos() const;
 
     // Draws and totals.
-    void PlayerDraw(int slot);
-    void DealerDraw(int slot);
+    void playerDraw(int slot);
+    void dealerDraw(int slot);
 
     // Dealer play, settlement, end of hand.
-    void DealerPlay();
-    void Settle();
-    void EndHand();
-    void SplitBranchOfEndHand();
+    void dealerPlay();
+    void settle();
+    void endHand();
+    void splitBranchOfEndHand();
 
     // Betting and dealing.
-    void PlaceBet();
-    void StartRound();
-    void DealHand();
+    void placeBet();
+    void startRound();
+    void dealHand();
 
     // Player actions.
-    void Hit();
-    void Stay();
-    void Double();
-    void Surrender();
-    void Split();
-    void PlaySplitHand(int hand);
-    void Leave();
-    void CloseTable();
-    bool AgreesToLeaveUnsaved(const QString& failure, const QString& title);
+    void hit();
+    void stay();
+    void doubleDown();
+    void surrender();
+    void split();
+    void playSplitHand(int hand);
+    void leave();
+    void closeTable();
+    bool agreesToLeaveUnsaved(const QString& failure, const QString& title);
 
     // Strategy hint and hidden commands.
-    void ShowHint();
-    void RunHiddenCommand();
-    void PickAmount();
-    void SwapIdentity();
+    void showHint();
+    void runHiddenCommand();
+    void pickAmount();
+    void swapIdentity();
 
     // A dealer hand whose first card is an ace asks whether the player insures it.
-    void OfferInsurance(CardCode firstDealerCard);
-    void ShowMessage(const QString& text, const QString& title);
-    QString Ask(const QString& text, const QString& title);
-    void ChangeMoneyBy(qint64 dollars);
-    void SetBet(Amount bet);
-    void SetEnabled(TableButton button, bool enabled)
+    void offerInsurance(CardCode firstDealerCard);
+    void showMessage(const QString& text, const QString& title);
+    QString ask(const QString& text, const QString& title);
+    void changeMoneyBy(qint64 dollars);
+    void setBet(Amount bet);
+    void setEnabled(TableButton button, bool enabled)
     {
         controls_.button(button).enabled = enabled;
     }
-    bool IsEnabled(TableButton button) const { return controls_.button(button).enabled; }
+    bool isEnabled(TableButton button) const { return controls_.button(button).enabled; }
     // Double is offered on the first two cards of a hand that the player may still hit. Its
-    // button follows that whenever it changes, through FollowDoubleOffer, on the buttons timer's
+    // button follows that whenever it changes, through followDoubleOffer, on the buttons timer's
     // every tick too; only a hit takes the offer away before its card comes, until the next tick
     // finds it due again (the card may wait for a cut meanwhile).
-    bool DoubleOffered() const;
-    void FollowDoubleOffer();
-    void DisableActions();
-    void Changed();
+    bool doubleOffered() const;
+    void followDoubleOffer();
+    void disableActions();
+    void changed();
 
     TableServices services_;
     const NumberFormat format_;

@@ -10,90 +10,90 @@
 
 using namespace table_texts;
 
-void TableRules::Split()
+void TableRules::split()
 {
     // A hand that a hit has already bust is lost; splitting must not undo that.
-    if (state_.PlayerTotal > 21)
+    if (state_.playerTotal > 21)
         return;
-    state_.SplitMode = true;
-    state_.Insured = false;
-    state_.SplitPlayerHands[1].First = state_.PlayerCards[1];
-    state_.SplitPlayerHands[2].First = state_.PlayerCards[2];
-    state_.SplitDealerHands[1].First = state_.DealerCards[1];
-    state_.SplitDealerHands[2].First = state_.DealerCards[2];
+    state_.splitMode = true;
+    state_.insured = false;
+    state_.splitPlayerHands[1].first = state_.playerCards[1];
+    state_.splitPlayerHands[2].first = state_.playerCards[2];
+    state_.splitDealerHands[1].first = state_.dealerCards[1];
+    state_.splitDealerHands[2].first = state_.dealerCards[2];
 
     // The shoe is readied before each card and once more after the last.
-    ReadyNextCard();
+    readyNextCard();
     for (CardCode* card :
-         {&state_.SplitPlayerHands[1].Second, &state_.SplitPlayerHands[2].Second,
-          &state_.SplitDealerHands[1].Second, &state_.SplitDealerHands[2].Second}) {
-        *card = CardAtShoePos();
-        state_.ShoePos += 1;
-        ReadyNextCard();
+         {&state_.splitPlayerHands[1].second, &state_.splitPlayerHands[2].second,
+          &state_.splitDealerHands[1].second, &state_.splitDealerHands[2].second}) {
+        *card = cardAtShoePos();
+        state_.shoePos += 1;
+        readyNextCard();
     }
-    PlaySplitHand(1);
+    playSplitHand(1);
 }
 
-void TableRules::PlaySplitHand(int hand)
+void TableRules::playSplitHand(int hand)
 {
-    const CardPair player = state_.SplitPlayerHands[hand];
-    const CardPair dealer = state_.SplitDealerHands[hand];
+    const CardPair player = state_.splitPlayerHands[hand];
+    const CardPair dealer = state_.splitDealerHands[hand];
 
-    state_.PlayerTotal = 0;
-    state_.DealerTotal = 0;
-    controls_.BustTimerEnabled = true;
-    controls_.PlayerSlots.fill(kNoCard);
-    controls_.DealerSlots.fill(kNoCard);
-    controls_.HoleCovered = true;
+    state_.playerTotal = 0;
+    state_.dealerTotal = 0;
+    controls_.bustTimerEnabled = true;
+    controls_.playerSlots.fill(kNoCard);
+    controls_.dealerSlots.fill(kNoCard);
+    controls_.holeCovered = true;
 
-    controls_.PlayerSlots[1] = player.First;
-    state_.PlayerTotal = CardPoints(player.First);
-    state_.PlayerCards[1] = player.First;
-    controls_.PlayerSlots[2] = player.Second;
-    state_.PlayerTotal = AddCardToTotal(state_.PlayerTotal, player.Second);
-    state_.PlayerCards[2] = player.Second;
-    state_.PlayerCardCount = 2;
+    controls_.playerSlots[1] = player.first;
+    state_.playerTotal = cardPoints(player.first);
+    state_.playerCards[1] = player.first;
+    controls_.playerSlots[2] = player.second;
+    state_.playerTotal = addCardToTotal(state_.playerTotal, player.second);
+    state_.playerCards[2] = player.second;
+    state_.playerCardCount = 2;
     // Each hand of a split offers Double at once, without waiting for the 10 ms timer.
-    FollowDoubleOffer();
-    SetEnabled(TableButton::Split, false);
+    followDoubleOffer();
+    setEnabled(TableButton::Split, false);
 
-    controls_.DealerSlots[1] = dealer.First;
-    state_.DealerTotal = CardPoints(dealer.First);
-    OfferInsurance(dealer.First);
-    state_.DealerCards[1] = dealer.First;
+    controls_.dealerSlots[1] = dealer.first;
+    state_.dealerTotal = cardPoints(dealer.first);
+    offerInsurance(dealer.first);
+    state_.dealerCards[1] = dealer.first;
     // The covered card never touches the insurance, whatever it is.
-    controls_.DealerSlots[2] = dealer.Second;
-    state_.DealerTotal = AddCardToTotal(state_.DealerTotal, dealer.Second);
-    state_.DealerCards[2] = dealer.Second;
-    state_.DealerCardCount = 2;
+    controls_.dealerSlots[2] = dealer.second;
+    state_.dealerTotal = addCardToTotal(state_.dealerTotal, dealer.second);
+    state_.dealerCards[2] = dealer.second;
+    state_.dealerCardCount = 2;
 
     if (hand == 2)
-        state_.SplitMode = false;
+        state_.splitMode = false;
 }
 
-void TableRules::SplitBranchOfEndHand()
+void TableRules::splitBranchOfEndHand()
 {
     // The second hand is played for the stake as placed, whatever became of the first.
-    SetBet(state_.PlacedStake);
-    controls_.BustTimerEnabled = false;
-    DisableActions();
+    setBet(state_.placedStake);
+    controls_.bustTimerEnabled = false;
+    disableActions();
 
-    state_.TablePressed = false;
+    state_.tablePressed = false;
     {
         const QScopedValueRollback counting(splitWaits_, splitWaits_ + 1);
-        Changed();
-        services_.pump.waitUntil([this] { return state_.TablePressed; });
+        changed();
+        services_.pump.waitUntil([this] { return state_.tablePressed; });
     }
     pollTimers();
 
-    controls_.ShownStake = state_.Bet;
-    state_.PlayerTotal = 0;
-    state_.DealerTotal = 0;
-    controls_.OutcomeLabel.clear();
-    controls_.BustTimerEnabled = true;
+    controls_.shownStake = state_.bet;
+    state_.playerTotal = 0;
+    state_.dealerTotal = 0;
+    controls_.outcomeLabel.clear();
+    controls_.bustTimerEnabled = true;
     // Double comes on as the second hand is laid out; Split stays off.
-    SetEnabled(TableButton::Stay, true);
-    SetEnabled(TableButton::Hit, true);
-    SetEnabled(TableButton::Surrender, true);
-    PlaySplitHand(2);
+    setEnabled(TableButton::Stay, true);
+    setEnabled(TableButton::Hit, true);
+    setEnabled(TableButton::Surrender, true);
+    playSplitHand(2);
 }

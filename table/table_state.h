@@ -17,34 +17,34 @@ constexpr int kLastShoePos = 52;
 
 struct CardPair
 {
-    CardCode First = kNoCard;
-    CardCode Second = kNoCard;
+    CardCode first = kNoCard;
+    CardCode second = kNoCard;
 };
 
 // What the table knows about the shoe and the hand under way; made afresh each time the table
 // opens.
 struct TableState
 {
-    QString TypedKeys;
-    bool Insured = false;
+    QString typedKeys;
+    bool insured = false;
     // A mouse-down on the table or a key at the table since it was last cleared: the pause
     // between split hands waits for one.
-    bool TablePressed = false;
-    bool Doubled = false;
-    OneBasedArray<CardPair, 2> SplitPlayerHands;
-    OneBasedArray<CardPair, 2> SplitDealerHands;
-    bool SplitMode = false;
+    bool tablePressed = false;
+    bool doubled = false;
+    OneBasedArray<CardPair, 2> splitPlayerHands;
+    OneBasedArray<CardPair, 2> splitDealerHands;
+    bool splitMode = false;
     // The stake of the hand under way; 0 between hands.
-    Amount Bet;
+    Amount bet;
     // The stake as the player placed it, before a double: a split's second hand is played for it.
-    Amount PlacedStake;
-    int ShoePos = 1;
-    CardTableArray Deck;
-    OneBasedArray<qint16, kCardCount> Shoe;
-    OneBasedArray<CardCode, kMaxPlayerCards> PlayerCards;
-    OneBasedArray<CardCode, kMaxDealerCards> DealerCards;
-    int PlayerTotal = 0;
-    int DealerTotal = 0;
-    int PlayerCardCount = 0;
-    int DealerCardCount = 0;
+    Amount placedStake;
+    int shoePos = 1;
+    CardTableArray deck;
+    OneBasedArray<qint16, kCardCount> shoe;
+    OneBasedArray<CardCode, kMaxPlayerCards> playerCards;
+    OneBasedArray<CardCode, kMaxDealerCards> dealerCards;
+    int playerTotal = 0;
+    int dealerTotal = 0;
+    int playerCardCount = 0;
+    int dealerCardCount = 0;
 };

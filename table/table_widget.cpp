@@ -64,12 +64,12 @@ struct ButtonLayout
 
 // Strips stand 25 twips apart, a pixel and two thirds: rounding each edge to the nearest pixel
 // stacks them without gaps.
-constexpr int NearestPixel(int twips)
+constexpr int nearestPixel(int twips)
 {
     return (2 * twips + kTwipsPerPixel) / (2 * kTwipsPerPixel);
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& geometry)
+QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
@@ -80,33 +80,33 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& geometry)
     return label;
 }
 
-QLabel* MakePicture(QWidget* parent, const QString& name, const QString& accessibleName,
+QLabel* makePicture(QWidget* parent, const QString& name, const QString& accessibleName,
                     const QRect& geometry)
 {
-    QLabel* picture = MakeLabel(parent, name, geometry);
+    QLabel* picture = makeLabel(parent, name, geometry);
     picture->setAccessibleName(accessibleName);
     picture->setScaledContents(true);
     return picture;
 }
 
-QLabel* MakeTextLabel(QWidget* parent, const QString& name, int left, int top, int width,
+QLabel* makeTextLabel(QWidget* parent, const QString& name, int left, int top, int width,
                       int height, const QColor& colour)
 {
-    QLabel* label = MakeLabel(parent, name, TwipsRect(left, top, width, height));
+    QLabel* label = makeLabel(parent, name, twipsRect(left, top, width, height));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
     return label;
 }
 
-void SetShown(QWidget* widget, bool shown)
+void setShown(QWidget* widget, bool shown)
 {
     if (widget->isHidden() == shown)
         widget->setVisible(shown);
 }
 
 // An advised button shows the hint's colour; the others the window system's button face.
-void ShowBackColour(QPushButton* button, bool hinted)
+void showBackColour(QPushButton* button, bool hinted)
 {
     if (!hinted) {
         button->setPalette(QPalette());
@@ -117,7 +117,7 @@ void ShowBackColour(QPushButton* button, bool hinted)
     button->setPalette(palette);
 }
 
-void ShowCard(QLabel* picture, CardCode& shown, CardCode wanted)
+void showCard(QLabel* picture, CardCode& shown, CardCode wanted)
 {
     if (shown == wanted)
         return;
@@ -125,35 +125,35 @@ void ShowCard(QLabel* picture, CardCode& shown, CardCode wanted)
     if (wanted == kNoCard)
         picture->clear();
     else
-        picture->setPixmap(LoadCardImage(wanted));
+        picture->setPixmap(loadCardImage(wanted));
 }
 
-QString DealerSlotName(int slot)
+QString dealerSlotName(int slot)
 {
     return QStringLiteral("Карта дилера %1").arg(slot);
 }
 
-QString PlayerSlotName(int slot)
+QString playerSlotName(int slot)
 {
     return QStringLiteral("Карта игрока %1").arg(slot);
 }
 
 // A screen reader hears a card slot's place, then the card it holds: "Карта игрока 1: пятёрка
 // пик". Set only on a change, since every new name is announced.
-void TellCard(QLabel* picture, const QString& place, CardCode card)
+void tellCard(QLabel* picture, const QString& place, CardCode card)
 {
-    const QString name = card == kNoCard ? place : place + QStringLiteral(": ") + CardName(card);
+    const QString name = card == kNoCard ? place : place + QStringLiteral(": ") + cardName(card);
     if (picture->accessibleName() != name)
         picture->setAccessibleName(name);
 }
 
 } // namespace
 
-template <typename Handler> void TableWidget::Forward(Handler handler)
+template <typename Handler> void TableWidget::forward(Handler handler)
 {
     ++handlerDepth_;
     handler();
-    Sync();
+    sync();
     if (--handlerDepth_ == 0 && deleteDeferred_)
         QMetaObject::invokeMethod(
             qApp,
@@ -167,7 +167,7 @@ template <typename Handler> void TableWidget::Forward(Handler handler)
 
 TableWidget::TableWidget(TableServices services, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), rules_(services),
-      driver_(rules_), back_(CardBackPicture(services.programFolder))
+      driver_(rules_), back_(cardBackPicture(services.programFolder))
 {
     using namespace table_layout;
     setObjectName(QStringLiteral("Стол"));
@@ -175,114 +175,114 @@ TableWidget::TableWidget(TableServices services, QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/icons/table.png")));
     setCursor(QCursor(QPixmap(QStringLiteral(":/icons/cursor.png")), 1, 1));
     // The geometry places the client area; the frame goes round it.
-    setGeometry(TwipsRect(kWindowLeft, kWindowTop, kClientWidth, kClientHeight));
-    setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+    setGeometry(twipsRect(kWindowLeft, kWindowTop, kClientWidth, kClientHeight));
+    setFixedSize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kTableColour);
     setPalette(palette);
     setAutoFillBackground(true);
 
-    CreateControls();
+    createControls();
 
     rules_.setChangedCallback([this] {
         driver_.beforeHandingOn();
-        Sync();
+        sync();
     });
     // Events already queued come before the bust check, as they would before a timer's tick.
     driver_.deferBustCheck([this] {
         if (!bustTimer_->isActive())
             bustTimer_->start();
     });
-    Forward([this] { driver_.load(); });
+    forward([this] { driver_.load(); });
 }
 
-void TableWidget::CreateControls()
+void TableWidget::createControls()
 {
     // Made from the bottom of the pile up: each control lies over those made before it.
     for (int i = 2; i <= kCardSlots; ++i) {
         dealerCards_[i] =
-            MakePicture(this, QStringLiteral("КартаДиллера%1").arg(i), DealerSlotName(i),
-                        TwipsRect(kDealerCardLefts[std::size_t(i - 1)], kDealerRowTop, kCardWidth,
+            makePicture(this, QStringLiteral("КартаДиллера%1").arg(i), dealerSlotName(i),
+                        twipsRect(kDealerCardLefts[std::size_t(i - 1)], kDealerRowTop, kCardWidth,
                                   kCardHeight));
     }
     const auto makePlayerCard = [this](int i) {
         playerCards_[i] =
-            MakePicture(this, QStringLiteral("Карта_Игрока%1").arg(i), PlayerSlotName(i),
-                        TwipsRect(kPlayerCardLefts[std::size_t(i - 1)], kPlayerRowTop, kCardWidth,
+            makePicture(this, QStringLiteral("Карта_Игрока%1").arg(i), playerSlotName(i),
+                        twipsRect(kPlayerCardLefts[std::size_t(i - 1)], kPlayerRowTop, kCardWidth,
                                   kCardHeight));
     };
     makePlayerCard(1);
     makePlayerCard(2);
     dealerCards_[1] =
-        MakePicture(this, QStringLiteral("КартаДиллера1"), DealerSlotName(1),
-                    TwipsRect(kDealerCardLefts[0], kDealerRowTop, kCardWidth, kCardHeight));
+        makePicture(this, QStringLiteral("КартаДиллера1"), dealerSlotName(1),
+                    twipsRect(kDealerCardLefts[0], kDealerRowTop, kCardWidth, kCardHeight));
     for (int i = 3; i <= 6; ++i)
         makePlayerCard(i);
     betArea_ = new BetArea(this);
-    betArea_->setGeometry(TwipsRect(table_layout::kBetAreaLeft, table_layout::kBetAreaTop,
+    betArea_->setGeometry(twipsRect(table_layout::kBetAreaLeft, table_layout::kBetAreaTop,
                                     table_layout::kBetAreaWidth, table_layout::kBetAreaHeight));
     // Space or Enter on the area is a press in its middle, as if the mouse had pressed there.
     connect(betArea_, &BetArea::clicked, this, [this] {
         using namespace table_layout;
-        Forward([this] {
+        forward([this] {
             driver_.mouseDown(kBetAreaLeft + kBetAreaWidth / 2, kBetAreaTop + kBetAreaHeight / 2);
         });
     });
-    nameLabel_ = MakeTextLabel(this, QStringLiteral("Label1"), 8880, 2160, 480, 195, kYellow);
+    nameLabel_ = makeTextLabel(this, QStringLiteral("Label1"), 8880, 2160, 480, 195, kYellow);
     nameLabel_->setAccessibleDescription(QStringLiteral("Имя игрока"));
     makePlayerCard(7);
     makePlayerCard(8);
-    stakeLabel_ = MakeTextLabel(this, QStringLiteral("Label3"), 4800, 2880, 720, 300, kYellow);
-    stakeLabel_->setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 12));
+    stakeLabel_ = makeTextLabel(this, QStringLiteral("Label3"), 4800, 2880, 720, 300, kYellow);
+    stakeLabel_->setFont(layoutFont(QStringLiteral("MS Sans Serif"), 12));
     stakeLabel_->setAccessibleDescription(QStringLiteral("Ставка"));
     cardBack_ =
-        MakePicture(this, QStringLiteral("Рубашка"), QStringLiteral("Закрытая карта дилера"),
-                    TwipsRect(kCardBackLeft, kCardBackTop, kCardBackWidth, kCardHeight));
+        makePicture(this, QStringLiteral("Рубашка"), QStringLiteral("Закрытая карта дилера"),
+                    twipsRect(kCardBackLeft, kCardBackTop, kCardBackWidth, kCardHeight));
     cardBack_->setPixmap(back_);
     cardBack_->hide();
     outcomeLabel_ =
-        MakeTextLabel(this, QStringLiteral("Label4"), 4995, 4800, 165, 555, kOutcomeColour);
-    outcomeLabel_->setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 24, false, false, true));
+        makeTextLabel(this, QStringLiteral("Label4"), 4995, 4800, 165, 555, kOutcomeColour);
+    outcomeLabel_->setFont(layoutFont(QStringLiteral("MS Sans Serif"), 24, false, false, true));
     outcomeLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     outcomeLabel_->setAccessibleDescription(QStringLiteral("Итог раздачи"));
-    cutPromptLabel_ = MakeTextLabel(this, QStringLiteral("Label5"), 120, 2160, 855, 255, kYellow);
+    cutPromptLabel_ = makeTextLabel(this, QStringLiteral("Label5"), 120, 2160, 855, 255, kYellow);
     cutPromptLabel_->setText(QStringLiteral("СДВИНЬ"));
     cutPromptLabel_->setAccessibleDescription(
         QStringLiteral("Сдвиньте колоду, щёлкнув по её срезу"));
     cutPromptLabel_->hide();
     minimumStakeLabel_ =
-        MakeTextLabel(this, QStringLiteral("Label6"), 8280, 3120, 2865, 195, kLimitsColour);
+        makeTextLabel(this, QStringLiteral("Label6"), 8280, 3120, 2865, 195, kLimitsColour);
     minimumStakeLabel_->setText(table_texts::kMinimumStakeCaption);
     maximumStakeLabel_ =
-        MakeTextLabel(this, QStringLiteral("Label7"), 8280, 3360, 2865, 195, kLimitsColour);
+        makeTextLabel(this, QStringLiteral("Label7"), 8280, 3360, 2865, 195, kLimitsColour);
     maximumStakeLabel_->setText(table_texts::kMaximumStakeCaption);
     for (QLabel* limits : {minimumStakeLabel_, maximumStakeLabel_}) {
         QPalette palette = limits->palette();
         palette.setColor(QPalette::Window, kLimitsBackColour);
         limits->setPalette(palette);
         limits->setAutoFillBackground(true);
-        FitToCaption(limits, CaptionFit::Advance);
+        fitToCaption(limits, CaptionFit::Advance);
     }
-    moneyLabel_ = MakeTextLabel(this, QStringLiteral("Label2"), 8880, 2520, 480, 195, kYellow);
+    moneyLabel_ = makeTextLabel(this, QStringLiteral("Label2"), 8880, 2520, 480, 195, kYellow);
     moneyLabel_->setAccessibleDescription(QStringLiteral("Деньги игрока"));
     for (QLabel* label : {nameLabel_, moneyLabel_, stakeLabel_, outcomeLabel_})
-        FitToCaption(label, CaptionFit::Advance);
+        fitToCaption(label, CaptionFit::Advance);
 
-    CreateButtons();
-    CreateStrips();
+    createButtons();
+    createStrips();
 
     bustTimer_ = new QTimer(this);
-    bustTimer_->setObjectName(TableTimerName(TableTimer::Bust));
+    bustTimer_->setObjectName(tableTimerName(TableTimer::Bust));
     // It runs only while there is a bust hand to settle.
     bustTimer_->setSingleShot(true);
     bustTimer_->setInterval(kBustTimerIntervalMs);
     connect(bustTimer_, &QTimer::timeout, this,
-            [this] { Forward([this] { driver_.tick(TableTimer::Bust); }); });
+            [this] { forward([this] { driver_.tick(TableTimer::Bust); }); });
     typingTimer_ = new QTimer(this);
-    typingTimer_->setObjectName(TableTimerName(TableTimer::Typing));
+    typingTimer_->setObjectName(tableTimerName(TableTimer::Typing));
     typingTimer_->setInterval(kTypingTimerIntervalMs);
     connect(typingTimer_, &QTimer::timeout, this,
-            [this] { Forward([this] { driver_.tick(TableTimer::Typing); }); });
+            [this] { forward([this] { driver_.tick(TableTimer::Typing); }); });
 
     // Key preview: the table sees every key typed in it before the control that has the focus.
     installEventFilter(this);
@@ -290,7 +290,7 @@ void TableWidget::CreateControls()
         child->installEventFilter(this);
 }
 
-void TableWidget::CreateButtons()
+void TableWidget::createButtons()
 {
     const ButtonLayout layouts[] = {
         {TableButton::Hit, 240, QStringLiteral("Hit"), QStringLiteral("Ещё одну карту."),
@@ -308,8 +308,8 @@ void TableWidget::CreateButtons()
     };
     for (const ButtonLayout& layout : layouts) {
         QPushButton* button =
-            MakeButton(this, TableButtonName(layout.button), layout.caption, layout.accessibleName,
-                       TwipsRect(layout.left, kButtonTop, kButtonWidth, kButtonHeight));
+            makeButton(this, tableButtonName(layout.button), layout.caption, layout.accessibleName,
+                       twipsRect(layout.left, kButtonTop, kButtonWidth, kButtonHeight));
         button->setToolTip(layout.toolTip);
         // A button keeps its presses, right button included (see eventFilter for a disabled
         // one).
@@ -317,11 +317,11 @@ void TableWidget::CreateButtons()
         button->setEnabled(false);
         const TableButton which = layout.button;
         connect(button, &QPushButton::clicked, this,
-                [this, which] { Forward([this, which] { driver_.clickButton(which); }); });
+                [this, which] { forward([this, which] { driver_.clickButton(which); }); });
         buttons_[std::size_t(layout.button)] = button;
     }
     buttons_[std::size_t(TableButton::Surrender)]->setFont(
-        LayoutFont(QStringLiteral("Times New Roman"), 9.75));
+        layoutFont(QStringLiteral("Times New Roman"), 9.75));
     // The graphical style shows the hint's back colour. Made after the buttons, it goes after
     // them when the table is discarded.
     auto* graphicalStyle = new GraphicalButtonStyle;
@@ -330,20 +330,20 @@ void TableWidget::CreateButtons()
         button->setStyle(graphicalStyle);
 }
 
-void TableWidget::CreateStrips()
+void TableWidget::createStrips()
 {
     using namespace table_layout;
     for (int i = 1; i <= kStripCount; ++i) {
         auto* strip = new CutStrip(this);
         strip->setObjectName(QStringLiteral("Picture1_%1").arg(i));
         strip->setAccessibleName(QStringLiteral("Срез колоды %1").arg(i));
-        const int top = NearestPixel(kStripAnchorTop + kStripHeight * i);
-        const int bottom = NearestPixel(kStripAnchorTop + kStripHeight * (i + 1));
-        strip->setGeometry(TwipsToPixels(kStripLeft), top, TwipsToPixels(kStripWidth),
+        const int top = nearestPixel(kStripAnchorTop + kStripHeight * i);
+        const int bottom = nearestPixel(kStripAnchorTop + kStripHeight * (i + 1));
+        strip->setGeometry(twipsToPixels(kStripLeft), top, twipsToPixels(kStripWidth),
                            bottom - top);
         strip->hide();
         connect(strip, &CutStrip::clicked, this,
-                [this, i] { Forward([this, i] { driver_.clickStrip(i); }); });
+                [this, i] { forward([this, i] { driver_.clickStrip(i); }); });
         cutStrips_[i] = strip;
     }
 }
@@ -362,7 +362,7 @@ bool TableWidget::event(QEvent* event)
 
 // A key is delivered first to the focused control and then, while ignored, to its parents:
 // only the first delivery counts.
-bool TableWidget::IsFirstReceiver(const QObject* watched) const
+bool TableWidget::isFirstReceiver(const QObject* watched) const
 {
     const QWidget* focus = QApplication::focusWidget();
     if (watched == focus)
@@ -377,15 +377,15 @@ bool TableWidget::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonPress) {
         const auto* button = qobject_cast<const QPushButton*>(watched);
         if (button && !button->isEnabled()) {
-            MouseDown(button->mapTo(this, static_cast<QMouseEvent*>(event)->position().toPoint()));
+            mouseDown(button->mapTo(this, static_cast<QMouseEvent*>(event)->position().toPoint()));
             return true;
         }
     }
-    if (event->type() == QEvent::KeyPress && IsFirstReceiver(watched)) {
+    if (event->type() == QEvent::KeyPress && isFirstReceiver(watched)) {
         const QString text = static_cast<QKeyEvent*>(event)->text();
         if (!text.isEmpty()) {
             const QChar character = text.front();
-            Forward([this, character] { driver_.keyPress(character); });
+            forward([this, character] { driver_.keyPress(character); });
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -399,13 +399,13 @@ void TableWidget::closeEvent(QCloseEvent* event)
 
 void TableWidget::mousePressEvent(QMouseEvent* event)
 {
-    MouseDown(event->position().toPoint());
+    mouseDown(event->position().toPoint());
     event->accept();
 }
 
-void TableWidget::MouseDown(QPoint at)
+void TableWidget::mouseDown(QPoint at)
 {
-    Forward([this, at] { driver_.mouseDown(PixelsToTwips(at.x()), PixelsToTwips(at.y())); });
+    forward([this, at] { driver_.mouseDown(pixelsToTwips(at.x()), pixelsToTwips(at.y())); });
 }
 
 // The second press of a double click is no mouse-down of its own.
@@ -449,7 +449,7 @@ bool TableWidget::focusNextPrevChild(bool next)
     return false;
 }
 
-void TableWidget::Sync()
+void TableWidget::sync()
 {
     const TableControls& controls = rules_.controls();
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
@@ -459,31 +459,31 @@ void TableWidget::Sync()
             button->setEnabled(wanted.enabled);
         if (shownRed_[i] != wanted.red) {
             shownRed_[i] = wanted.red;
-            ShowBackColour(button, wanted.red);
+            showBackColour(button, wanted.red);
         }
     }
-    SetCaption(nameLabel_, controls.NameLabel, CaptionFit::Advance);
-    SetCaption(moneyLabel_, rules_.moneyCaption(), CaptionFit::Advance);
-    SetCaption(stakeLabel_, rules_.stakeCaption(), CaptionFit::Advance);
-    SetCaption(outcomeLabel_, controls.OutcomeLabel, CaptionFit::Advance);
+    setCaption(nameLabel_, controls.nameLabel, CaptionFit::Advance);
+    setCaption(moneyLabel_, rules_.moneyCaption(), CaptionFit::Advance);
+    setCaption(stakeLabel_, rules_.stakeCaption(), CaptionFit::Advance);
+    setCaption(outcomeLabel_, controls.outcomeLabel, CaptionFit::Advance);
     for (int i = 1; i <= kCardSlots; ++i) {
-        ShowCard(dealerCards_[i], shownDealerCards_[i], controls.DealerSlots[i]);
-        ShowCard(playerCards_[i], shownPlayerCards_[i], controls.PlayerSlots[i]);
-        TellCard(playerCards_[i], PlayerSlotName(i), controls.PlayerSlots[i]);
+        showCard(dealerCards_[i], shownDealerCards_[i], controls.dealerSlots[i]);
+        showCard(playerCards_[i], shownPlayerCards_[i], controls.playerSlots[i]);
+        tellCard(playerCards_[i], playerSlotName(i), controls.playerSlots[i]);
         // The covered card tells nothing of its face until it is turned over.
-        const bool covered = i == kHoleSlot && controls.HoleCovered;
-        TellCard(dealerCards_[i], DealerSlotName(i), covered ? kNoCard : controls.DealerSlots[i]);
+        const bool covered = i == kHoleSlot && controls.holeCovered;
+        tellCard(dealerCards_[i], dealerSlotName(i), covered ? kNoCard : controls.dealerSlots[i]);
     }
-    SetShown(cardBack_, controls.HoleCovered);
+    setShown(cardBack_, controls.holeCovered);
     // Under the back the hole card is hidden too, so a screen reader passes over it and meets
     // only the back, "Закрытая карта дилера". The back covers it whole: nothing changes to see.
-    SetShown(dealerCards_[kHoleSlot], !controls.HoleCovered);
-    SetShown(cutPromptLabel_, controls.StripsVisible);
+    setShown(dealerCards_[kHoleSlot], !controls.holeCovered);
+    setShown(cutPromptLabel_, controls.stripsVisible);
     for (CutStrip* strip : cutStrips_)
-        SetShown(strip, controls.StripsVisible);
+        setShown(strip, controls.stripsVisible);
 
-    if (controls.TypingTimerEnabled != typingTimerRunning_) {
-        typingTimerRunning_ = controls.TypingTimerEnabled;
+    if (controls.typingTimerEnabled != typingTimerRunning_) {
+        typingTimerRunning_ = controls.typingTimerEnabled;
         if (typingTimerRunning_)
             typingTimer_->start();
         else

@@ -35,15 +35,15 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    void CreateControls();
-    void CreateButtons();
-    void CreateStrips();
-    bool IsFirstReceiver(const QObject* watched) const;
+    void createControls();
+    void createButtons();
+    void createStrips();
+    bool isFirstReceiver(const QObject* watched) const;
     // A mouse-down on the table at a point of its client area.
-    void MouseDown(QPoint at);
+    void mouseDown(QPoint at);
     // Runs one event of the window through the driver, then shows the result.
-    template <typename Handler> void Forward(Handler handler);
-    void Sync();
+    template <typename Handler> void forward(Handler handler);
+    void sync();
 
     TableRules rules_;
     TableDriver driver_;

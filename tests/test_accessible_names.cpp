@@ -26,7 +26,7 @@
 
 namespace {
 
-bool HasCyrillic(const QString& text)
+bool hasCyrillic(const QString& text)
 {
     for (const QChar c : text) {
         if (c.script() == QChar::Script_Cyrillic)
@@ -37,7 +37,7 @@ bool HasCyrillic(const QString& text)
 
 // Buttons and what acts as one, boxes, lists, bars and pictures; labels that only show text are
 // read by their text.
-bool ReaderNamesIt(const QWidget* widget)
+bool readerNamesIt(const QWidget* widget)
 {
     if (qobject_cast<const QAbstractButton*>(widget) ||
         qobject_cast<const PressableWidget*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
@@ -48,7 +48,7 @@ bool ReaderNamesIt(const QWidget* widget)
 }
 
 // The scroll bars inside a list belong to the list, which the reader names.
-bool PartOfAList(const QWidget* widget, const QWidget* screen)
+bool partOfAList(const QWidget* widget, const QWidget* screen)
 {
     for (const QWidget* w = widget->parentWidget(); w && w != screen; w = w->parentWidget()) {
         if (qobject_cast<const QAbstractItemView*>(w))
@@ -57,12 +57,12 @@ bool PartOfAList(const QWidget* widget, const QWidget* screen)
     return false;
 }
 
-QStringList Unnamed(const QWidget* screen)
+QStringList unnamed(const QWidget* screen)
 {
     QStringList unnamed;
     for (const QWidget* widget : screen->findChildren<QWidget*>()) {
-        if (ReaderNamesIt(widget) && !PartOfAList(widget, screen) &&
-            !HasCyrillic(widget->accessibleName()))
+        if (readerNamesIt(widget) && !partOfAList(widget, screen) &&
+            !hasCyrillic(widget->accessibleName()))
             unnamed << widget->objectName();
     }
     return unnamed;
@@ -83,8 +83,8 @@ void TestAccessibleNames::everyControlHasARussianName()
 {
     QTemporaryDir folder;
     SharedState shared;
-    shared.CardTable = BuildCardTable();
-    shared.PlayerName = QStringLiteral("Анна");
+    shared.cardTable = buildCardTable();
+    shared.playerName = QStringLiteral("Анна");
     ScriptedDialogs dialogs;
     ScriptedEventPump pump;
     RecordingScreens screens;
@@ -103,7 +103,7 @@ void TestAccessibleNames::everyControlHasARussianName()
     all.emplace_back(new TableWidget(
         TableServices{shared, dialogs, pump, screens, random, seats, folder.path(), locale}));
     for (const auto& screen : all)
-        QCOMPARE(Unnamed(screen.get()), QStringList());
+        QCOMPARE(unnamed(screen.get()), QStringList());
 }
 
 QTEST_MAIN(TestAccessibleNames)

@@ -31,8 +31,8 @@ void TestCardImages::everyCardHasItsImage()
     QFETCH(qreal, ratio);
     QFETCH(QSize, pixels);
     QSet<QByteArray> faces;
-    for (CardCode code : BuildCardTable()) {
-        const QPixmap image = LoadCardImage(code, ratio);
+    for (CardCode code : buildCardTable()) {
+        const QPixmap image = loadCardImage(code, ratio);
         QCOMPARE(image.size(), pixels);
         QCOMPARE(image.devicePixelRatio(), ratio);
         const QImage pixelsOf = image.toImage();
@@ -45,9 +45,9 @@ void TestCardImages::everyCardHasItsImage()
 void TestCardImages::defaultCardBackIsBuiltIn()
 {
     // The back that covers the hole card when the picture file cannot be read.
-    QCOMPARE(DefaultCardBack(1.0).size(), QSize(100, 150));
-    QCOMPARE(DefaultCardBack(2.0).size(), QSize(200, 300));
-    QVERIFY(!CardBackPicture(QStringLiteral("/nonexistent")).isNull());
+    QCOMPARE(defaultCardBack(1.0).size(), QSize(100, 150));
+    QCOMPARE(defaultCardBack(2.0).size(), QSize(200, 300));
+    QVERIFY(!cardBackPicture(QStringLiteral("/nonexistent")).isNull());
 }
 
 void TestCardImages::galleryPicturesKeepTheDensity_data()
@@ -61,8 +61,8 @@ void TestCardImages::galleryPicturesKeepTheDensity()
     // the density stays as sharp in the gallery as at the table.
     QFETCH(qreal, ratio);
     const QSize place(33, 49);
-    const QPixmap face = LoadCardImage(CardCode(141), ratio);
-    const QPixmap shown = ScaledToFill(face, place, ratio);
+    const QPixmap face = loadCardImage(CardCode(141), ratio);
+    const QPixmap shown = scaledToFill(face, place, ratio);
     QCOMPARE(shown.size(), place * ratio);
     QCOMPARE(shown.devicePixelRatio(), ratio);
     QCOMPARE(shown.deviceIndependentSize(), QSizeF(place));

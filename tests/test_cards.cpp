@@ -46,7 +46,7 @@ void CardsTest::cardPoints()
     // Pips count their rank, faces 10, an ace 11, whatever the suit.
     QFETCH(int, code);
     QFETCH(int, points);
-    QCOMPARE(CardPoints(code), points);
+    QCOMPARE(::cardPoints(code), points);
 }
 
 void CardsTest::cardTablePositions_data()
@@ -67,23 +67,23 @@ void CardsTest::cardTablePositions()
     // The shuffle and the pictures rely on these fixed places in the card table.
     QFETCH(int, index);
     QFETCH(int, code);
-    QCOMPARE(int(BuildCardTable()[index]), code);
+    QCOMPARE(int(buildCardTable()[index]), code);
 }
 
 void CardsTest::cardTableIsAWholeDeckSuitBySuit()
 {
     // 52 different real cards, each suit a run of 13 from 2 up to the ace, each card at the
     // place its rank and suit give.
-    const CardTableArray table = BuildCardTable();
+    const CardTableArray table = buildCardTable();
     QSet<int> seen;
     for (int index = 1; index <= kCardCount; ++index) {
         const int code = table[index];
-        QVERIFY2(IsValidCardCode(code), qPrintable(QString::number(code)));
-        QCOMPARE(CardTableIndex(code), index);
+        QVERIFY2(isValidCardCode(code), qPrintable(QString::number(code)));
+        QCOMPARE(cardTableIndex(code), index);
         seen.insert(code);
         const int placeInSuit = (index - 1) % 13;
-        QCOMPARE(CardRank(code), 2 + placeInSuit);
-        QCOMPARE(CardSuit(code), 1 + (index - 1) / 13);
+        QCOMPARE(cardRank(code), 2 + placeInSuit);
+        QCOMPARE(cardSuit(code), 1 + (index - 1) / 13);
     }
     QCOMPARE(seen.size(), kCardCount);
 }
@@ -107,7 +107,7 @@ void CardsTest::validCodes()
     // Only the 52 real cards count as cards; 0 marks an empty place.
     QFETCH(int, code);
     QFETCH(bool, valid);
-    QCOMPARE(IsValidCardCode(code), valid);
+    QCOMPARE(isValidCardCode(code), valid);
 }
 
 void CardsTest::rankTexts_data()
@@ -134,8 +134,8 @@ void CardsTest::rankTexts()
     QFETCH(int, code);
     QFETCH(QString, letter);
     QFETCH(QString, text);
-    QCOMPARE(RankLetter(CardRank(code)), letter);
-    QCOMPARE(RankText(code), text);
+    QCOMPARE(rankLetter(cardRank(code)), letter);
+    QCOMPARE(rankText(code), text);
 }
 
 void CardsTest::cardNames_data()
@@ -158,15 +158,15 @@ void CardsTest::cardNames()
     // What a screen reader says for a card: its rank, then its suit, in Russian words.
     QFETCH(int, code);
     QFETCH(QString, name);
-    QCOMPARE(CardName(code), name);
+    QCOMPARE(cardName(code), name);
 }
 
 void CardsTest::everyCardHasANameOfItsOwn()
 {
     // No two cards sound alike: every rank and suit has its word.
     QSet<QString> names;
-    for (const CardCode code : BuildCardTable())
-        names.insert(CardName(code));
+    for (const CardCode code : buildCardTable())
+        names.insert(cardName(code));
     QCOMPARE(names.size(), kCardCount);
     QVERIFY(!names.contains(QString()));
     const QStringList ranks = {
@@ -176,7 +176,7 @@ void CardsTest::everyCardHasANameOfItsOwn()
         QStringLiteral("валет"),     QStringLiteral("дама"),     QStringLiteral("король"),
         QStringLiteral("туз")};
     for (int rank = 2; rank <= kAceRank; ++rank)
-        QCOMPARE(CardName(MakeCardCode(rank, 3)), ranks[rank - 2] + QStringLiteral(" треф"));
+        QCOMPARE(cardName(makeCardCode(rank, 3)), ranks[rank - 2] + QStringLiteral(" треф"));
 }
 
 void CardsTest::holdsEveryCardOnce_data()
@@ -200,13 +200,13 @@ void CardsTest::holdsEveryCardOnce()
     QFETCH(int, place);
     QFETCH(int, code);
     QFETCH(bool, whole);
-    const CardTableArray table = BuildCardTable();
+    const CardTableArray table = buildCardTable();
     OneBasedArray<qint16, kCardCount> shoe;
     for (int i = 1; i <= kCardCount; ++i)
         shoe[i] = table[i];
     if (code != -1)
         shoe[place] = qint16(code);
-    QCOMPARE(HoldsEveryCardOnce(shoe), whole);
+    QCOMPARE(::holdsEveryCardOnce(shoe), whole);
 }
 
 QTEST_APPLESS_MAIN(CardsTest)

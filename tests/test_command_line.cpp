@@ -9,14 +9,14 @@
 namespace {
 
 // Tests are built into <build>/tests, the game into <build>.
-QString GamePath()
+QString gamePath()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/../mirtavo");
 }
 
 // A machine without any display: a game that opened an application window here would fail. The
 // platform is xcb, or Qt's own choice when "" is given.
-QProcessEnvironment WithoutDisplay(const QString& platform)
+QProcessEnvironment withoutDisplay(const QString& platform)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
@@ -106,8 +106,8 @@ void TestCommandLine::argumentsAreAnsweredOrRefusedWithoutAWindow()
     QFETCH(QString, error);
 
     QProcess game;
-    game.setProcessEnvironment(WithoutDisplay(platform));
-    game.start(GamePath(), arguments);
+    game.setProcessEnvironment(withoutDisplay(platform));
+    game.start(gamePath(), arguments);
     QVERIFY2(game.waitForFinished(), "the game did not end by itself");
     QCOMPARE(game.exitStatus(), QProcess::NormalExit);
     QCOMPARE(game.exitCode(), exitCode);

@@ -42,28 +42,28 @@ const QString kPlayer = QStringLiteral("Анна");
 const QByteArray kOldBytes = "250\r\n3\r\n1\r\n";
 constexpr rlim_t kFewBytes = 4;
 
-QString FileName(Writer writer)
+QString fileName(Writer writer)
 {
     return writer == Writer::PlayerFile ? kPlayer + kPlayerFileSuffix : kCardBackFileName;
 }
 
-Save RunWriter(Writer writer, const QString& folder)
+Save runWriter(Writer writer, const QString& folder)
 {
     if (writer == Writer::PlayerFile) {
-        const FileOutcome outcome = WritePlayerFile(folder, kPlayer, 1000, 0.0, 0);
+        const FileOutcome outcome = writePlayerFile(folder, kPlayer, 1000, 0.0, 0);
         return {outcome.ok, outcome.message};
     }
     QImage back(10, 15, QImage::Format_RGB32);
     back.fill(Qt::red);
     Save save;
-    save.ok = WritePictureFile(back, QDir(folder).filePath(kCardBackFileName), &save.message);
+    save.ok = writePictureFile(back, QDir(folder).filePath(kCardBackFileName), &save.message);
     return save;
 }
 
 // The writer in a child process whose files cannot grow past a few bytes. SIGXFSZ is ignored,
 // so the write fails with EFBIG instead of ending the child. The child tells its message through
 // a pipe and its success through its exit code.
-Save RunUnderSizeLimit(Writer writer, const QString& folder)
+Save runUnderSizeLimit(Writer writer, const QString& folder)
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
@@ -74,7 +74,7 @@ Save RunUnderSizeLimit(Writer writer, const QString& folder)
         const rlimit limit{kFewBytes, kFewBytes};
         setrlimit(RLIMIT_FSIZE, &limit);
         std::signal(SIGXFSZ, SIG_IGN);
-        const Save save = RunWriter(writer, folder);
+        const Save save = runWriter(writer, folder);
         const QByteArray message = save.message.toUtf8();
         (void)!write(pipeEnds[1], message.constData(), std::size_t(message.size()));
         _exit(save.ok ? 0 : 1);
@@ -92,7 +92,7 @@ Save RunUnderSizeLimit(Writer writer, const QString& folder)
 }
 
 // Everything in the folder, hidden files and links included, by name.
-QStringList Entries(const QString& folder)
+QStringList entries(const QString& folder)
 {
     return QDir(folder).entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
@@ -152,7 +152,7 @@ void TestFileSaves::failedSaveKeepsTheOldFile()
 
     QTemporaryDir root;
     const QString folder = root.filePath(QStringLiteral("game"));
-    const QString target = QDir(folder).filePath(FileName(writer));
+    const QString target = QDir(folder).filePath(fileName(writer));
     QVERIFY(QDir().mkpath(folder));
     {
         QFile old(target);
@@ -169,21 +169,21 @@ void TestFileSaves::failedSaveKeepsTheOldFile()
 
     Save save;
     if (fault == Fault::SizeLimit) {
-        save = RunUnderSizeLimit(writer, folder);
+        save = runUnderSizeLimit(writer, folder);
     } else {
         const OrdinaryUser user;
         if (!user.unavailable().isEmpty())
             QSKIP(qPrintable(user.unavailable()));
-        save = RunWriter(writer, folder);
+        save = runWriter(writer, folder);
     }
 
     QVERIFY(!save.ok);
     QVERIFY2(save.message.contains(QStringLiteral(": ") + reason + QLatin1Char('.')),
              qPrintable(save.message));
-    QCOMPARE(FileBytes(target), kOldBytes);
+    QCOMPARE(fileBytes(target), kOldBytes);
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                     QDir::NoDotAndDotDot),
-             QStringList{FileName(writer)});
+             QStringList{fileName(writer)});
 }
 
 void TestFileSaves::linkInTheFilesPlaceIsReplaced_data()
@@ -219,24 +219,24 @@ void TestFileSaves::linkInTheFilesPlaceIsReplaced()
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(kOldBytes), kOldBytes.size());
     }
-    const QString place = QDir(folder).filePath(FileName(writer));
+    const QString place = QDir(folder).filePath(fileName(writer));
     QVERIFY(QFile::link(targetPath, place));
 
-    const Save save = RunWriter(writer, folder);
+    const Save save = runWriter(writer, folder);
 
     QVERIFY2(save.ok, qPrintable(save.message));
     const QFileInfo written(place);
     QVERIFY(!written.isSymLink());
     QVERIFY(written.isFile());
-    QVERIFY(FileBytes(place).startsWith(writer == Writer::PlayerFile ? "1000\r\n" : "BM"));
+    QVERIFY(fileBytes(place).startsWith(writer == Writer::PlayerFile ? "1000\r\n" : "BM"));
     if (targetExists)
-        QCOMPARE(FileBytes(targetPath), kOldBytes);
+        QCOMPARE(fileBytes(targetPath), kOldBytes);
     else
         QVERIFY(!QFileInfo(targetPath).isSymLink() && !QFileInfo::exists(targetPath));
-    QStringList left{FileName(writer)};
+    QStringList left{fileName(writer)};
     if (target.startsWith(QStringLiteral("game/")))
         left.prepend(QFileInfo(target).fileName());
-    QCOMPARE(Entries(folder), left);
+    QCOMPARE(entries(folder), left);
 }
 
 void TestFileSaves::failedSaveOverALinkKeepsTheLink_data()
@@ -260,11 +260,11 @@ void TestFileSaves::failedSaveOverALinkKeepsTheLink()
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(kOldBytes), kOldBytes.size());
     }
-    const QString place = QDir(folder).filePath(FileName(writer));
+    const QString place = QDir(folder).filePath(fileName(writer));
     QVERIFY(QFile::link(targetPath, place));
-    const QStringList before = Entries(folder);
+    const QStringList before = entries(folder);
 
-    const Save save = RunUnderSizeLimit(writer, folder);
+    const Save save = runUnderSizeLimit(writer, folder);
 
     QVERIFY(!save.ok);
     QVERIFY2(save.message.contains(QStringLiteral(": файл слишком большой.")),
@@ -272,10 +272,10 @@ void TestFileSaves::failedSaveOverALinkKeepsTheLink()
     QVERIFY(QFileInfo(place).isSymLink());
     QCOMPARE(QFileInfo(place).symLinkTarget(), targetPath);
     if (targetExists)
-        QCOMPARE(FileBytes(targetPath), kOldBytes);
+        QCOMPARE(fileBytes(targetPath), kOldBytes);
     else
         QVERIFY(!QFileInfo::exists(targetPath));
-    QCOMPARE(Entries(folder), before);
+    QCOMPARE(entries(folder), before);
 }
 
 QTEST_GUILESS_MAIN(TestFileSaves)

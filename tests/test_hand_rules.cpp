@@ -62,9 +62,9 @@ void HandRulesTest::handTotals()
     for (int count = 1; count <= cards.size(); ++count) {
         const CardCode card = CardCode(cards[count - 1]);
         hand[count] = card;
-        total = AddCardToTotal(total, card);
+        total = addCardToTotal(total, card);
         if (total > 21)
-            total = RecountTotal(hand, count);
+            total = recountTotal(hand, count);
         QCOMPARE(total, totals[count - 1]);
     }
 }
@@ -101,7 +101,7 @@ void HandRulesTest::outcome()
     QFETCH(int, dealerTotal);
     QFETCH(int, dealerCards);
     QFETCH(Outcome, outcome);
-    QCOMPARE(DecideOutcome(playerTotal, playerCards, dealerTotal, dealerCards), outcome);
+    QCOMPARE(decideOutcome(playerTotal, playerCards, dealerTotal, dealerCards), outcome);
 }
 
 void HandRulesTest::moneyOfAHand_data()
@@ -137,10 +137,10 @@ void HandRulesTest::moneyOfAHand()
     QFETCH(qint64, insurance);
     QFETCH(qint64, surrender);
     const Amount amount = Amount::fromTicks(stake);
-    QCOMPARE(SettledStake(amount, true).ticks(), stakeForNatural);
-    QCOMPARE(SettledStake(amount, false), amount);
-    QCOMPARE(InsuranceCharge(amount), insurance);
-    QCOMPARE(SurrenderCharge(amount), surrender);
+    QCOMPARE(settledStake(amount, true).ticks(), stakeForNatural);
+    QCOMPARE(settledStake(amount, false), amount);
+    QCOMPARE(insuranceCharge(amount), insurance);
+    QCOMPARE(surrenderCharge(amount), surrender);
 }
 
 void HandRulesTest::keptLetters_data()
@@ -166,7 +166,7 @@ void HandRulesTest::keptLetters()
     // Only letters that can continue a hidden word are collected; any other key starts over.
     QFETCH(QChar, key);
     QFETCH(bool, kept);
-    QCOMPARE(IsKeptLetter(key), kept);
+    QCOMPARE(isKeptLetter(key), kept);
 }
 
 QTEST_APPLESS_MAIN(HandRulesTest)

@@ -70,8 +70,8 @@ void TestHiddenCommands::moneyWordsAddMoney()
     QFETCH(qint32, after);
     TableFixture table({}, money);
     table.typeKeys(typed);
-    QCOMPARE(table.shared.PlayerMoney, after);
-    QVERIFY(table.state().TypedKeys.isEmpty());
+    QCOMPARE(table.shared.playerMoney, after);
+    QVERIFY(table.state().typedKeys.isEmpty());
 }
 
 void TestHiddenCommands::lettersTypedBeforeAWordSpoilIt()
@@ -79,15 +79,15 @@ void TestHiddenCommands::lettersTypedBeforeAWordSpoilIt()
     // Words are not searched inside longer text; a key that is no kept letter starts afresh.
     TableFixture table;
     table.typeKeys(QStringLiteral("ASMALLCHIPSPLEASE"));
-    QCOMPARE(table.shared.PlayerMoney, 1000);
-    QCOMPARE(table.state().TypedKeys, QStringLiteral("ASMALLCHIPSPLEASE"));
+    QCOMPARE(table.shared.playerMoney, 1000);
+    QCOMPARE(table.state().typedKeys, QStringLiteral("ASMALLCHIPSPLEASE"));
     table.typeKeys(QStringLiteral("1SMALLCHIPSPLEASE"));
-    QCOMPARE(table.shared.PlayerMoney, 3000);
+    QCOMPARE(table.shared.playerMoney, 3000);
     table.typeKeys(QStringLiteral("SMALL CHIPSPLEASE"));
-    QCOMPARE(table.shared.PlayerMoney, 3000);
-    QCOMPARE(table.state().TypedKeys, QStringLiteral("CHIPSPLEASE"));
+    QCOMPARE(table.shared.playerMoney, 3000);
+    QCOMPARE(table.state().typedKeys, QStringLiteral("CHIPSPLEASE"));
     table.typeKeys(QStringLiteral("ЯSMALLCHIPSPLEASE"));
-    QCOMPARE(table.shared.PlayerMoney, 5000);
+    QCOMPARE(table.shared.playerMoney, 5000);
 }
 
 void TestHiddenCommands::nineteenthLetterEmptiesTheBuffer()
@@ -95,9 +95,9 @@ void TestHiddenCommands::nineteenthLetterEmptiesTheBuffer()
     // No more than 18 letters are ever kept.
     TableFixture table;
     table.typeKeys(QStringLiteral("AAAAAAAAAAAAAAAAAA"));
-    QCOMPARE(table.state().TypedKeys.size(), 18);
+    QCOMPARE(table.state().typedKeys.size(), 18);
     table.typeKeys(QStringLiteral("A"));
-    QVERIFY(table.state().TypedKeys.isEmpty());
+    QVERIFY(table.state().typedKeys.isEmpty());
 }
 
 void TestHiddenCommands::everyKeyGoesOnAndSwitchesTheTimer()
@@ -106,13 +106,13 @@ void TestHiddenCommands::everyKeyGoesOnAndSwitchesTheTimer()
     // its tick empties the buffer.
     TableFixture table;
     table.rules().keyPress(QLatin1Char('p'));
-    QVERIFY(table.state().TablePressed);
-    QVERIFY(!table.controls().TypingTimerEnabled);
+    QVERIFY(table.state().tablePressed);
+    QVERIFY(!table.controls().typingTimerEnabled);
     table.rules().keyPress(QLatin1Char('e'));
-    QVERIFY(table.controls().TypingTimerEnabled);
+    QVERIFY(table.controls().typingTimerEnabled);
     table.rules().tickTypingTimer();
-    QVERIFY(table.state().TypedKeys.isEmpty());
-    QVERIFY(!table.controls().TypingTimerEnabled);
+    QVERIFY(table.state().typedKeys.isEmpty());
+    QVERIFY(!table.controls().typingTimerEnabled);
 }
 
 void TestHiddenCommands::pickYourAmountSetsTheMoney_data()
@@ -138,17 +138,17 @@ void TestHiddenCommands::pickYourAmountSetsTheMoney()
     table.typeKeys(QStringLiteral("PICKYOURAMOUNT"));
     QCOMPARE(table.dialogs.log().front().text, QStringLiteral("Сколько денег ВЫ хотите?"));
     QCOMPARE(table.dialogs.log().front().title, QStringLiteral("Cheater"));
-    QCOMPARE(table.shared.PlayerMoney, money);
-    QVERIFY(table.state().TypedKeys.isEmpty());
+    QCOMPARE(table.shared.playerMoney, money);
+    QVERIFY(table.state().typedKeys.isEmpty());
 }
 
 void TestHiddenCommands::peekAtDealerShowsTheCoveredCard_data()
 {
     QTest::addColumn<CardCode>("hole");
     QTest::addColumn<QString>("text");
-    QTest::newRow("seven") << Card(7, 3) << "Карта дилера - 7 ";
-    QTest::newRow("ten") << Card(10, 3) << "Карта дилера - 10";
-    QTest::newRow("queen") << Card(12, 3) << "Карта дилера - Д ";
+    QTest::newRow("seven") << card(7, 3) << "Карта дилера - 7 ";
+    QTest::newRow("ten") << card(10, 3) << "Карта дилера - 10";
+    QTest::newRow("queen") << card(12, 3) << "Карта дилера - Д ";
 }
 
 void TestHiddenCommands::peekAtDealerShowsTheCoveredCard()
@@ -156,14 +156,14 @@ void TestHiddenCommands::peekAtDealerShowsTheCoveredCard()
     // The rank of the card under the card back, in a field of two characters.
     QFETCH(CardCode, hole);
     QFETCH(QString, text);
-    TableFixture table({Card(10, 1), Card(9, 1), Card(5, 2), hole});
+    TableFixture table({card(10, 1), card(9, 1), card(5, 2), hole});
     table.cut();
     table.bet(QStringLiteral("10"));
     table.dialogs.expectMessage(QStringLiteral("Карта дилера"));
     table.typeKeys(QStringLiteral("peekatdealer"));
     QCOMPARE(table.dialogs.log().back().text, text);
     QCOMPARE(table.dialogs.log().back().title, QStringLiteral("Cheater"));
-    QVERIFY(table.state().TypedKeys.isEmpty());
+    QVERIFY(table.state().typedKeys.isEmpty());
 }
 
 void TestHiddenCommands::peekAtDealerDoesNothingWhileTheCardShows()
@@ -172,22 +172,22 @@ void TestHiddenCommands::peekAtDealerDoesNothingWhileTheCardShows()
     TableFixture table;
     table.typeKeys(QStringLiteral("PEEKATDEALER"));
     QVERIFY(table.dialogs.log().empty());
-    QCOMPARE(table.state().TypedKeys, QStringLiteral("PEEKATDEALER"));
+    QCOMPARE(table.state().typedKeys, QStringLiteral("PEEKATDEALER"));
     table.typeKeys(QStringLiteral("S"));
-    QCOMPARE(table.state().TypedKeys, QStringLiteral("PEEKATDEALERS"));
+    QCOMPARE(table.state().typedKeys, QStringLiteral("PEEKATDEALERS"));
 }
 
 void TestHiddenCommands::peekUpcomingShowsTheNextCard()
 {
     // The rank of the card the next draw will take, which that draw then deals.
-    TableFixture table({Card(10, 1), Card(9, 1), Card(5, 2), Card(7, 2), Card(14, 3)});
+    TableFixture table({card(10, 1), card(9, 1), card(5, 2), card(7, 2), card(14, 3)});
     table.cut();
     table.bet(QStringLiteral("10"));
     table.dialogs.expectMessage(QStringLiteral("Следующая карта"));
     table.typeKeys(QStringLiteral("PEEKUPCOMING"));
     QCOMPARE(table.dialogs.log().back().text, QStringLiteral("Следующая карта - Т "));
     table.click(B::Hit);
-    QCOMPARE(table.state().PlayerCards[3], Card(14, 3));
+    QCOMPARE(table.state().playerCards[3], card(14, 3));
 }
 
 void TestHiddenCommands::peekUpcomingDoesNothingWhileACutIsAwaited()
@@ -196,22 +196,22 @@ void TestHiddenCommands::peekUpcomingDoesNothingWhileACutIsAwaited()
     TableFixture table;
     table.typeKeys(QStringLiteral("PEEKUPCOMING"));
     QVERIFY(table.dialogs.log().empty());
-    QCOMPARE(table.state().TypedKeys, QStringLiteral("PEEKUPCOMING"));
+    QCOMPARE(table.state().typedKeys, QStringLiteral("PEEKUPCOMING"));
 }
 
 void TestHiddenCommands::peekUpcomingDoesNothingAtTheLastPlace()
 {
     // At shoe place 52 the next draw reshuffles, so there is no next card to show.
     const ShoeWalk walk(48);
-    TableFixture table(walk.deck({Card(10, 2), Card(9, 2), Card(10, 3), Card(8, 3)}));
+    TableFixture table(walk.deck({card(10, 2), card(9, 2), card(10, 3), card(8, 3)}));
     table.cut();
     walk.play(table);
     table.bet(QStringLiteral("10"));
-    QCOMPARE(table.state().ShoePos, 52);
+    QCOMPARE(table.state().shoePos, 52);
     table.dialogs.clearLog();
     table.typeKeys(QStringLiteral("PEEKUPCOMING"));
     QVERIFY(table.dialogs.log().empty());
-    QCOMPARE(table.state().TypedKeys, QStringLiteral("PEEKUPCOMING"));
+    QCOMPARE(table.state().typedKeys, QStringLiteral("PEEKUPCOMING"));
 }
 
 void TestHiddenCommands::swapIdentityRenamesThePlayer_data()
@@ -239,11 +239,11 @@ void TestHiddenCommands::swapIdentityRenamesThePlayer()
     QFETCH(QString, stored);
     QFETCH(bool, linked);
     TableFixture table;
-    table.shared.PlayerMoney = 777;
-    table.shared.GamesWon = 3.0;
-    table.shared.GamesLost = 2;
+    table.shared.playerMoney = 777;
+    table.shared.gamesWon = 3.0;
+    table.shared.gamesLost = 2;
     const QString oldFile = table.playerFile();
-    const QString newFile = PlayerFilePath(table.folder.path(), stored);
+    const QString newFile = playerFilePath(table.folder.path(), stored);
     if (linked)
         QCOMPARE(
             link(QFile::encodeName(oldFile).constData(), QFile::encodeName(newFile).constData()),
@@ -252,15 +252,15 @@ void TestHiddenCommands::swapIdentityRenamesThePlayer()
     table.typeKeys(QStringLiteral("SWAPIDENTITY"));
     QCOMPARE(table.dialogs.log().front().text, QStringLiteral("Введите ВАШЕ новое имя"));
     QCOMPARE(table.dialogs.log().size(), std::size_t(1));
-    QCOMPARE(table.shared.PlayerName, stored);
-    QCOMPARE(table.controls().NameLabel, stored);
-    QCOMPARE(WonCount(table.shared.GamesWon), 0.0);
-    QCOMPARE(table.shared.GamesLost, 0);
-    QCOMPARE(FileBytes(newFile), QByteArray("777\r\n0\r\n0\r\n"));
+    QCOMPARE(table.shared.playerName, stored);
+    QCOMPARE(table.controls().nameLabel, stored);
+    QCOMPARE(wonCount(table.shared.gamesWon), 0.0);
+    QCOMPARE(table.shared.gamesLost, 0);
+    QCOMPARE(fileBytes(newFile), QByteArray("777\r\n0\r\n0\r\n"));
     QCOMPARE(QDir(table.folder.path()).entryList(QDir::Files),
              QStringList{stored + kPlayerFileSuffix});
     QCOMPARE(QFile::exists(oldFile), oldFile == newFile);
-    QVERIFY(table.state().TypedKeys.isEmpty());
+    QVERIFY(table.state().typedKeys.isEmpty());
 }
 
 void TestHiddenCommands::swapIdentityMovesTheSeat_data()
@@ -288,7 +288,7 @@ void TestHiddenCommands::swapIdentityMovesTheSeat()
         QVERIFY(other.take(answer));
     if (unwritable)
         QVERIFY(QDir(table.folder.path()).mkdir(answer + kPlayerFileSuffix));
-    const QByteArray before = FileBytes(table.playerFile());
+    const QByteArray before = fileBytes(table.playerFile());
     table.dialogs.expectPrompt(QStringLiteral("Введите ВАШЕ новое имя"), answer);
     if (seatedElsewhere)
         table.dialogs.expectMessage(QStringLiteral("уже сидит за другим столом"));
@@ -300,13 +300,13 @@ void TestHiddenCommands::swapIdentityMovesTheSeat()
 
     QVERIFY(table.dialogs.exhausted());
     const QString name = seatedElsewhere || unwritable ? QStringLiteral("Анна") : answer;
-    QCOMPARE(table.shared.PlayerName, name);
+    QCOMPARE(table.shared.playerName, name);
     if (seatedElsewhere) {
         QCOMPARE(table.dialogs.log().size(), std::size_t(2));
         QCOMPARE(table.dialogs.log()[1].text,
                  QStringLiteral("Игрок «Вера» уже сидит за другим столом."));
         QCOMPARE(table.dialogs.log()[1].title, QStringLiteral("Cheater"));
-        QCOMPARE(FileBytes(table.playerFile()), before);
+        QCOMPARE(fileBytes(table.playerFile()), before);
         QCOMPARE(QDir(table.folder.path()).entryList(QDir::Files), QStringList{"Анна.mvg"});
     }
     // This copy holds the seat of the name it plays under, and of no other.
@@ -341,17 +341,17 @@ void TestHiddenCommands::swapIdentityKeepsEverythingWhenRefused()
     QFETCH(QString, answer);
     QFETCH(bool, message);
     TableFixture table;
-    table.shared.GamesWon = 3.0;
-    const QByteArray before = FileBytes(table.playerFile());
+    table.shared.gamesWon = 3.0;
+    const QByteArray before = fileBytes(table.playerFile());
     table.dialogs.expectPrompt(QStringLiteral("Введите ВАШЕ новое имя"), answer);
     if (message)
         table.dialogs.expectMessage(QString()); // why the name cannot be taken
     table.typeKeys(QStringLiteral("SWAPIDENTITY"));
     QVERIFY(table.dialogs.exhausted());
-    QCOMPARE(table.shared.PlayerName, QStringLiteral("Анна"));
-    QCOMPARE(table.controls().NameLabel, QStringLiteral("Анна"));
-    QCOMPARE(WonCount(table.shared.GamesWon), 3.0);
-    QCOMPARE(FileBytes(table.playerFile()), before);
+    QCOMPARE(table.shared.playerName, QStringLiteral("Анна"));
+    QCOMPARE(table.controls().nameLabel, QStringLiteral("Анна"));
+    QCOMPARE(wonCount(table.shared.gamesWon), 3.0);
+    QCOMPARE(fileBytes(table.playerFile()), before);
     QCOMPARE(QDir(table.folder.path()).entryList(QDir::Files).size(), 1);
 }
 
@@ -372,14 +372,14 @@ void TestHiddenCommands::swapIdentityThatCannotSaveAsksWhetherToLeave()
     QFETCH(bool, duringHand);
     QFETCH(QString, answer);
     QFETCH(bool, leaves);
-    TableFixture table({Card(10, 2), Card(9, 2), Card(10, 3), Card(8, 3)});
+    TableFixture table({card(10, 2), card(9, 2), card(10, 3), card(8, 3)});
     if (duringHand) {
         table.cut();
         table.bet(QStringLiteral("10"));
-        QVERIFY(!table.state().Bet.isZero());
+        QVERIFY(!table.state().bet.isZero());
     }
     table.dialogs.clearLog();
-    const QByteArray before = FileBytes(table.playerFile());
+    const QByteArray before = fileBytes(table.playerFile());
     QVERIFY(QFile::setPermissions(table.folder.path(), QFile::ReadOwner | QFile::ExeOwner |
                                                            QFile::ReadGroup | QFile::ExeGroup |
                                                            QFile::ReadOther | QFile::ExeOther));
@@ -402,9 +402,9 @@ void TestHiddenCommands::swapIdentityThatCannotSaveAsksWhetherToLeave()
     QCOMPARE(told.buttons, duringHand ? MessageButtons::Ok : MessageButtons::YesNo);
     QCOMPARE(told.title, QStringLiteral("Cheater"));
     QCOMPARE(table.screens.closed(Screen::Table), leaves);
-    QCOMPARE(table.shared.PlayerName, QStringLiteral("Анна"));
-    QCOMPARE(table.controls().NameLabel, QStringLiteral("Анна"));
-    QCOMPARE(FileBytes(table.playerFile()), before);
+    QCOMPARE(table.shared.playerName, QStringLiteral("Анна"));
+    QCOMPARE(table.controls().nameLabel, QStringLiteral("Анна"));
+    QCOMPARE(fileBytes(table.playerFile()), before);
     QCOMPARE(QDir(table.folder.path()).entryList(QDir::Files), QStringList{"Анна.mvg"});
 }
 

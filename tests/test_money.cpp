@@ -15,24 +15,24 @@ const QLocale kPeriod(QLocale::English, QLocale::UnitedStates);
 constexpr qint64 kMaxTicks = std::numeric_limits<qint64>::max();
 constexpr qint64 kMinTicks = std::numeric_limits<qint64>::min();
 
-QString Shown(const std::optional<Amount>& amount)
+QString shown(const std::optional<Amount>& amount)
 {
     return amount ? QString::number(amount->ticks()) : QStringLiteral("fails");
 }
 
 // Each row holds the same case written for a comma locale and for a period locale.
-void ParseRow(const char* name, const QString& commaText, const QString& periodText,
+void parseRow(const char* name, const QString& commaText, const QString& periodText,
               const std::optional<Amount>& amount)
 {
     QTest::newRow(name) << commaText << periodText << amount;
 }
 
-void TextRow(const char* name, qint64 ticks, const QString& commaText, const QString& periodText)
+void textRow(const char* name, qint64 ticks, const QString& commaText, const QString& periodText)
 {
     QTest::newRow(name) << ticks << commaText << periodText;
 }
 
-void DecimalRow(const char* name, double value, const QString& commaText, const QString& periodText)
+void decimalRow(const char* name, double value, const QString& commaText, const QString& periodText)
 {
     QTest::newRow(name) << value << commaText << periodText;
 }
@@ -87,7 +87,7 @@ void MoneyTest::halfToEven()
     QFETCH(qint64, ticks);
     QFETCH(qint64, whole);
     QCOMPARE(Amount::fromTicks(ticks).toWhole(), whole);
-    QCOMPARE(RoundHalfEven(double(ticks) / Amount::kTicksPerUnit), double(whole));
+    QCOMPARE(roundHalfEven(double(ticks) / Amount::kTicksPerUnit), double(whole));
 }
 
 void MoneyTest::halving_data()
@@ -166,7 +166,7 @@ void MoneyTest::saturateToInt32()
     // Money too large for the player's 32-bit purse stops at the edge instead of wrapping.
     QFETCH(qint64, value);
     QFETCH(qint32, result);
-    QCOMPARE(SaturateToInt32(value), result);
+    QCOMPARE(::saturateToInt32(value), result);
 }
 
 void MoneyTest::parseAmount_data()
@@ -178,39 +178,39 @@ void MoneyTest::parseAmount_data()
     const std::optional<Amount> fails;
     const auto ticks = [](qint64 t) { return std::optional<Amount>(Amount::fromTicks(t)); };
 
-    ParseRow("whole", "100", "100", ticks(1000000));
-    ParseRow("decimals", "15,5", "15.5", ticks(155000));
-    ParseRow("four decimals", "0,0001", "0.0001", ticks(1));
-    ParseRow("trailing zero", "0,50", "0.50", ticks(5000));
-    ParseRow("leading zeros", "007", "007", ticks(70000));
-    ParseRow("blanks around", "  15,5  ", "  15.5  ", ticks(155000));
-    ParseRow("minus", "-40", "-40", ticks(-400000));
-    ParseRow("plus", "+7", "+7", ticks(70000));
-    ParseRow("minus zero", "-0", "-0", ticks(0));
-    ParseRow("largest amount", "922337203685477,5807", "922337203685477.5807", ticks(kMaxTicks));
-    ParseRow("largest whole", "922337203685477", "922337203685477", ticks(9223372036854770000));
-    ParseRow("smallest amount", "-922337203685477,5808", "-922337203685477.5808", ticks(kMinTicks));
+    parseRow("whole", "100", "100", ticks(1000000));
+    parseRow("decimals", "15,5", "15.5", ticks(155000));
+    parseRow("four decimals", "0,0001", "0.0001", ticks(1));
+    parseRow("trailing zero", "0,50", "0.50", ticks(5000));
+    parseRow("leading zeros", "007", "007", ticks(70000));
+    parseRow("blanks around", "  15,5  ", "  15.5  ", ticks(155000));
+    parseRow("minus", "-40", "-40", ticks(-400000));
+    parseRow("plus", "+7", "+7", ticks(70000));
+    parseRow("minus zero", "-0", "-0", ticks(0));
+    parseRow("largest amount", "922337203685477,5807", "922337203685477.5807", ticks(kMaxTicks));
+    parseRow("largest whole", "922337203685477", "922337203685477", ticks(9223372036854770000));
+    parseRow("smallest amount", "-922337203685477,5808", "-922337203685477.5808", ticks(kMinTicks));
 
-    ParseRow("empty", "", "", fails);
-    ParseRow("blanks only", "   ", "   ", fails);
-    ParseRow("letters", "abc", "abc", fails);
-    ParseRow("letters after", "12a", "12a", fails);
-    ParseRow("exponent", "1e3", "1e3", fails);
-    ParseRow("blank inside", "1 000", "1 000", fails);
-    ParseRow("thousands separator", QStringLiteral("1\u00a0000"), "1,000", fails);
-    ParseRow("other locale's separator", "15.5", "15,5", fails);
-    ParseRow("five decimals", "1,23456", "1.23456", fails);
-    ParseRow("separator without decimals", "15,", "15.", fails);
-    ParseRow("decimals without whole", ",5", ".5", fails);
-    ParseRow("two separators", "1,5,5", "1.5.5", fails);
-    ParseRow("sign only", "-", "-", fails);
-    ParseRow("two signs", "--5", "--5", fails);
-    ParseRow("blank after sign", "- 5", "- 5", fails);
-    ParseRow("sign after", "5-", "5-", fails);
-    ParseRow("20 digits", "12345678901234567890", "12345678901234567890", fails);
-    ParseRow("just past largest", "922337203685477,5808", "922337203685477.5808", fails);
-    ParseRow("just past smallest", "-922337203685477,5809", "-922337203685477.5809", fails);
-    ParseRow("non-Latin digits", QStringLiteral("١٢"), QStringLiteral("١٢"), fails);
+    parseRow("empty", "", "", fails);
+    parseRow("blanks only", "   ", "   ", fails);
+    parseRow("letters", "abc", "abc", fails);
+    parseRow("letters after", "12a", "12a", fails);
+    parseRow("exponent", "1e3", "1e3", fails);
+    parseRow("blank inside", "1 000", "1 000", fails);
+    parseRow("thousands separator", QStringLiteral("1\u00a0000"), "1,000", fails);
+    parseRow("other locale's separator", "15.5", "15,5", fails);
+    parseRow("five decimals", "1,23456", "1.23456", fails);
+    parseRow("separator without decimals", "15,", "15.", fails);
+    parseRow("decimals without whole", ",5", ".5", fails);
+    parseRow("two separators", "1,5,5", "1.5.5", fails);
+    parseRow("sign only", "-", "-", fails);
+    parseRow("two signs", "--5", "--5", fails);
+    parseRow("blank after sign", "- 5", "- 5", fails);
+    parseRow("sign after", "5-", "5-", fails);
+    parseRow("20 digits", "12345678901234567890", "12345678901234567890", fails);
+    parseRow("just past largest", "922337203685477,5808", "922337203685477.5808", fails);
+    parseRow("just past smallest", "-922337203685477,5809", "-922337203685477.5809", fails);
+    parseRow("non-Latin digits", QStringLiteral("١٢"), QStringLiteral("١٢"), fails);
 }
 
 void MoneyTest::parseAmount()
@@ -219,8 +219,8 @@ void MoneyTest::parseAmount()
     QFETCH(QString, commaText);
     QFETCH(QString, periodText);
     QFETCH(std::optional<Amount>, amount);
-    QCOMPARE(Shown(ParseAmount(commaText, kComma)), Shown(amount));
-    QCOMPARE(Shown(ParseAmount(periodText, kPeriod)), Shown(amount));
+    QCOMPARE(shown(::parseAmount(commaText, kComma)), shown(amount));
+    QCOMPARE(shown(::parseAmount(periodText, kPeriod)), shown(amount));
 }
 
 void MoneyTest::amountText_data()
@@ -229,23 +229,23 @@ void MoneyTest::amountText_data()
     QTest::addColumn<QString>("commaText");
     QTest::addColumn<QString>("periodText");
 
-    TextRow("whole", 1000000, "100", "100");
-    TextRow("no trailing zeros", 155000, "15,5", "15.5");
-    TextRow("smallest step", 1, "0,0001", "0.0001");
-    TextRow("inner zeros kept", 10203, "1,0203", "1.0203");
-    TextRow("zeros of the whole kept, of the fraction dropped", 1005000, "100,5", "100.5");
-    TextRow("trailing zeros dropped after an inner zero", 10020, "1,002", "1.002");
-    TextRow("zero", 0, "0", "0");
-    TextRow("negative whole", -400000, "-40", "-40");
-    TextRow("negative below one", -5000, "-0,5", "-0.5");
-    TextRow("negative smallest step", -1, "-0,0001", "-0.0001");
-    TextRow("negative, four decimals", -12345678, "-1234,5678", "-1234.5678");
-    TextRow("no thousands separators", 12345678, "1234,5678", "1234.5678");
-    TextRow("a million", 10000000000, "1000000", "1000000");
-    TextRow("largest", kMaxTicks, "922337203685477,5807", "922337203685477.5807");
-    TextRow("largest whole", 9223372036854770000, "922337203685477", "922337203685477");
-    TextRow("smallest", kMinTicks, "-922337203685477,5808", "-922337203685477.5808");
-    TextRow("smallest whole", -9223372036854770000, "-922337203685477", "-922337203685477");
+    textRow("whole", 1000000, "100", "100");
+    textRow("no trailing zeros", 155000, "15,5", "15.5");
+    textRow("smallest step", 1, "0,0001", "0.0001");
+    textRow("inner zeros kept", 10203, "1,0203", "1.0203");
+    textRow("zeros of the whole kept, of the fraction dropped", 1005000, "100,5", "100.5");
+    textRow("trailing zeros dropped after an inner zero", 10020, "1,002", "1.002");
+    textRow("zero", 0, "0", "0");
+    textRow("negative whole", -400000, "-40", "-40");
+    textRow("negative below one", -5000, "-0,5", "-0.5");
+    textRow("negative smallest step", -1, "-0,0001", "-0.0001");
+    textRow("negative, four decimals", -12345678, "-1234,5678", "-1234.5678");
+    textRow("no thousands separators", 12345678, "1234,5678", "1234.5678");
+    textRow("a million", 10000000000, "1000000", "1000000");
+    textRow("largest", kMaxTicks, "922337203685477,5807", "922337203685477.5807");
+    textRow("largest whole", 9223372036854770000, "922337203685477", "922337203685477");
+    textRow("smallest", kMinTicks, "-922337203685477,5808", "-922337203685477.5808");
+    textRow("smallest whole", -9223372036854770000, "-922337203685477", "-922337203685477");
 }
 
 void MoneyTest::amountText()
@@ -255,10 +255,10 @@ void MoneyTest::amountText()
     QFETCH(QString, commaText);
     QFETCH(QString, periodText);
     const Amount amount = Amount::fromTicks(ticks);
-    QCOMPARE(AmountText(amount, kComma), commaText);
-    QCOMPARE(AmountText(amount, kPeriod), periodText);
-    QCOMPARE(Shown(ParseAmount(commaText, kComma)), Shown(amount));
-    QCOMPARE(Shown(ParseAmount(periodText, kPeriod)), Shown(amount));
+    QCOMPARE(::amountText(amount, kComma), commaText);
+    QCOMPARE(::amountText(amount, kPeriod), periodText);
+    QCOMPARE(shown(::parseAmount(commaText, kComma)), shown(amount));
+    QCOMPARE(shown(::parseAmount(periodText, kPeriod)), shown(amount));
 }
 
 void MoneyTest::amountTextInOtherScripts_data()
@@ -283,8 +283,8 @@ void MoneyTest::amountTextInOtherScripts()
     QFETCH(qint64, ticks);
     QFETCH(QString, text);
     const QLocale shownIn(locale);
-    QCOMPARE(AmountText(Amount::fromTicks(ticks), shownIn), text);
-    QCOMPARE(Shown(ParseAmount(text, shownIn)), QString::number(ticks));
+    QCOMPARE(::amountText(Amount::fromTicks(ticks), shownIn), text);
+    QCOMPARE(shown(::parseAmount(text, shownIn)), QString::number(ticks));
 }
 
 void MoneyTest::decimalText_data()
@@ -293,23 +293,23 @@ void MoneyTest::decimalText_data()
     QTest::addColumn<QString>("commaText");
     QTest::addColumn<QString>("periodText");
 
-    DecimalRow("33.33", 33.33, "33,33", "33.33");
-    DecimalRow("100", 100.0, "100", "100");
-    DecimalRow("0", 0.0, "0", "0");
-    DecimalRow("-0", -0.0, "0", "0");
-    DecimalRow("-12.5", -12.5, "-12,5", "-12.5");
-    DecimalRow("binary noise dropped", 0.1 + 0.2, "0,3", "0.3");
-    DecimalRow("one third, 15 digits", 1.0 / 3, "0,333333333333333", "0.333333333333333");
-    DecimalRow("two thirds, 15 digits", 2.0 / 3, "0,666666666666667", "0.666666666666667");
-    DecimalRow("100/3, 15 digits", 100.0 / 3, "33,3333333333333", "33.3333333333333");
-    DecimalRow("no thousands separators", 1234567.25, "1234567,25", "1234567.25");
-    DecimalRow("1e15 without exponent", 1e15, "1000000000000000", "1000000000000000");
-    DecimalRow("18 digits rounded to 15", 123456789012345678.0, "123456789012346000",
+    decimalRow("33.33", 33.33, "33,33", "33.33");
+    decimalRow("100", 100.0, "100", "100");
+    decimalRow("0", 0.0, "0", "0");
+    decimalRow("-0", -0.0, "0", "0");
+    decimalRow("-12.5", -12.5, "-12,5", "-12.5");
+    decimalRow("binary noise dropped", 0.1 + 0.2, "0,3", "0.3");
+    decimalRow("one third, 15 digits", 1.0 / 3, "0,333333333333333", "0.333333333333333");
+    decimalRow("two thirds, 15 digits", 2.0 / 3, "0,666666666666667", "0.666666666666667");
+    decimalRow("100/3, 15 digits", 100.0 / 3, "33,3333333333333", "33.3333333333333");
+    decimalRow("no thousands separators", 1234567.25, "1234567,25", "1234567.25");
+    decimalRow("1e15 without exponent", 1e15, "1000000000000000", "1000000000000000");
+    decimalRow("18 digits rounded to 15", 123456789012345678.0, "123456789012346000",
                "123456789012346000");
-    DecimalRow("1e21 without exponent", 1e21, "1000000000000000000000", "1000000000000000000000");
-    DecimalRow("small", 0.00001, "0,00001", "0.00001");
-    DecimalRow("tiny", 1e-20, "0,00000000000000000001", "0.00000000000000000001");
-    DecimalRow("tiny, 15 digits", 1.0 / 3e10, "0,0000000000333333333333333",
+    decimalRow("1e21 without exponent", 1e21, "1000000000000000000000", "1000000000000000000000");
+    decimalRow("small", 0.00001, "0,00001", "0.00001");
+    decimalRow("tiny", 1e-20, "0,00000000000000000001", "0.00000000000000000001");
+    decimalRow("tiny, 15 digits", 1.0 / 3e10, "0,0000000000333333333333333",
                "0.0000000000333333333333333");
 }
 
@@ -320,8 +320,8 @@ void MoneyTest::decimalText()
     QFETCH(double, value);
     QFETCH(QString, commaText);
     QFETCH(QString, periodText);
-    QCOMPARE(DecimalText(value, kComma), commaText);
-    QCOMPARE(DecimalText(value, kPeriod), periodText);
+    QCOMPARE(::decimalText(value, kComma), commaText);
+    QCOMPARE(::decimalText(value, kPeriod), periodText);
 }
 
 QTEST_APPLESS_MAIN(MoneyTest)

@@ -18,7 +18,7 @@
 namespace {
 
 // A picture whose every pixel differs from its neighbours, so any change shows.
-QImage Pattern(const QSize& size)
+QImage pattern(const QSize& size)
 {
     QImage image(size, QImage::Format_RGB32);
     for (int y = 0; y < size.height(); ++y)
@@ -27,12 +27,12 @@ QImage Pattern(const QSize& size)
     return image;
 }
 
-QImage Pixels(const QImage& image)
+QImage pixels(const QImage& image)
 {
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-QByteArray Encoded(const QImage& image, const char* format)
+QByteArray encoded(const QImage& image, const char* format)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -42,7 +42,7 @@ QByteArray Encoded(const QImage& image, const char* format)
 }
 
 // The headers of a 24-bit BMP claiming size, without its pixels.
-QByteArray BmpClaiming(const QSize& size)
+QByteArray bmpClaiming(const QSize& size)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -56,9 +56,9 @@ QByteArray BmpClaiming(const QSize& size)
 }
 
 // A small JPEG whose frame header claims size.
-QByteArray JpegClaiming(const QSize& size)
+QByteArray jpegClaiming(const QSize& size)
 {
-    QByteArray bytes = Encoded(Pattern(QSize(8, 8)), "JPG");
+    QByteArray bytes = encoded(pattern(QSize(8, 8)), "JPG");
     const int frame = int(bytes.indexOf("\xFF\xC0"));
     if (frame < 0)
         return {};
@@ -68,7 +68,7 @@ QByteArray JpegClaiming(const QSize& size)
 }
 
 // A GIF of one red 8 x 8 frame whose screen and frame both claim size.
-QByteArray GifClaiming(const QSize& size)
+QByteArray gifClaiming(const QSize& size)
 {
     QByteArray bytes = QByteArray::fromHex("47494638396108000800f00000ff000000000021f90400000000"
                                            "002c0000000008000800000207848fa9cbed5d00003b");
@@ -80,14 +80,14 @@ QByteArray GifClaiming(const QSize& size)
 }
 
 // The most memory the process has held so far, in KiB.
-long PeakKilobytes()
+long peakKilobytes()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
 }
 
-bool WriteBytes(const QString& path, const QByteArray& bytes)
+bool writeBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
@@ -111,10 +111,10 @@ void TestPictureFiles::hugeClaimIsRefusedUnread_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     const QSize huge(60000, 60000);
-    QTest::newRow("BMP") << BmpClaiming(huge);
-    QTest::newRow("JPEG") << JpegClaiming(huge);
-    QTest::newRow("GIF") << GifClaiming(huge);
-    QTest::newRow("BMP, one side") << BmpClaiming(QSize(20000, 10));
+    QTest::newRow("BMP") << bmpClaiming(huge);
+    QTest::newRow("JPEG") << jpegClaiming(huge);
+    QTest::newRow("GIF") << gifClaiming(huge);
+    QTest::newRow("BMP, one side") << bmpClaiming(QSize(20000, 10));
 }
 
 // A header claiming a picture far larger than a card back needs is refused as too large, before
@@ -125,17 +125,17 @@ void TestPictureFiles::hugeClaimIsRefusedUnread()
     QFETCH(QByteArray, bytes);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("huge.pic"));
-    QVERIFY(WriteBytes(path, bytes));
+    QVERIFY(writeBytes(path, bytes));
     QTest::failOnWarning(QRegularExpression(QStringLiteral("allocation limit")));
-    const long before = PeakKilobytes();
+    const long before = peakKilobytes();
 
     QString problem;
-    const QImage picture = ReadPictureFile(path, &problem);
+    const QImage picture = readPictureFile(path, &problem);
 
     QVERIFY(picture.isNull());
     QCOMPARE(problem,
              QStringLiteral("Картинка «%1» слишком большая.").arg(QDir::toNativeSeparators(path)));
-    QVERIFY2(PeakKilobytes() - before < 32 * 1024, "reading the header took 32 MiB or more");
+    QVERIFY2(peakKilobytes() - before < 32 * 1024, "reading the header took 32 MiB or more");
 }
 
 void TestPictureFiles::largePictureIsReadScaledToFit_data()
@@ -164,11 +164,11 @@ void TestPictureFiles::largePictureIsReadScaledToFit()
     QFETCH(QSize, read);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("picture"));
-    const QImage original = Pattern(size);
+    const QImage original = pattern(size);
     QVERIFY(original.save(path, format.constData()));
 
     QString problem;
-    const QImage picture = ReadPictureFile(path, &problem);
+    const QImage picture = readPictureFile(path, &problem);
 
     QVERIFY2(!picture.isNull(), qPrintable(problem));
     QCOMPARE(picture.size(), read);
@@ -176,19 +176,19 @@ void TestPictureFiles::largePictureIsReadScaledToFit()
         const QImage expected =
             read == size ? original
                          : original.scaled(read, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        QCOMPARE(Pixels(picture), Pixels(expected));
+        QCOMPARE(pixels(picture), pixels(expected));
     }
 }
 
-// The start screen's gallery and the table read the card back through CardBackPicture, the
+// The start screen's gallery and the table read the card back through cardBackPicture, the
 // settings' preview through the picture files; an old card back of 3000 x 4500 reaches each of
 // them at 400 x 600.
 void TestPictureFiles::everyReaderScalesAnOldLargeCardBack()
 {
     QTemporaryDir folder;
-    QVERIFY(Pattern(QSize(3000, 4500)).save(folder.filePath(kCardBackFileName), "BMP"));
+    QVERIFY(pattern(QSize(3000, 4500)).save(folder.filePath(kCardBackFileName), "BMP"));
 
-    QCOMPARE(CardBackPicture(folder.path()).size(), QSize(400, 600));
+    QCOMPARE(cardBackPicture(folder.path()).size(), QSize(400, 600));
     QtPictureFiles pictures;
     const Picture preview = pictures.read(folder.filePath(kCardBackFileName));
     QVERIFY(preview);

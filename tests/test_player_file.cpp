@@ -30,12 +30,12 @@ namespace {
 const std::optional<double> kNoValue;
 
 // The values a player holds before a file is read over them.
-SharedState PlayerWithHistory()
+SharedState playerWithHistory()
 {
     SharedState state;
-    state.PlayerMoney = 100;
-    state.GamesWon = 3;
-    state.GamesLost = 2;
+    state.playerMoney = 100;
+    state.gamesWon = 3;
+    state.gamesLost = 2;
     return state;
 }
 
@@ -74,19 +74,19 @@ struct Folders
     }
 };
 
-bool WriteBytes(const QString& path, const QByteArray& bytes)
+bool writeBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-void WriteRow(const char* name, qint32 money, const std::optional<double>& won, qint32 lost,
+void writeRow(const char* name, qint32 money, const std::optional<double>& won, qint32 lost,
               const QByteArray& bytes)
 {
     QTest::newRow(name) << money << won << lost << bytes;
 }
 
-void ReadRow(const char* name, const QByteArray& bytes, qint32 money,
+void readRow(const char* name, const QByteArray& bytes, qint32 money,
              const std::optional<double>& won, qint32 lost)
 {
     QTest::newRow(name) << true << bytes << money << won << lost;
@@ -134,12 +134,12 @@ void PlayerFileTest::newPlayerFile()
     // A new player's file is named after the player and holds the starting purse and no hands.
     Folders folders;
     const QString name = QStringLiteral("Анна");
-    QCOMPARE(PlayerFilePath(folders.game, name), folders.inGame(QStringLiteral("Анна.mvg")));
+    QCOMPARE(playerFilePath(folders.game, name), folders.inGame(QStringLiteral("Анна.mvg")));
 
-    const FileOutcome outcome = WritePlayerFile(folders.game, name, 1000, 0.0, 0);
+    const FileOutcome outcome = writePlayerFile(folders.game, name, 1000, 0.0, 0);
     QVERIFY2(outcome.ok, qPrintable(outcome.message));
     QCOMPARE(folders.filesUnderRoot(), QStringList{QStringLiteral("game/Анна.mvg")});
-    QCOMPARE(FileBytes(folders.inGame(QStringLiteral("Анна.mvg"))),
+    QCOMPARE(fileBytes(folders.inGame(QStringLiteral("Анна.mvg"))),
              QByteArray("1000\r\n0\r\n0\r\n"));
 }
 
@@ -150,18 +150,18 @@ void PlayerFileTest::writtenLines_data()
     QTest::addColumn<qint32>("lost");
     QTest::addColumn<QByteArray>("bytes");
 
-    WriteRow("plain", 250, 3, 1, "250\r\n3\r\n1\r\n");
-    WriteRow("won without value", -5, kNoValue, 7, "-5\r\n\r\n7\r\n");
-    WriteRow("fractional won", 0, 2.5, 0, "0\r\n2.5\r\n0\r\n");
-    WriteRow("32-bit edges", 2147483647, 1e15, -2147483647 - 1,
+    writeRow("plain", 250, 3, 1, "250\r\n3\r\n1\r\n");
+    writeRow("won without value", -5, kNoValue, 7, "-5\r\n\r\n7\r\n");
+    writeRow("fractional won", 0, 2.5, 0, "0\r\n2.5\r\n0\r\n");
+    writeRow("32-bit edges", 2147483647, 1e15, -2147483647 - 1,
              "2147483647\r\n1000000000000000\r\n-2147483648\r\n");
-    WriteRow("won exactly as held, no exponent", 1, 123456789012345678.0, 0,
+    writeRow("won exactly as held, no exponent", 1, 123456789012345678.0, 0,
              "1\r\n123456789012345680\r\n0\r\n");
-    WriteRow("the largest won count reads back", 1, std::numeric_limits<double>::max(), 0,
+    writeRow("the largest won count reads back", 1, std::numeric_limits<double>::max(), 0,
              "1\r\n" + QByteArray("17976931348623157") + QByteArray(292, '0') + "\r\n0\r\n");
-    WriteRow("the smallest won count, no exponent", 1, std::numeric_limits<double>::denorm_min(), 0,
+    writeRow("the smallest won count, no exponent", 1, std::numeric_limits<double>::denorm_min(), 0,
              "1\r\n0." + QByteArray(323, '0') + "5\r\n0\r\n");
-    WriteRow("a won count of minus zero loses its sign", 1, -0.0, 0, "1\r\n0\r\n0\r\n");
+    writeRow("a won count of minus zero loses its sign", 1, -0.0, 0, "1\r\n0\r\n0\r\n");
 }
 
 void PlayerFileTest::writtenLines()
@@ -173,9 +173,9 @@ void PlayerFileTest::writtenLines()
     QFETCH(qint32, lost);
     QFETCH(QByteArray, bytes);
     Folders folders;
-    QVERIFY(WritePlayerFile(folders.game, QStringLiteral("Пётр"), money, won, lost).ok);
-    QCOMPARE(FileBytes(folders.inGame(QStringLiteral("Пётр.mvg"))), bytes);
-    QCOMPARE(PlayerFileContents(money, won, lost), bytes);
+    QVERIFY(writePlayerFile(folders.game, QStringLiteral("Пётр"), money, won, lost).ok);
+    QCOMPARE(fileBytes(folders.inGame(QStringLiteral("Пётр.mvg"))), bytes);
+    QCOMPARE(playerFileContents(money, won, lost), bytes);
 }
 
 void PlayerFileTest::readPlayerFile_data()
@@ -193,44 +193,44 @@ void PlayerFileTest::readPlayerFile_data()
     const QByteArray hugeLine(8 << 20, 'x');
 
     QTest::newRow("missing file") << false << QByteArray() << 100 << kept << 2;
-    ReadRow("whole file", "500\r\n7\r\n4\r\n", 500, 7, 4);
-    ReadRow("LF only", "500\n7\n4\n", 500, 7, 4);
-    ReadRow("no line end at all", "500\r\n7\r\n4", 500, 7, 4);
-    ReadRow("empty file", "", 100, kept, 2);
-    ReadRow("only money", "500", 500, kept, 2);
-    ReadRow("only money line", "500\r\n", 500, kept, 2);
-    ReadRow("lost missing", "500\r\n9\r\n", 500, 9, 2);
-    ReadRow("leading blanks", "  500\r\n   7\r\n\t4\r\n", 500, 7, 4);
-    ReadRow("text after the number", "500 coins\r\n7x\r\n4;\r\n", 500, 7, 4);
-    ReadRow("empty lines", "\r\n\r\n\r\n", 0, kNoValue, 0);
-    ReadRow("blank lines", "   \r\n   \r\n   \r\n", 0, kNoValue, 0);
-    ReadRow("no numbers", "abc\r\nxyz\r\n-\r\n", 0, kNoValue, 0);
-    ReadRow("negative", "-50\r\n-1\r\n-3\r\n", -50, -1, -3);
-    ReadRow("fractions, ties to even", "12.5\r\n2.5\r\n13.5\r\n", 12, 2.5, 14);
-    ReadRow("32-bit edges", "2147483647\r\n1\r\n-2147483648\r\n", 2147483647, 1, -2147483647 - 1);
-    ReadRow("beyond 32 bits", "2147483648\r\n5\r\n-2147483649\r\n", 100, 5, 2);
-    ReadRow("far beyond 32 bits", "99999999999999999999\r\n5\r\n-99999999999999999999\r\n", 100, 5,
+    readRow("whole file", "500\r\n7\r\n4\r\n", 500, 7, 4);
+    readRow("LF only", "500\n7\n4\n", 500, 7, 4);
+    readRow("no line end at all", "500\r\n7\r\n4", 500, 7, 4);
+    readRow("empty file", "", 100, kept, 2);
+    readRow("only money", "500", 500, kept, 2);
+    readRow("only money line", "500\r\n", 500, kept, 2);
+    readRow("lost missing", "500\r\n9\r\n", 500, 9, 2);
+    readRow("leading blanks", "  500\r\n   7\r\n\t4\r\n", 500, 7, 4);
+    readRow("text after the number", "500 coins\r\n7x\r\n4;\r\n", 500, 7, 4);
+    readRow("empty lines", "\r\n\r\n\r\n", 0, kNoValue, 0);
+    readRow("blank lines", "   \r\n   \r\n   \r\n", 0, kNoValue, 0);
+    readRow("no numbers", "abc\r\nxyz\r\n-\r\n", 0, kNoValue, 0);
+    readRow("negative", "-50\r\n-1\r\n-3\r\n", -50, -1, -3);
+    readRow("fractions, ties to even", "12.5\r\n2.5\r\n13.5\r\n", 12, 2.5, 14);
+    readRow("32-bit edges", "2147483647\r\n1\r\n-2147483648\r\n", 2147483647, 1, -2147483647 - 1);
+    readRow("beyond 32 bits", "2147483648\r\n5\r\n-2147483649\r\n", 100, 5, 2);
+    readRow("far beyond 32 bits", "99999999999999999999\r\n5\r\n-99999999999999999999\r\n", 100, 5,
             2);
-    ReadRow("beyond every number", nines + "\r\n" + nines + "\r\n-" + nines + "\r\n", 100, kept, 2);
-    ReadRow("too small for a double", tiny + tiny + tiny, 0, 0, 0);
+    readRow("beyond every number", nines + "\r\n" + nines + "\r\n-" + nines + "\r\n", 100, kept, 2);
+    readRow("too small for a double", tiny + tiny + tiny, 0, 0, 0);
     static const char withNul[] = "7\0\0\r\n\0\r\n3\r\n";
-    ReadRow("NUL bytes", QByteArray(withNul, sizeof withNul - 1), 7, kNoValue, 3);
-    ReadRow("only NUL bytes", QByteArray(1000, '\0'), 0, kept, 2);
+    readRow("NUL bytes", QByteArray(withNul, sizeof withNul - 1), 7, kNoValue, 3);
+    readRow("only NUL bytes", QByteArray(1000, '\0'), 0, kept, 2);
     // Only the file's first 12 KiB can hold the three lines: the rest is never read.
-    ReadRow("overlong first line hides the others", hugeLine + "\r\n7\r\n4\r\n", 0, kept, 2);
-    ReadRow("long first line within the first 12 KiB", QByteArray(12000, 'x') + "\r\n7\r\n4\r\n", 0,
+    readRow("overlong first line hides the others", hugeLine + "\r\n7\r\n4\r\n", 0, kept, 2);
+    readRow("long first line within the first 12 KiB", QByteArray(12000, 'x') + "\r\n7\r\n4\r\n", 0,
             7, 4);
-    ReadRow("byte-order mark",
+    readRow("byte-order mark",
             "\xEF\xBB\xBF"
             "500\r\n7\r\n4\r\n",
             500, 7, 4);
-    ReadRow("byte-order mark alone", "\xEF\xBB\xBF", 100, kept, 2);
-    ReadRow("byte-order mark on the second line",
+    readRow("byte-order mark alone", "\xEF\xBB\xBF", 100, kept, 2);
+    readRow("byte-order mark on the second line",
             "500\r\n\xEF\xBB\xBF"
             "7\r\n4\r\n",
             500, kNoValue, 4);
-    ReadRow("huge file without line ends", hugeLine, 0, kept, 2);
-    ReadRow("huge number", QByteArray(8 << 20, '7'), 100, kept, 2);
+    readRow("huge file without line ends", hugeLine, 0, kept, 2);
+    readRow("huge number", QByteArray(8 << 20, '7'), 100, kept, 2);
 }
 
 void PlayerFileTest::readPlayerFile()
@@ -245,13 +245,13 @@ void PlayerFileTest::readPlayerFile()
     Folders folders;
     const QString path = folders.inGame(QStringLiteral("Анна.mvg"));
     if (present)
-        QVERIFY(WriteBytes(path, bytes));
+        QVERIFY(writeBytes(path, bytes));
 
-    SharedState state = PlayerWithHistory();
-    ReadPlayerFile(path, state);
-    QCOMPARE(state.PlayerMoney, money);
-    QCOMPARE(state.GamesWon, won);
-    QCOMPARE(state.GamesLost, lost);
+    SharedState state = playerWithHistory();
+    ::readPlayerFile(path, state);
+    QCOMPARE(state.playerMoney, money);
+    QCOMPARE(state.gamesWon, won);
+    QCOMPARE(state.gamesLost, lost);
 }
 
 void PlayerFileTest::onlyRegularFilesAreRead_data()
@@ -282,11 +282,11 @@ void PlayerFileTest::onlyRegularFilesAreRead()
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
     }
 
-    SharedState state = PlayerWithHistory();
-    ReadPlayerFile(path, state);
-    QCOMPARE(state.PlayerMoney, 100);
-    QCOMPARE(state.GamesWon, std::optional<double>(3));
-    QCOMPARE(state.GamesLost, 2);
+    SharedState state = playerWithHistory();
+    ::readPlayerFile(path, state);
+    QCOMPARE(state.playerMoney, 100);
+    QCOMPARE(state.gamesWon, std::optional<double>(3));
+    QCOMPARE(state.gamesLost, 2);
 }
 
 void PlayerFileTest::hugeFileReadsLikeASmallOne()
@@ -300,11 +300,11 @@ void PlayerFileTest::hugeFileReadsLikeASmallOne()
     QVERIFY(file.resize(qint64(1) << 30));
     file.close();
 
-    SharedState state = PlayerWithHistory();
-    ReadPlayerFile(path, state);
-    QCOMPARE(state.PlayerMoney, 500);
-    QCOMPARE(state.GamesWon, std::optional<double>(7));
-    QCOMPARE(state.GamesLost, 2);
+    SharedState state = playerWithHistory();
+    ::readPlayerFile(path, state);
+    QCOMPARE(state.playerMoney, 500);
+    QCOMPARE(state.gamesWon, std::optional<double>(7));
+    QCOMPARE(state.gamesLost, 2);
 }
 
 void PlayerFileTest::garbageNeverGivesAnUnwritableWonCount()
@@ -323,11 +323,11 @@ void PlayerFileTest::garbageNeverGivesAnUnwritableWonCount()
             for (char& byte : bytes)
                 byte = "0123456789+-.e \r\n"[static_cast<unsigned char>(byte) % 17];
         }
-        QVERIFY(WriteBytes(path, bytes));
-        SharedState state = PlayerWithHistory();
-        ReadPlayerFile(path, state);
-        if (state.GamesWon)
-            QVERIFY2(std::isfinite(*state.GamesWon), qPrintable(QString::number(round)));
+        QVERIFY(writeBytes(path, bytes));
+        SharedState state = playerWithHistory();
+        ::readPlayerFile(path, state);
+        if (state.gamesWon)
+            QVERIFY2(std::isfinite(*state.gamesWon), qPrintable(QString::number(round)));
     }
 }
 
@@ -336,20 +336,20 @@ void PlayerFileTest::emptyWonLineSurvivesSaving()
     // A won count without a value stays without one when saved, and a won hand makes it 1.
     Folders folders;
     const QString name = QStringLiteral("Анна");
-    const QString path = PlayerFilePath(folders.game, name);
-    QVERIFY(WriteBytes(path, "700\r\n\r\n4\r\n"));
+    const QString path = playerFilePath(folders.game, name);
+    QVERIFY(writeBytes(path, "700\r\n\r\n4\r\n"));
 
-    SharedState state = PlayerWithHistory();
-    ReadPlayerFile(path, state);
-    QCOMPARE(state.GamesWon, kNoValue);
+    SharedState state = playerWithHistory();
+    ::readPlayerFile(path, state);
+    QCOMPARE(state.gamesWon, kNoValue);
     QVERIFY(
-        WritePlayerFile(folders.game, name, state.PlayerMoney, state.GamesWon, state.GamesLost).ok);
-    QCOMPARE(FileBytes(path), QByteArray("700\r\n\r\n4\r\n"));
+        writePlayerFile(folders.game, name, state.playerMoney, state.gamesWon, state.gamesLost).ok);
+    QCOMPARE(fileBytes(path), QByteArray("700\r\n\r\n4\r\n"));
 
-    state.GamesWon = WonCount(state.GamesWon) + 1;
+    state.gamesWon = wonCount(state.gamesWon) + 1;
     QVERIFY(
-        WritePlayerFile(folders.game, name, state.PlayerMoney, state.GamesWon, state.GamesLost).ok);
-    QCOMPARE(FileBytes(path), QByteArray("700\r\n1\r\n4\r\n"));
+        writePlayerFile(folders.game, name, state.playerMoney, state.gamesWon, state.gamesLost).ok);
+    QCOMPARE(fileBytes(path), QByteArray("700\r\n1\r\n4\r\n"));
 }
 
 void PlayerFileTest::playerNameProblem_data()
@@ -398,7 +398,7 @@ void PlayerFileTest::playerNameProblem()
     QFETCH(QString, name);
     QFETCH(bool, refused);
     Folders folders;
-    const QString problem = PlayerNameProblem(folders.game, name);
+    const QString problem = ::playerNameProblem(folders.game, name);
     QCOMPARE(!problem.isEmpty(), refused);
     if (refused)
         QVERIFY2(problem.contains(QRegularExpression(QStringLiteral("[а-яА-Я]"))),
@@ -448,8 +448,8 @@ void PlayerFileTest::typedNamesThatLookAlike()
     QFETCH(QString, typed);
     QFETCH(QString, stored);
     Folders folders;
-    const QString name = TypedPlayerName(typed);
-    const QString problem = PlayerNameProblem(folders.game, name);
+    const QString name = typedPlayerName(typed);
+    const QString problem = ::playerNameProblem(folders.game, name);
     if (stored.isEmpty()) {
         QVERIFY2(problem.contains(QRegularExpression(QStringLiteral("[а-яА-Я]"))),
                  qPrintable(problem));
@@ -457,7 +457,7 @@ void PlayerFileTest::typedNamesThatLookAlike()
     }
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(name, stored);
-    QVERIFY(WritePlayerFile(folders.game, name, 1000, 0.0, 0).ok);
+    QVERIFY(writePlayerFile(folders.game, name, 1000, 0.0, 0).ok);
     QCOMPARE(QDir(folders.game).entryList(QDir::Files), QStringList{stored + kPlayerFileSuffix});
 }
 
@@ -487,22 +487,22 @@ void PlayerFileTest::namesAtTheLimitSaveAgainAndAgain()
     while (QFile::encodeName(name).size() < budget)
         name += QLatin1Char('a');
 
-    QCOMPARE(PlayerNameProblem(folders.game, name), QString());
-    QVERIFY(!PlayerNameProblem(folders.game, name + QLatin1Char('a')).isEmpty());
+    QCOMPARE(::playerNameProblem(folders.game, name), QString());
+    QVERIFY(!::playerNameProblem(folders.game, name + QLatin1Char('a')).isEmpty());
     for (const qint32 money : {1000, 1200}) {
-        const FileOutcome outcome = WritePlayerFile(folders.game, name, money, 1.0, 2);
+        const FileOutcome outcome = writePlayerFile(folders.game, name, money, 1.0, 2);
         QVERIFY2(outcome.ok, qPrintable(outcome.message));
-        QCOMPARE(FileBytes(PlayerFilePath(folders.game, name)),
+        QCOMPARE(fileBytes(playerFilePath(folders.game, name)),
                  QByteArray::number(money) + "\r\n1\r\n2\r\n");
     }
     // A link in the file's place is replaced through a temporary file of the same length.
-    const QString place = PlayerFilePath(folders.game, name);
+    const QString place = playerFilePath(folders.game, name);
     QVERIFY(QFile::remove(place));
     QVERIFY(QFile::link(folders.root.filePath(QStringLiteral("gone.mvg")), place));
-    const FileOutcome overLink = WritePlayerFile(folders.game, name, 1400, 1.0, 2);
+    const FileOutcome overLink = writePlayerFile(folders.game, name, 1400, 1.0, 2);
     QVERIFY2(overLink.ok, qPrintable(overLink.message));
     QVERIFY(!QFileInfo(place).isSymLink());
-    QCOMPARE(FileBytes(place), QByteArray("1400\r\n1\r\n2\r\n"));
+    QCOMPARE(fileBytes(place), QByteArray("1400\r\n1\r\n2\r\n"));
     QCOMPARE(folders.filesUnderRoot(),
              QStringList{QStringLiteral("game/") + name + kPlayerFileSuffix});
 }
@@ -513,15 +513,15 @@ void PlayerFileTest::listedNameTooLongToSaveAgainSaysSo()
     // hand) is read but cannot be saved over; the message names the reason.
     Folders folders;
     const QString name(250, QLatin1Char('b'));
-    const QString path = PlayerFilePath(folders.game, name);
-    QVERIFY(WriteBytes(path, "250\r\n3\r\n1\r\n"));
+    const QString path = playerFilePath(folders.game, name);
+    QVERIFY(writeBytes(path, "250\r\n3\r\n1\r\n"));
 
-    const FileOutcome outcome = WritePlayerFile(folders.game, name, 1000, 0.0, 0);
+    const FileOutcome outcome = writePlayerFile(folders.game, name, 1000, 0.0, 0);
 
     QVERIFY(!outcome.ok);
     QVERIFY2(outcome.message.endsWith(QStringLiteral(": слишком длинное имя файла.")),
              qPrintable(outcome.message));
-    QCOMPARE(FileBytes(path), QByteArray("250\r\n3\r\n1\r\n"));
+    QCOMPARE(fileBytes(path), QByteArray("250\r\n3\r\n1\r\n"));
     QCOMPARE(folders.filesUnderRoot(),
              QStringList{QStringLiteral("game/") + name + kPlayerFileSuffix});
 }
@@ -532,7 +532,7 @@ void PlayerFileTest::writeIntoMissingFolderFails()
     // player.
     Folders folders;
     const QString missing = folders.root.filePath(QStringLiteral("no such folder"));
-    const FileOutcome outcome = WritePlayerFile(missing, QStringLiteral("Анна"), 1000, 0.0, 0);
+    const FileOutcome outcome = writePlayerFile(missing, QStringLiteral("Анна"), 1000, 0.0, 0);
     QVERIFY(!outcome.ok);
     QVERIFY2(outcome.message.contains(QStringLiteral("Анна")), qPrintable(outcome.message));
     QVERIFY2(outcome.message.contains(QRegularExpression(QStringLiteral("[а-яА-Я]{4}"))),
@@ -545,9 +545,9 @@ void PlayerFileTest::writeReplacesTheWholeFile()
     // Saving replaces the old, longer file entirely and leaves no temporary file behind.
     Folders folders;
     const QString path = folders.inGame(QStringLiteral("Анна.mvg"));
-    QVERIFY(WriteBytes(path, "123456789\r\n123456789\r\n123456789\r\nextra\r\n"));
-    QVERIFY(WritePlayerFile(folders.game, QStringLiteral("Анна"), 5, 1.0, 2).ok);
-    QCOMPARE(FileBytes(path), QByteArray("5\r\n1\r\n2\r\n"));
+    QVERIFY(writeBytes(path, "123456789\r\n123456789\r\n123456789\r\nextra\r\n"));
+    QVERIFY(writePlayerFile(folders.game, QStringLiteral("Анна"), 5, 1.0, 2).ok);
+    QCOMPARE(fileBytes(path), QByteArray("5\r\n1\r\n2\r\n"));
     QCOMPARE(folders.filesUnderRoot(), QStringList{QStringLiteral("game/Анна.mvg")});
 }
 
@@ -572,15 +572,15 @@ void PlayerFileTest::pathNamesAreRefused()
     Folders folders;
     name.replace(QStringLiteral("<root>"), folders.root.path());
     QDir(folders.game).mkdir(QStringLiteral("sub"));
-    QVERIFY(WriteBytes(folders.root.filePath(target), "1\r\n2\r\n3\r\n"));
+    QVERIFY(writeBytes(folders.root.filePath(target), "1\r\n2\r\n3\r\n"));
     const QStringList before = folders.snapshot();
 
-    const FileOutcome written = WritePlayerFile(folders.game, name, 1000, 0.0, 0);
+    const FileOutcome written = writePlayerFile(folders.game, name, 1000, 0.0, 0);
     QVERIFY(!written.ok);
     QVERIFY(!written.message.isEmpty());
     QCOMPARE(folders.snapshot(), before);
 
-    const FileOutcome deleted = DeletePlayerFile(folders.game, name);
+    const FileOutcome deleted = deletePlayerFile(folders.game, name);
     QVERIFY(!deleted.ok);
     QVERIFY(!deleted.message.isEmpty());
     QCOMPARE(folders.snapshot(), before);
@@ -592,14 +592,14 @@ void PlayerFileTest::deleteRemovesExactlyThatFile()
     Folders folders;
     for (const QString& file : {QStringLiteral("*.mvg"), QStringLiteral("Анна.mvg"),
                                 QStringLiteral("Анна.mvg.bak"), QStringLiteral("Анна")})
-        QVERIFY(WriteBytes(folders.inGame(file), "1\r\n2\r\n3\r\n"));
+        QVERIFY(writeBytes(folders.inGame(file), "1\r\n2\r\n3\r\n"));
 
-    QVERIFY(DeletePlayerFile(folders.game, QStringLiteral("*")).ok);
+    QVERIFY(deletePlayerFile(folders.game, QStringLiteral("*")).ok);
     QCOMPARE(folders.filesUnderRoot(),
              (QStringList{QStringLiteral("game/Анна"), QStringLiteral("game/Анна.mvg"),
                           QStringLiteral("game/Анна.mvg.bak")}));
 
-    QVERIFY(DeletePlayerFile(folders.game, QStringLiteral("Анна")).ok);
+    QVERIFY(deletePlayerFile(folders.game, QStringLiteral("Анна")).ok);
     QCOMPARE(folders.filesUnderRoot(),
              (QStringList{QStringLiteral("game/Анна"), QStringLiteral("game/Анна.mvg.bak")}));
 }
@@ -615,14 +615,14 @@ void PlayerFileTest::nameStartingWithAColonStaysInTheFolder()
     const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
     QVERIFY(QDir::setCurrent(elsewhere));
     const QString name = QStringLiteral(":Борис");
-    QCOMPARE(PlayerNameProblem(folders.game, name), QString());
+    QCOMPARE(::playerNameProblem(folders.game, name), QString());
 
-    QVERIFY(WritePlayerFile(folders.game, name, 700, 1.0, 2).ok);
+    QVERIFY(writePlayerFile(folders.game, name, 700, 1.0, 2).ok);
     QCOMPARE(folders.filesUnderRoot(), QStringList{QStringLiteral("game/:Борис.mvg")});
     SharedState state;
-    ReadPlayerFile(PlayerFilePath(folders.game, name), state);
-    QCOMPARE(state.PlayerMoney, 700);
-    QVERIFY(DeletePlayerFile(folders.game, name).ok);
+    ::readPlayerFile(playerFilePath(folders.game, name), state);
+    QCOMPARE(state.playerMoney, 700);
+    QVERIFY(deletePlayerFile(folders.game, name).ok);
     QCOMPARE(folders.filesUnderRoot(), QStringList());
 }
 
@@ -630,7 +630,7 @@ void PlayerFileTest::deleteOfAFileAlreadyGoneSucceeds()
 {
     // Another copy of the game may have deleted the player first; that is not an error.
     Folders folders;
-    const FileOutcome outcome = DeletePlayerFile(folders.game, QStringLiteral("Анна"));
+    const FileOutcome outcome = deletePlayerFile(folders.game, QStringLiteral("Анна"));
     QVERIFY2(outcome.ok, qPrintable(outcome.message));
 }
 
@@ -639,7 +639,7 @@ void PlayerFileTest::deleteInAReadOnlyFolderSaysWhy()
     // A player who cannot be deleted stays, and the player is told why in Russian.
     Folders folders;
     const QString path = folders.inGame(QStringLiteral("Анна.mvg"));
-    QVERIFY(WriteBytes(path, "0\r\n1\r\n2\r\n"));
+    QVERIFY(writeBytes(path, "0\r\n1\r\n2\r\n"));
     const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
                                         QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
     QVERIFY(QFile::setPermissions(folders.root.path(), readOnly));
@@ -648,12 +648,12 @@ void PlayerFileTest::deleteInAReadOnlyFolderSaysWhy()
     if (!user.unavailable().isEmpty())
         QSKIP(qPrintable(user.unavailable()));
 
-    const FileOutcome outcome = DeletePlayerFile(folders.game, QStringLiteral("Анна"));
+    const FileOutcome outcome = deletePlayerFile(folders.game, QStringLiteral("Анна"));
 
     QVERIFY(!outcome.ok);
     QCOMPARE(outcome.message,
              QStringLiteral("Не удалось удалить файл игрока «Анна»: нет прав на запись."));
-    QCOMPARE(FileBytes(path), QByteArray("0\r\n1\r\n2\r\n"));
+    QCOMPARE(fileBytes(path), QByteArray("0\r\n1\r\n2\r\n"));
 }
 
 void PlayerFileTest::deleteRemovesALinkNotItsTarget()
@@ -661,17 +661,17 @@ void PlayerFileTest::deleteRemovesALinkNotItsTarget()
     // A player file that is a link goes as a link, dangling or not; what it points to stays.
     Folders folders;
     const QString outside = folders.root.filePath(QStringLiteral("outside.mvg"));
-    QVERIFY(WriteBytes(outside, "5\r\n0\r\n0\r\n"));
+    QVERIFY(writeBytes(outside, "5\r\n0\r\n0\r\n"));
     QVERIFY(QFile::link(outside, folders.inGame(QStringLiteral("Анна.mvg"))));
     QVERIFY(QFile::link(folders.root.filePath(QStringLiteral("gone.mvg")),
                         folders.inGame(QStringLiteral("Борис.mvg"))));
 
-    QVERIFY(DeletePlayerFile(folders.game, QStringLiteral("Анна")).ok);
-    QVERIFY(DeletePlayerFile(folders.game, QStringLiteral("Борис")).ok);
+    QVERIFY(deletePlayerFile(folders.game, QStringLiteral("Анна")).ok);
+    QVERIFY(deletePlayerFile(folders.game, QStringLiteral("Борис")).ok);
 
     QCOMPARE(QDir(folders.game).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
              QStringList());
-    QCOMPARE(FileBytes(outside), QByteArray("5\r\n0\r\n0\r\n"));
+    QCOMPARE(fileBytes(outside), QByteArray("5\r\n0\r\n0\r\n"));
 }
 
 void PlayerFileTest::sameFileIsOneFileUnderTwoNames_data()
@@ -703,17 +703,17 @@ void PlayerFileTest::sameFileIsOneFileUnderTwoNames()
     Folders folders;
     const QString first = folders.inGame(QStringLiteral("Анна.mvg"));
     const QString other = folders.inGame(second);
-    QVERIFY(WriteBytes(first, "1\r\n2\r\n3\r\n"));
+    QVERIFY(writeBytes(first, "1\r\n2\r\n3\r\n"));
     if (made == QLatin1String("hard link"))
         QCOMPARE(link(QFile::encodeName(first).constData(), QFile::encodeName(other).constData()),
                  0);
     else if (made == QLatin1String("symbolic link"))
         QVERIFY(QFile::link(first, other));
     else if (made == QLatin1String("file"))
-        QVERIFY(WriteBytes(other, "1\r\n2\r\n3\r\n"));
+        QVERIFY(writeBytes(other, "1\r\n2\r\n3\r\n"));
 
-    QCOMPARE(SameFile(first, other), same);
-    QCOMPARE(SameFile(other, first), same);
+    QCOMPARE(sameFile(first, other), same);
+    QCOMPARE(sameFile(other, first), same);
 }
 
 QTEST_GUILESS_MAIN(PlayerFileTest)

@@ -14,20 +14,20 @@
 
 namespace {
 
-// The longest name PlayerNameProblem accepts in the folder, made of the letter and filled up
+// The longest name playerNameProblem accepts in the folder, made of the letter and filled up
 // with "a" to the last byte.
-QString LongestName(const QString& folder, const QString& letter)
+QString longestName(const QString& folder, const QString& letter)
 {
     QString name;
-    while (PlayerNameProblem(folder, name + letter).isEmpty())
+    while (playerNameProblem(folder, name + letter).isEmpty())
         name += letter;
-    while (PlayerNameProblem(folder, name + QLatin1Char('a')).isEmpty())
+    while (playerNameProblem(folder, name + QLatin1Char('a')).isEmpty())
         name += QLatin1Char('a');
     return name;
 }
 
 // What the seats' folder holds, in order.
-QStringList SeatFiles(const QString& folder)
+QStringList seatFiles(const QString& folder)
 {
     QStringList files =
         QDir(QDir(folder).filePath(kSeatsFolder))
@@ -68,7 +68,7 @@ void TestPlayerSeats::seatOfACrashedCopyIsTakenOver()
     QFETCH(QString, letter);
     QTemporaryDir folder;
     const QString name =
-        letter.isEmpty() ? QStringLiteral("Игрок") : LongestName(folder.path(), letter);
+        letter.isEmpty() ? QStringLiteral("Игрок") : longestName(folder.path(), letter);
     SeatInChild other(folder.path(), name);
     QVERIFY(other.seated());
     PlayerSeats mine(folder.path());
@@ -80,10 +80,10 @@ void TestPlayerSeats::seatOfACrashedCopyIsTakenOver()
 
     QStringList held{QStringLiteral("Другой.mvg"), name + kPlayerFileSuffix};
     held.sort();
-    QCOMPARE(SeatFiles(folder.path()), held);
+    QCOMPARE(seatFiles(folder.path()), held);
     mine.release(name);
     mine.release(QStringLiteral("Другой"));
-    QCOMPARE(SeatFiles(folder.path()), QStringList());
+    QCOMPARE(seatFiles(folder.path()), QStringList());
     // No list of the program folder shows a seat.
     QCOMPARE(QDir(folder.path()).entryList({QStringLiteral("*.mvg")}, QDir::Files), QStringList());
 }

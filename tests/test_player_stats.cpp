@@ -6,7 +6,7 @@ Q_DECLARE_METATYPE(std::optional<double>)
 
 namespace {
 
-void StatsRow(const char* name, const std::optional<double>& won, qint32 lost,
+void statsRow(const char* name, const std::optional<double>& won, qint32 lost,
               const QString& commaText, const QString& periodText)
 {
     QTest::newRow(name) << won << lost << commaText << periodText;
@@ -32,28 +32,28 @@ void PlayerStatsTest::statsText_data()
 
     const std::optional<double> noValue;
 
-    StatsRow("1 of 3", 1, 2, "Выиграл 33,33% из всех партий. Проиграл 66,67%",
+    statsRow("1 of 3", 1, 2, "Выиграл 33,33% из всех партий. Проиграл 66,67%",
              "Выиграл 33.33% из всех партий. Проиграл 66.67%");
-    StatsRow("1 of 32, ties to even", 1, 31, "Выиграл 3,12% из всех партий. Проиграл 96,88%",
+    statsRow("1 of 32, ties to even", 1, 31, "Выиграл 3,12% из всех партий. Проиграл 96,88%",
              "Выиграл 3.12% из всех партий. Проиграл 96.88%");
-    StatsRow("1 of 8", 1, 7, "Выиграл 12,5% из всех партий. Проиграл 87,5%",
+    statsRow("1 of 8", 1, 7, "Выиграл 12,5% из всех партий. Проиграл 87,5%",
              "Выиграл 12.5% из всех партий. Проиграл 87.5%");
-    StatsRow("2 of 4", 2, 2, "Выиграл 50% из всех партий. Проиграл 50%",
+    statsRow("2 of 4", 2, 2, "Выиграл 50% из всех партий. Проиграл 50%",
              "Выиграл 50% из всех партий. Проиграл 50%");
-    StatsRow("all won", 5, 0, "Выиграл 100% из всех партий. Проиграл 0%",
+    statsRow("all won", 5, 0, "Выиграл 100% из всех партий. Проиграл 0%",
              "Выиграл 100% из всех партий. Проиграл 0%");
-    StatsRow("all lost", 0, 3, "Выиграл 0% из всех партий. Проиграл 100%",
+    statsRow("all lost", 0, 3, "Выиграл 0% из всех партий. Проиграл 100%",
              "Выиграл 0% из всех партий. Проиграл 100%");
-    StatsRow("no hands", 0, 0, "Выиграл 0% из всех партий. Проиграл 0%",
+    statsRow("no hands", 0, 0, "Выиграл 0% из всех партий. Проиграл 0%",
              "Выиграл 0% из всех партий. Проиграл 0%");
-    StatsRow("won without value, none lost", noValue, 0, "Выиграл 0% из всех партий. Проиграл 0%",
+    statsRow("won without value, none lost", noValue, 0, "Выиграл 0% из всех партий. Проиграл 0%",
              "Выиграл 0% из всех партий. Проиграл 0%");
-    StatsRow("won without value counts as 0", noValue, 4,
+    statsRow("won without value counts as 0", noValue, 4,
              "Выиграл 0% из всех партий. Проиграл 100%",
              "Выиграл 0% из всех партий. Проиграл 100%");
-    StatsRow("counts adding up to 0", 5, -5, "Выиграл % из всех партий. Проиграл %",
+    statsRow("counts adding up to 0", 5, -5, "Выиграл % из всех партий. Проиграл %",
              "Выиграл % из всех партий. Проиграл %");
-    StatsRow("large counts", 1, 2147483647, "Выиграл 0% из всех партий. Проиграл 100%",
+    statsRow("large counts", 1, 2147483647, "Выиграл 0% из всех партий. Проиграл 100%",
              "Выиграл 0% из всех партий. Проиграл 100%");
 }
 
@@ -65,8 +65,8 @@ void PlayerStatsTest::statsText()
     QFETCH(qint32, lost);
     QFETCH(QString, commaText);
     QFETCH(QString, periodText);
-    QCOMPARE(PlayerStatsText(won, lost, QLocale(QLocale::Russian, QLocale::Russia)), commaText);
-    QCOMPARE(PlayerStatsText(won, lost, QLocale(QLocale::English, QLocale::UnitedStates)),
+    QCOMPARE(playerStatsText(won, lost, QLocale(QLocale::Russian, QLocale::Russia)), commaText);
+    QCOMPARE(playerStatsText(won, lost, QLocale(QLocale::English, QLocale::UnitedStates)),
              periodText);
 }
 

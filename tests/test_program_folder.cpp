@@ -21,27 +21,27 @@
 
 namespace {
 
-QImage Filled(Qt::GlobalColor colour)
+QImage filled(Qt::GlobalColor colour)
 {
     QImage picture(4, 6, QImage::Format_RGB32);
     picture.fill(colour);
     return picture;
 }
 
-QImage CardBackIn(const QString& folder)
+QImage cardBackIn(const QString& folder)
 {
-    return ReadPictureFile(QDir(folder).filePath(kCardBackFileName))
+    return readPictureFile(QDir(folder).filePath(kCardBackFileName))
         .convertToFormat(QImage::Format_RGB32);
 }
 
 // An installed game under prefix: the executable's folder, writable here as /usr/games is for
 // root, and the data folder beside it with the given default card back. Returns the first.
-QString InstalledLayout(const QTemporaryDir& prefix, const QImage& defaultBack)
+QString installedLayout(const QTemporaryDir& prefix, const QImage& defaultBack)
 {
     const QString games = QDir(prefix.path()).filePath(QStringLiteral("games"));
-    const QString installedData = InstalledDataFolder(games);
+    const QString installedData = installedDataFolder(games);
     if (!QDir().mkpath(games) || !QDir().mkpath(installedData) ||
-        !WritePictureFile(defaultBack, QDir(installedData).filePath(kCardBackFileName)))
+        !writePictureFile(defaultBack, QDir(installedData).filePath(kCardBackFileName)))
         return {};
     return games;
 }
@@ -53,7 +53,7 @@ constexpr QFile::Permissions kOpenFolder =
     kReadOnlyFolder | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
 constexpr QFile::Permissions kReadOnlyFile = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
 
-void WriteFile(const QString& path, const QByteArray& bytes, QFile::Permissions permissions)
+void writeFile(const QString& path, const QByteArray& bytes, QFile::Permissions permissions)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -92,7 +92,7 @@ void TestProgramFolder::writableFolderIsUsedAsItIs()
 {
     // A build folder or a portable copy keeps everything beside the program.
     QTemporaryDir folder;
-    QCOMPARE(ResolveProgramFolder(folder.path()).folder, folder.path());
+    QCOMPARE(resolveProgramFolder(folder.path()).folder, folder.path());
     QVERIFY(!QFileInfo::exists(dataFolder()));
 }
 
@@ -100,9 +100,9 @@ void TestProgramFolder::unwritableFolderMovesToTheDataFolder()
 {
     // A copy in a folder nobody can write keeps its players in the user's data folder, with a
     // card back there from the first start on.
-    const QString folder = ResolveProgramFolder(QStringLiteral("/nonexistent/bin")).folder;
+    const QString folder = resolveProgramFolder(QStringLiteral("/nonexistent/bin")).folder;
     QCOMPARE(folder, dataFolder());
-    QVERIFY(!ReadPictureFile(QDir(folder).filePath(kCardBackFileName)).isNull());
+    QVERIFY(!readPictureFile(QDir(folder).filePath(kCardBackFileName)).isNull());
 }
 
 void TestProgramFolder::installedGameKeepsPlayersInThePrivateDataFolder()
@@ -110,12 +110,12 @@ void TestProgramFolder::installedGameKeepsPlayersInThePrivateDataFolder()
     // An installed game keeps the players in the user's data folder even where it could write
     // its own, and no other user can read them there; the installed card back is copied in.
     QTemporaryDir prefix;
-    const QString games = InstalledLayout(prefix, Filled(Qt::red));
+    const QString games = installedLayout(prefix, filled(Qt::red));
     QVERIFY(!games.isEmpty());
 
-    const QString folder = ResolveProgramFolder(games).folder;
+    const QString folder = resolveProgramFolder(games).folder;
     QCOMPARE(folder, dataFolder());
-    QCOMPARE(CardBackIn(folder), Filled(Qt::red));
+    QCOMPARE(cardBackIn(folder), filled(Qt::red));
     QCOMPARE(QFileInfo(folder).permissions() &
                  ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -126,13 +126,13 @@ void TestProgramFolder::cardBackChosenByTheUserIsKept()
 {
     // Every start of the installed game provides a card back, but never over the user's own.
     QTemporaryDir prefix;
-    const QString games = InstalledLayout(prefix, Filled(Qt::red));
+    const QString games = installedLayout(prefix, filled(Qt::red));
     QVERIFY(!games.isEmpty());
-    const QString folder = ResolveProgramFolder(games).folder;
-    QVERIFY(WritePictureFile(Filled(Qt::green), QDir(folder).filePath(kCardBackFileName)));
+    const QString folder = resolveProgramFolder(games).folder;
+    QVERIFY(writePictureFile(filled(Qt::green), QDir(folder).filePath(kCardBackFileName)));
 
-    QCOMPARE(ResolveProgramFolder(games).folder, folder);
-    QCOMPARE(CardBackIn(folder), Filled(Qt::green));
+    QCOMPARE(resolveProgramFolder(games).folder, folder);
+    QCOMPARE(cardBackIn(folder), filled(Qt::green));
 }
 
 void TestProgramFolder::playersOfAnUnwritableFolderAreCopiedOnce()
@@ -150,37 +150,37 @@ void TestProgramFolder::playersOfAnUnwritableFolderAreCopiedOnce()
     QVERIFY(QFile::setPermissions(data, kOpenFolder));
     const QString anna = QStringLiteral("Анна.mvg");
     const QString boris = QStringLiteral("Борис.mvg");
-    WriteFile(QDir(bin).filePath(anna), "250\r\n3\r\n1\r\n", kReadOnlyFile);
-    WriteFile(QDir(bin).filePath(boris), "10\r\n0\r\n9\r\n", kReadOnlyFile);
+    writeFile(QDir(bin).filePath(anna), "250\r\n3\r\n1\r\n", kReadOnlyFile);
+    writeFile(QDir(bin).filePath(boris), "10\r\n0\r\n9\r\n", kReadOnlyFile);
     QImage back(10, 15, QImage::Format_RGB32);
     back.fill(Qt::blue);
     QVERIFY(back.save(QDir(bin).filePath(kCardBackFileName), "BMP"));
     QVERIFY(QFile::setPermissions(QDir(bin).filePath(kCardBackFileName), kReadOnlyFile));
     QVERIFY(QFile::setPermissions(bin, kReadOnlyFolder));
     // "Борис" has played on in the data folder already.
-    WriteFile(QDir(data).filePath(boris), "7000\r\n20\r\n9\r\n",
+    writeFile(QDir(data).filePath(boris), "7000\r\n20\r\n9\r\n",
               kReadOnlyFile | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
 
     const OrdinaryUser user;
     if (!user.unavailable().isEmpty())
         QSKIP(qPrintable(user.unavailable()));
-    QCOMPARE(ResolveProgramFolder(bin, data).folder, data);
+    QCOMPARE(resolveProgramFolder(bin, data).folder, data);
 
-    QCOMPARE(FileBytes(QDir(data).filePath(anna)), QByteArray("250\r\n3\r\n1\r\n"));
-    QCOMPARE(FileBytes(QDir(data).filePath(boris)), QByteArray("7000\r\n20\r\n9\r\n"));
-    QCOMPARE(ReadPictureFile(QDir(data).filePath(kCardBackFileName)).pixelColor(0, 0),
+    QCOMPARE(fileBytes(QDir(data).filePath(anna)), QByteArray("250\r\n3\r\n1\r\n"));
+    QCOMPARE(fileBytes(QDir(data).filePath(boris)), QByteArray("7000\r\n20\r\n9\r\n"));
+    QCOMPARE(readPictureFile(QDir(data).filePath(kCardBackFileName)).pixelColor(0, 0),
              QColor(Qt::blue));
     QString problem;
-    QVERIFY2(WritePictureFile(back, QDir(data).filePath(kCardBackFileName), &problem),
+    QVERIFY2(writePictureFile(back, QDir(data).filePath(kCardBackFileName), &problem),
              qPrintable(problem));
-    const FileOutcome saved = WritePlayerFile(data, QStringLiteral("Анна"), 300, 4.0, 1);
+    const FileOutcome saved = writePlayerFile(data, QStringLiteral("Анна"), 300, 4.0, 1);
     QVERIFY2(saved.ok, qPrintable(saved.message));
 
     // The money of "Анна" runs out and her file goes: the next start does not bring her back.
     QVERIFY(QFile::remove(QDir(data).filePath(anna)));
-    QCOMPARE(ResolveProgramFolder(bin, data).folder, data);
+    QCOMPARE(resolveProgramFolder(bin, data).folder, data);
     QVERIFY(!QFileInfo::exists(QDir(data).filePath(anna)));
-    QCOMPARE(FileBytes(QDir(data).filePath(boris)), QByteArray("7000\r\n20\r\n9\r\n"));
+    QCOMPARE(fileBytes(QDir(data).filePath(boris)), QByteArray("7000\r\n20\r\n9\r\n"));
 }
 
 void TestProgramFolder::unwritableDataFolderStillShowsEveryPlayer()
@@ -196,12 +196,12 @@ void TestProgramFolder::unwritableDataFolderStillShowsEveryPlayer()
     QVERIFY(QDir().mkpath(bin));
     QVERIFY(QDir().mkpath(data));
     QVERIFY(QFile::setPermissions(root.filePath(QStringLiteral("home")), kOpenFolder));
-    WriteFile(QDir(bin).filePath(QStringLiteral("Анна.mvg")), "250\r\n3\r\n1\r\n", kReadOnlyFile);
-    WriteFile(QDir(bin).filePath(QStringLiteral("Борис.mvg")), "10\r\n0\r\n9\r\n", kReadOnlyFile);
+    writeFile(QDir(bin).filePath(QStringLiteral("Анна.mvg")), "250\r\n3\r\n1\r\n", kReadOnlyFile);
+    writeFile(QDir(bin).filePath(QStringLiteral("Борис.mvg")), "10\r\n0\r\n9\r\n", kReadOnlyFile);
     QVERIFY(QFile::setPermissions(bin, kReadOnlyFolder));
     const QByteArray boris = "7000\r\n20\r\n9\r\n";
-    WriteFile(QDir(data).filePath(QStringLiteral("Борис.mvg")), boris, kReadOnlyFile);
-    WriteFile(QDir(data).filePath(QStringLiteral("Вера.mvg")), "40\r\n1\r\n1\r\n", kReadOnlyFile);
+    writeFile(QDir(data).filePath(QStringLiteral("Борис.mvg")), boris, kReadOnlyFile);
+    writeFile(QDir(data).filePath(QStringLiteral("Вера.mvg")), "40\r\n1\r\n1\r\n", kReadOnlyFile);
     // The data folder is the user's own, and its owner may not write it.
     if (geteuid() == 0) {
         const passwd* nobody = getpwnam("nobody");
@@ -216,7 +216,7 @@ void TestProgramFolder::unwritableDataFolderStillShowsEveryPlayer()
     const OrdinaryUser user;
     if (!user.unavailable().isEmpty())
         QSKIP(qPrintable(user.unavailable()));
-    const ProgramFolders folders = ResolveProgramFolder(bin, data);
+    const ProgramFolders folders = resolveProgramFolder(bin, data);
 
     QCOMPARE(folders.folder, data);
     QCOMPARE(folders.extraPlayers, bin);
@@ -240,13 +240,13 @@ void TestProgramFolder::unwritableDataFolderStillShowsEveryPlayer()
                           QStringLiteral("Вера.mvg")}));
     for (const auto& [index, money] : {std::pair{0, 250}, {1, 7000}, {2, 40}}) {
         start.selectEntry(index);
-        QCOMPARE(shared.PlayerMoney, money);
+        QCOMPARE(shared.playerMoney, money);
     }
-    const FileOutcome saved = WritePlayerFile(folders.folder, QStringLiteral("Борис"), 7100, 21, 9);
+    const FileOutcome saved = writePlayerFile(folders.folder, QStringLiteral("Борис"), 7100, 21, 9);
     QVERIFY(!saved.ok);
     QVERIFY2(saved.message.contains(QStringLiteral(": нет прав на запись.")),
              qPrintable(saved.message));
-    QCOMPARE(FileBytes(QDir(data).filePath(QStringLiteral("Борис.mvg"))), boris);
+    QCOMPARE(fileBytes(QDir(data).filePath(QStringLiteral("Борис.mvg"))), boris);
     QVERIFY(dialogs.log().empty());
 }
 
@@ -296,7 +296,7 @@ void TestProgramFolder::relativeDataHomeIsIgnored()
 
     const QString expected = (used ? absolute : home + QStringLiteral("/.local/share")) +
                              QLatin1Char('/') + QCoreApplication::applicationName();
-    QCOMPARE(ResolveProgramFolder(QStringLiteral("/nonexistent/bin")).folder, expected);
+    QCOMPARE(resolveProgramFolder(QStringLiteral("/nonexistent/bin")).folder, expected);
     QVERIFY(QFileInfo(expected).isDir());
     QCOMPARE(QDir(working).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList());

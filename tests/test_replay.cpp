@@ -12,11 +12,11 @@
 
 namespace {
 
-constexpr CardCode kTenH = MakeCardCode(10, 1), kNineS = MakeCardCode(9, 2),
-                   kTenC = MakeCardCode(10, 3), kSevenD = MakeCardCode(7, 4),
-                   kTwoH = MakeCardCode(2, 1), kThreeH = MakeCardCode(3, 1),
-                   kAceS = MakeCardCode(14, 2), kFiveC = MakeCardCode(5, 3),
-                   kSixH = MakeCardCode(6, 1), kKingS = MakeCardCode(13, 2);
+constexpr CardCode kTenH = makeCardCode(10, 1), kNineS = makeCardCode(9, 2),
+                   kTenC = makeCardCode(10, 3), kSevenD = makeCardCode(7, 4),
+                   kTwoH = makeCardCode(2, 1), kThreeH = makeCardCode(3, 1),
+                   kAceS = makeCardCode(14, 2), kFiveC = makeCardCode(5, 3),
+                   kSixH = makeCardCode(6, 1), kKingS = makeCardCode(13, 2);
 
 const QByteArray kPlayer =
     R"({"player": {"name": "Анна", "money": 1000, "won": 0, "lost": 0}, "locale": "ru_RU"})";
@@ -29,7 +29,7 @@ const QByteArray kUnshuffled =
     R"({"random": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]})";
 
 // Tests are built into <build>/tests, the tool into <build>.
-QString ToolPath()
+QString toolPath()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/../mirtavo-replay");
 }
@@ -43,10 +43,10 @@ struct Replay
     QJsonObject state(int index) const { return QJsonDocument::fromJson(lines[index]).object(); }
 };
 
-Replay RunReplay(const QByteArrayList& script)
+Replay runReplay(const QByteArrayList& script)
 {
     QProcess process;
-    process.start(ToolPath());
+    process.start(toolPath());
     Replay replay;
     if (!process.waitForStarted())
         return replay;
@@ -62,17 +62,17 @@ Replay RunReplay(const QByteArrayList& script)
 }
 
 // The random line that makes the table's shuffle deal these cards first.
-QByteArray RandomLine(const std::vector<CardCode>& first)
+QByteArray randomLine(const std::vector<CardCode>& first)
 {
-    const CardTableArray table = BuildCardTable();
+    const CardTableArray table = buildCardTable();
     QJsonArray values;
-    for (float value : RiggedShuffle(table, DeckStartingWith(table, first)))
+    for (float value : riggedShuffle(table, deckStartingWith(table, first)))
         values.append(double(value));
     return QJsonDocument(QJsonObject{{QStringLiteral("random"), values}})
         .toJson(QJsonDocument::Compact);
 }
 
-QJsonArray Codes(const std::vector<CardCode>& cards)
+QJsonArray codes(const std::vector<CardCode>& cards)
 {
     QJsonArray codes;
     for (CardCode card : cards)
@@ -80,14 +80,14 @@ QJsonArray Codes(const std::vector<CardCode>& cards)
     return codes;
 }
 
-QJsonArray DeckCodes(const std::vector<CardCode>& first)
+QJsonArray deckCodes(const std::vector<CardCode>& first)
 {
-    const CardTableArray table = BuildCardTable();
-    const CardTableArray deck = DeckStartingWith(table, first);
-    return Codes(std::vector<CardCode>(deck.begin(), deck.end()));
+    const CardTableArray table = buildCardTable();
+    const CardTableArray deck = deckStartingWith(table, first);
+    return codes(std::vector<CardCode>(deck.begin(), deck.end()));
 }
 
-QJsonObject Dialog(const QString& kind, const QString& text, const QString& title,
+QJsonObject dialog(const QString& kind, const QString& text, const QString& title,
                    const QString& answer)
 {
     return QJsonObject{{QStringLiteral("kind"), kind},
@@ -96,7 +96,7 @@ QJsonObject Dialog(const QString& kind, const QString& text, const QString& titl
                        {QStringLiteral("answer"), answer}};
 }
 
-QJsonObject Labels(const QString& label2, const QString& label3, const QString& label4)
+QJsonObject labels(const QString& label2, const QString& label3, const QString& label4)
 {
     return QJsonObject{{QStringLiteral("Label1"), QStringLiteral("Анна")},
                        {QStringLiteral("Label2"), label2},
@@ -104,7 +104,7 @@ QJsonObject Labels(const QString& label2, const QString& label3, const QString& 
                        {QStringLiteral("Label4"), label4}};
 }
 
-QJsonObject PlayerFile(const char* contents)
+QJsonObject playerFile(const char* contents)
 {
     return QJsonObject{{QStringLiteral("Анна.mvg"), QString::fromLatin1(contents)}};
 }
@@ -129,13 +129,13 @@ private slots:
 void TestReplay::initTestCase()
 {
     // Every test runs the built tool; without it nothing here means anything.
-    QVERIFY2(QFileInfo(ToolPath()).isExecutable(), qPrintable(ToolPath() + " is not built"));
+    QVERIFY2(QFileInfo(toolPath()).isExecutable(), qPrintable(toolPath() + " is not built"));
 }
 
 void TestReplay::stateLineKeepsItsKeysInOrder()
 {
     // The top-level keys come in the documented order, whatever order a JSON writer would pick.
-    const Replay replay = RunReplay({kUnshuffled});
+    const Replay replay = runReplay({kUnshuffled});
     QCOMPARE(replay.exitCode, 0);
     QCOMPARE(replay.lines.size(), 1);
     const QByteArray& line = replay.lines[0];
@@ -161,7 +161,7 @@ void TestReplay::fullHandIsReplayed()
     // the labels follow, and leaving saves the player and returns to the start screen.
     const std::vector<CardCode> cards = {kTenH, kNineS, kTenC, kSevenD};
     const Replay replay =
-        RunReplay({RandomLine(cards), kPlayer, R"({"cut": 7})", R"({"answer": "100"})",
+        runReplay({randomLine(cards), kPlayer, R"({"cut": 7})", R"({"answer": "100"})",
                    R"({"mouse": [4500, 2500]})", R"({"click": "cmdStay"})", R"({"tick": "Timer1"})",
                    R"({"click": "cmdGoOut"})"});
     QCOMPARE(replay.exitCode, 0);
@@ -172,20 +172,20 @@ void TestReplay::fullHandIsReplayed()
 
     const QJsonObject opened = replay.state(1);
     QCOMPARE(opened.value("screen").toString(), QStringLiteral("table"));
-    QCOMPARE(opened.value("deck").toArray(), DeckCodes(cards));
+    QCOMPARE(opened.value("deck").toArray(), deckCodes(cards));
     QCOMPARE(opened.value("strips").toBool(), true);
-    QCOMPARE(opened.value("files").toObject(), PlayerFile("1000\r\n0\r\n0\r\n"));
+    QCOMPARE(opened.value("files").toObject(), playerFile("1000\r\n0\r\n0\r\n"));
 
     const QJsonObject cut = replay.state(2);
-    QCOMPARE(cut.value("shoe").toArray(), DeckCodes(cards));
+    QCOMPARE(cut.value("shoe").toArray(), deckCodes(cards));
     QCOMPARE(cut.value("strips").toBool(), false);
 
     const QJsonObject dealt = replay.state(4);
     QCOMPARE(dealt.value("dialogs").toArray(),
-             QJsonArray{Dialog("prompt", "Введите ставку", "Началось!!!", "100")});
+             QJsonArray{dialog("prompt", "Введите ставку", "Началось!!!", "100")});
     QCOMPARE(dealt.value("bet").toString(), QStringLiteral("100"));
-    QCOMPARE(dealt.value("player").toArray(), Codes({kTenH, kNineS, 0, 0, 0, 0, 0, 0}));
-    QCOMPARE(dealt.value("dealer").toArray(), Codes({kTenC, kSevenD, 0, 0, 0, 0, 0, 0}));
+    QCOMPARE(dealt.value("player").toArray(), codes({kTenH, kNineS, 0, 0, 0, 0, 0, 0}));
+    QCOMPARE(dealt.value("dealer").toArray(), codes({kTenC, kSevenD, 0, 0, 0, 0, 0, 0}));
     QCOMPARE(dealt.value("hole_covered").toBool(), true);
     QCOMPARE(dealt.value("enabled").toObject().value("cmdStay").toBool(), true);
     QCOMPARE(dealt.value("enabled").toObject().value("cmdGoOut").toBool(), false);
@@ -196,14 +196,14 @@ void TestReplay::fullHandIsReplayed()
     QCOMPARE(settled.value("bet").toString(), QStringLiteral("0"));
     QCOMPARE(settled.value("player_total").toInt(), 19);
     QCOMPARE(settled.value("dealer_total").toInt(), 17);
-    QCOMPARE(settled.value("labels").toObject(), Labels("1000 $", "100 $", "Победа"));
+    QCOMPARE(settled.value("labels").toObject(), labels("1000 $", "100 $", "Победа"));
     QCOMPARE(settled.value("dialogs").toArray(), QJsonArray());
 
-    QCOMPARE(replay.state(6).value("labels").toObject(), Labels("1100 $", "100 $", "Победа"));
+    QCOMPARE(replay.state(6).value("labels").toObject(), labels("1100 $", "100 $", "Победа"));
 
     const QJsonObject left = replay.state(7);
     QCOMPARE(left.value("screen").toString(), QStringLiteral("start"));
-    QCOMPARE(left.value("files").toObject(), PlayerFile("1100\r\n1\r\n0\r\n"));
+    QCOMPARE(left.value("files").toObject(), playerFile("1100\r\n1\r\n0\r\n"));
 }
 
 void TestReplay::betBeforeTheCutPrintsTheCutFirst()
@@ -213,13 +213,13 @@ void TestReplay::betBeforeTheCutPrintsTheCutFirst()
     // the stake and insurance to the bet), and the stake is written with a period although the
     // player's locale takes a comma.
     const std::vector<CardCode> cards = {kTwoH, kThreeH, kAceS, kFiveC};
-    QByteArrayList script = {RandomLine(cards),       kPlayer,
+    QByteArrayList script = {randomLine(cards),       kPlayer,
                              R"({"answer": "15,5"})", R"({"answer": "2000"})",
                              R"({"answer": "no"})",   R"({"mouse": [4500, 2500]})"};
     for (const char key : QByteArray("PICKYOURAMOUNT"))
         script << R"({"key": ")" + QByteArray(1, key) + R"("})";
     script << R"({"cut": 1})";
-    const Replay replay = RunReplay(script);
+    const Replay replay = runReplay(script);
     QCOMPARE(replay.exitCode, 0);
     QCOMPARE(replay.lines.size(), 21);
     QList<int> events;
@@ -230,7 +230,7 @@ void TestReplay::betBeforeTheCutPrintsTheCutFirst()
 
     const QJsonObject lastKey = replay.state(18);
     QCOMPARE(lastKey.value("dialogs").toArray(),
-             QJsonArray{Dialog("prompt", "Сколько денег ВЫ хотите?", "Cheater", "2000")});
+             QJsonArray{dialog("prompt", "Сколько денег ВЫ хотите?", "Cheater", "2000")});
     QCOMPARE(lastKey.value("money").toInt(), 2000);
 
     const QJsonObject cut = replay.state(19);
@@ -240,12 +240,12 @@ void TestReplay::betBeforeTheCutPrintsTheCutFirst()
 
     const QJsonObject bet = replay.state(20);
     QCOMPARE(bet.value("dialogs").toArray(),
-             (QJsonArray{Dialog("prompt", "Введите ставку", "Началось!!!", "15,5"),
-                         Dialog("message", "Страхуемся?", "Возможен Миртаво", "no")}));
+             (QJsonArray{dialog("prompt", "Введите ставку", "Началось!!!", "15,5"),
+                         dialog("message", "Страхуемся?", "Возможен Миртаво", "no")}));
     QCOMPARE(bet.value("bet").toString(), QStringLiteral("15.5"));
     QCOMPARE(bet.value("labels").toObject().value("Label3").toString(), QStringLiteral("15,5 $"));
-    QCOMPARE(bet.value("player").toArray(), Codes({kTwoH, kThreeH, 0, 0, 0, 0, 0, 0}));
-    QCOMPARE(bet.value("dealer").toArray(), Codes({kAceS, kFiveC, 0, 0, 0, 0, 0, 0}));
+    QCOMPARE(bet.value("player").toArray(), codes({kTwoH, kThreeH, 0, 0, 0, 0, 0, 0}));
+    QCOMPARE(bet.value("dealer").toArray(), codes({kAceS, kFiveC, 0, 0, 0, 0, 0, 0}));
     QCOMPARE(bet.value("insured").toBool(), false);
 }
 
@@ -262,7 +262,7 @@ void TestReplay::bustCheckThatTakesTheLastMoneyEndsCleanly()
     // A hit to 26 on the whole money: the bust check loses the hand and leaves the table, and
     // the line ends there, the timers after Timer2 left unticked.
     QFETCH(QByteArray, line);
-    const Replay replay = RunReplay({RandomLine({kTenH, kSixH, kTenC, kSevenD, kKingS}),
+    const Replay replay = runReplay({randomLine({kTenH, kSixH, kTenC, kSevenD, kKingS}),
                                      kPlayerWithOneStake, R"({"cut": 1})", R"({"answer": "100"})",
                                      R"({"mouse": [4500, 2500]})", R"({"click": "cmdHit"})", line});
     QCOMPARE(replay.errors, QString());
@@ -302,7 +302,7 @@ void TestReplay::failingLineEndsTheReplay_data()
         << QByteArrayList{kUnshuffled, kPlayer, answer, bet} << 3
         << "line 4: the script ran dry while play was waiting";
     QTest::newRow("table event after the table was left")
-        << QByteArrayList{RandomLine({kTenH, kSixH, kTenC, kSevenD, kKingS}),
+        << QByteArrayList{randomLine({kTenH, kSixH, kTenC, kSevenD, kKingS}),
                           kPlayerWithOneStake,
                           cut,
                           answer,
@@ -323,7 +323,7 @@ void TestReplay::failingLineEndsTheReplay()
     QFETCH(QByteArrayList, script);
     QFETCH(int, printed);
     QFETCH(QString, error);
-    const Replay replay = RunReplay(script);
+    const Replay replay = runReplay(script);
     QCOMPARE(replay.exitCode, 1);
     QCOMPARE(replay.lines.size(), printed);
     QVERIFY2(replay.errors.startsWith(QStringLiteral("mirtavo-replay: ") + error),

@@ -36,7 +36,7 @@ struct Fixture
 
     template <typename T> T* control(const QString& name) const
     {
-        return FindControl<T>(screen.get(), name);
+        return findControl<T>(screen.get(), name);
     }
 
     QScrollBar* bar() const { return control<QScrollBar>(QStringLiteral("VScroll1")); }
@@ -80,7 +80,7 @@ private slots:
 
 void TestRulesScreen::initTestCase()
 {
-    InstallGameFonts(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    installGameFonts(*qobject_cast<QApplication*>(QCoreApplication::instance()));
 }
 
 // The range runs from 0 at the top down to Picture2's height less Picture1's; the text starts
@@ -108,7 +108,7 @@ void TestRulesScreen::bottomShowsLastLabel()
     f.dragToBottom();
 
     QCOMPARE(f.screen->scrollValue(), kBottom);
-    QCOMPARE(f.text()->y(), TwipsToPixels(kBottom));
+    QCOMPARE(f.text()->y(), twipsToPixels(kBottom));
     QVERIFY(f.showsWhole(QStringLiteral("Label21")));
     QVERIFY(!f.showsWhole(QStringLiteral("Label1")));
 }
@@ -159,7 +159,7 @@ void TestRulesScreen::oneStepMovesOneTwip()
     step(f.bar());
 
     QCOMPARE(f.screen->scrollValue(), expected);
-    QCOMPARE(f.text()->y(), TwipsToPixels(expected));
+    QCOMPARE(f.text()->y(), twipsToPixels(expected));
 }
 
 void TestRulesScreen::wheelScrollsAboutThreeLines_data()
@@ -197,7 +197,7 @@ void TestRulesScreen::wheelScrollsAboutThreeLines()
     const int moved = f.text()->y() - before;
     QVERIFY2(qAbs(qAbs(moved) - 3 * line) <= line / 2, qPrintable(QString::number(moved)));
     QCOMPARE(moved > 0, fromBottom);
-    QCOMPARE(f.text()->y(), TwipsToPixels(f.screen->scrollValue()));
+    QCOMPARE(f.text()->y(), twipsToPixels(f.screen->scrollValue()));
 }
 
 // Closing the window discards it: the next opening is a fresh load at the top.
@@ -222,7 +222,7 @@ void TestRulesScreen::tabGoesRoundInLayoutOrder()
     f.open();
     QVERIFY(QTest::qWaitForWindowActive(f.screen.get()));
 
-    QCOMPARE(FocusChain(4), QStringList({QStringLiteral("Picture2"), QStringLiteral("VScroll1"),
+    QCOMPARE(focusChain(4), QStringList({QStringLiteral("Picture2"), QStringLiteral("VScroll1"),
                                          QStringLiteral("Picture1"), QStringLiteral("Picture2")}));
 }
 

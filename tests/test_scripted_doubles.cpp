@@ -61,22 +61,22 @@ void TestScriptedDoubles::unforeseenDialogIsDeclinedAndReported()
     QFETCH(int, kind);
     QFETCH(QString, part);
     QFETCH(QString, failure);
-    TableFixture table({Card(10, 1), Card(9, 1), Card(10, 2), Card(8, 2)});
+    TableFixture table({card(10, 1), card(9, 1), card(10, 2), card(8, 2)});
     table.cut();
     if (kind >= 0)
         table.dialogs.expect(Kind(kind), part, QStringLiteral("100"));
     table.rules().mouseDown(5000, 3000);
 
     QCOMPARE(table.dialogs.failure(), failure);
-    QCOMPARE(TakeScriptFailures(),
+    QCOMPARE(takeScriptFailures(),
              failure.isEmpty() ? QStringList() : QStringList{"scripted dialogs: " + failure});
     if (failure.isEmpty()) {
-        QCOMPARE(table.state().PlayerCardCount, 2);
+        QCOMPARE(table.state().playerCardCount, 2);
         return;
     }
     QCOMPARE(table.dialogs.log().front().answer, QString());
-    QCOMPARE(table.shared.PlayerMoney, 990);
-    QVERIFY(table.state().Bet.isZero());
+    QCOMPARE(table.shared.playerMoney, 990);
+    QVERIFY(table.state().bet.isZero());
     QVERIFY(table.enabled(B::Leave));
 }
 
@@ -93,23 +93,23 @@ void TestScriptedDoubles::waitTheScriptCannotEndTakesTheWayOut()
     // With nothing scripted for the wait, the fixture's player cuts or clicks on: the hand goes
     // on to its end and the wait is reported.
     QFETCH(bool, split);
-    TableFixture table({Card(8, 1), Card(8, 2), Card(10, 1), Card(7, 1), Card(10, 2), Card(10, 3),
-                        Card(9, 1), Card(9, 2)});
+    TableFixture table({card(8, 1), card(8, 2), card(10, 1), card(7, 1), card(10, 2), card(10, 3),
+                        card(9, 1), card(9, 2)});
     if (split) {
         table.cut();
         table.bet(QStringLiteral("10"));
         table.click(B::Split);
         table.click(B::Stay);
-        QCOMPARE(table.state().PlayerCards[2], Card(10, 3));
+        QCOMPARE(table.state().playerCards[2], card(10, 3));
     } else {
         table.bet(QStringLiteral("10"));
-        QCOMPARE(table.state().PlayerCards[1], Card(8, 1));
-        QVERIFY(!table.controls().StripsVisible);
+        QCOMPARE(table.state().playerCards[1], card(8, 1));
+        QVERIFY(!table.controls().stripsVisible);
     }
     const QString ranDry =
         QStringLiteral("the script ran dry while play was waiting for the player");
     QCOMPARE(table.pump.failure(), ranDry);
-    QCOMPARE(TakeScriptFailures(), QStringList{"scripted event pump: " + ranDry});
+    QCOMPARE(takeScriptFailures(), QStringList{"scripted event pump: " + ranDry});
 }
 
 void TestScriptedDoubles::waitWithoutAWayOutThrows()
@@ -117,7 +117,7 @@ void TestScriptedDoubles::waitWithoutAWayOutThrows()
     // The replay tool ends at the line whose wait the script cannot end; nothing else could.
     ScriptedEventPump pump;
     QVERIFY_THROWS_EXCEPTION(ScriptError, pump.waitUntil([] { return false; }));
-    QVERIFY(TakeScriptFailures().isEmpty());
+    QVERIFY(takeScriptFailures().isEmpty());
 }
 
 void TestScriptedDoubles::fixtureWhosePlayerFileCannotBeWrittenReports()
@@ -132,7 +132,7 @@ void TestScriptedDoubles::fixtureWhosePlayerFileCannotBeWrittenReports()
         bool reported = false;
         {
             const TableFixture table;
-            const QStringList failures = TakeScriptFailures();
+            const QStringList failures = takeScriptFailures();
             reported = !table.playerFileExists() && failures.size() == 1 &&
                        failures[0].startsWith(QStringLiteral("table fixture: ")) &&
                        failures[0].contains(QStringLiteral("файл слишком большой"));

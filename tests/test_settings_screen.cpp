@@ -35,7 +35,7 @@ namespace {
 using Kind = ScriptedDialogs::Kind;
 
 // A picture whose every pixel differs from its neighbours, so any change shows.
-QImage Pattern(int width, int height, int seed)
+QImage pattern(int width, int height, int seed)
 {
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y)
@@ -44,13 +44,13 @@ QImage Pattern(int width, int height, int seed)
     return image;
 }
 
-QImage Pixels(const QImage& image)
+QImage pixels(const QImage& image)
 {
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
 // The header of a BMP far larger than a card back needs, without the pixels.
-QByteArray OversizedBmpHeader()
+QByteArray oversizedBmpHeader()
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -91,7 +91,7 @@ struct Fixture
         QCOMPARE(file.write(bytes), bytes.size());
     }
 
-    QByteArray backBytes() const { return FileBytes(backPath()); }
+    QByteArray backBytes() const { return fileBytes(backPath()); }
 
     void open()
     {
@@ -103,7 +103,7 @@ struct Fixture
 
     template <typename T> T* control(const QString& name) const
     {
-        return FindControl<T>(screen.get(), name);
+        return findControl<T>(screen.get(), name);
     }
 
     void click(const QString& button) const
@@ -120,14 +120,14 @@ struct Fixture
 
     QImage preview() const
     {
-        return Pixels(control<QLabel>(QStringLiteral("Image1"))->pixmap().toImage());
+        return pixels(control<QLabel>(QStringLiteral("Image1"))->pixmap().toImage());
     }
     bool ticked() const { return control<QCheckBox>(QStringLiteral("Check1"))->isChecked(); }
     void toggleTick() const { control<QCheckBox>(QStringLiteral("Check1"))->click(); }
 };
 
-const QImage kSaved = Pattern(20, 30, 11);
-const QImage kChosen = Pattern(24, 36, 97);
+const QImage kSaved = pattern(20, 30, 11);
+const QImage kChosen = pattern(24, 36, 97);
 
 } // namespace
 
@@ -160,8 +160,8 @@ private slots:
 
 void TestSettingsScreen::initTestCase()
 {
-    InstallGameFonts(*qobject_cast<QApplication*>(QCoreApplication::instance()));
-    QVERIFY2(!DefaultCardBack().isNull(), "the built-in card back is missing");
+    installGameFonts(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    QVERIFY2(!defaultCardBack().isNull(), "the built-in card back is missing");
 }
 
 void TestSettingsScreen::loadShowsSavedSettings_data()
@@ -183,7 +183,7 @@ void TestSettingsScreen::loadShowsSavedSettings_data()
 }
 
 // The preview shows the saved back, or the built-in one so it is never blank; the tick follows
-// HintEnabled.
+// hintEnabled.
 void TestSettingsScreen::loadShowsSavedSettings()
 {
     QFETCH(QByteArray, saved);
@@ -193,10 +193,10 @@ void TestSettingsScreen::loadShowsSavedSettings()
     Fixture f;
     if (!saved.isEmpty())
         f.writeBytes(kCardBackFileName, saved);
-    f.shared.HintEnabled = hint;
+    f.shared.hintEnabled = hint;
     f.open();
 
-    QCOMPARE(f.preview(), Pixels(builtInBack ? DefaultCardBack().toImage() : kSaved));
+    QCOMPARE(f.preview(), pixels(builtInBack ? defaultCardBack().toImage() : kSaved));
     QCOMPARE(f.ticked(), hint);
 }
 
@@ -214,7 +214,7 @@ void TestSettingsScreen::cancelledChoiceChangesNothing()
     QCOMPARE(record.kind, Kind::OpenFile);
     QCOMPARE(record.title, QStringLiteral("Выберите себе по вкусу"));
     QCOMPARE(record.text, QStringLiteral("Bitmap Picture|*.bmp|JPEG|*.jpg|GIF|*.gif"));
-    QCOMPARE(f.preview(), Pixels(kSaved));
+    QCOMPARE(f.preview(), pixels(kSaved));
 }
 
 void TestSettingsScreen::cancelSavesNothing_data()
@@ -236,7 +236,7 @@ void TestSettingsScreen::cancelSavesNothing()
     f.open();
     f.choose(f.path(QStringLiteral("choice.bmp")));
     f.toggleTick();
-    QCOMPARE(f.preview(), Pixels(kChosen));
+    QCOMPARE(f.preview(), pixels(kChosen));
 
     if (byWindowManager)
         QVERIFY(f.screen->close());
@@ -245,7 +245,7 @@ void TestSettingsScreen::cancelSavesNothing()
 
     QVERIFY(f.screens.closed(Screen::Settings));
     QCOMPARE(f.backBytes(), before);
-    QCOMPARE(f.shared.HintEnabled, false);
+    QCOMPARE(f.shared.hintEnabled, false);
 }
 
 void TestSettingsScreen::okRewritesUnchangedBack_data()
@@ -275,7 +275,7 @@ void TestSettingsScreen::okRewritesUnchangedBack()
     QVERIFY(f.screens.closed(Screen::Settings));
     QVERIFY(QFileInfo(f.backPath()).lastModified() > longAgo);
     QVERIFY(f.backBytes().startsWith("BM"));
-    QCOMPARE(Pixels(QImage(f.backPath())), Pixels(saved ? kSaved : DefaultCardBack().toImage()));
+    QCOMPARE(pixels(QImage(f.backPath())), pixels(saved ? kSaved : defaultCardBack().toImage()));
 }
 
 void TestSettingsScreen::okSavesChosenPictureAsBmp_data()
@@ -315,7 +315,7 @@ void TestSettingsScreen::okSavesChosenPictureAsBmp()
 
     Fixture f;
     QVERIFY(kSaved.save(f.backPath(), "BMP"));
-    const QImage chosen = Pattern(size.width(), size.height(), 3);
+    const QImage chosen = pattern(size.width(), size.height(), 3);
     QVERIFY(chosen.save(f.path(fileName), format.constData()));
     f.open();
 
@@ -332,7 +332,7 @@ void TestSettingsScreen::okSavesChosenPictureAsBmp()
         const QImage expected =
             stored == size ? chosen
                            : chosen.scaled(stored, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        QCOMPARE(Pixels(written), Pixels(expected));
+        QCOMPARE(pixels(written), pixels(expected));
     }
 }
 
@@ -343,7 +343,7 @@ void TestSettingsScreen::defaultDropsUnsavedChanges_data()
     QTest::newRow("cleared tick restored") << true;
 }
 
-// "По умолчанию" goes back to the saved back and HintEnabled, dropping what was not saved.
+// "По умолчанию" goes back to the saved back and hintEnabled, dropping what was not saved.
 void TestSettingsScreen::defaultDropsUnsavedChanges()
 {
     QFETCH(bool, hint);
@@ -351,7 +351,7 @@ void TestSettingsScreen::defaultDropsUnsavedChanges()
     Fixture f;
     QVERIFY(kSaved.save(f.backPath(), "BMP"));
     QVERIFY(kChosen.save(f.path(QStringLiteral("choice.bmp")), "BMP"));
-    f.shared.HintEnabled = hint;
+    f.shared.hintEnabled = hint;
     f.open();
     f.choose(f.path(QStringLiteral("choice.bmp")));
     f.toggleTick();
@@ -359,9 +359,9 @@ void TestSettingsScreen::defaultDropsUnsavedChanges()
 
     f.click(QStringLiteral("Command3"));
 
-    QCOMPARE(f.preview(), Pixels(kSaved));
+    QCOMPARE(f.preview(), pixels(kSaved));
     QCOMPARE(f.ticked(), hint);
-    QCOMPARE(f.shared.HintEnabled, hint);
+    QCOMPARE(f.shared.hintEnabled, hint);
     QVERIFY(!f.screens.closed(Screen::Settings));
 }
 
@@ -372,19 +372,19 @@ void TestSettingsScreen::okSavesHint_data()
     QTest::newRow("tick cleared") << true;
 }
 
-// OK makes the tick HintEnabled, and the next opening shows it.
+// OK makes the tick hintEnabled, and the next opening shows it.
 void TestSettingsScreen::okSavesHint()
 {
     QFETCH(bool, hint);
 
     Fixture f;
-    f.shared.HintEnabled = hint;
+    f.shared.hintEnabled = hint;
     f.open();
     f.toggleTick();
     f.click(QStringLiteral("Command1"));
 
     QVERIFY(f.screens.closed(Screen::Settings));
-    QCOMPARE(f.shared.HintEnabled, !hint);
+    QCOMPARE(f.shared.hintEnabled, !hint);
     f.open();
     QCOMPARE(f.ticked(), !hint);
 }
@@ -393,7 +393,7 @@ void TestSettingsScreen::unreadableChoiceKeepsPreview_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("not a picture") << QByteArray("just some text\r\n");
-    QTest::newRow("too large to decode") << OversizedBmpHeader();
+    QTest::newRow("too large to decode") << oversizedBmpHeader();
     QTest::newRow("missing") << QByteArray();
     QTest::newRow("FIFO") << kFifo;
 }
@@ -425,7 +425,7 @@ void TestSettingsScreen::unreadableChoiceKeepsPreview()
     QCOMPARE(message.icon, MessageIcon::Warning);
     QCOMPARE(message.title, QStringLiteral("Настройки"));
     QVERIFY2(message.text.contains(QDir::toNativeSeparators(bad)), qPrintable(message.text));
-    QCOMPARE(f.preview(), Pixels(kChosen));
+    QCOMPARE(f.preview(), pixels(kChosen));
 }
 
 void TestSettingsScreen::failedSaveKeepsEverything_data()
@@ -475,10 +475,10 @@ void TestSettingsScreen::failedSaveKeepsEverything()
                                           : QStringLiteral(": на месте файла стоит папка.");
     QVERIFY2(message.text.contains(reason), qPrintable(message.text));
     QVERIFY(!f.screens.closed(Screen::Settings));
-    QCOMPARE(f.shared.HintEnabled, false);
+    QCOMPARE(f.shared.hintEnabled, false);
     QCOMPARE(f.backBytes(), before);
     QCOMPARE(QFileInfo(f.backPath()).isDir(), !readOnlyFolder);
-    QCOMPARE(f.preview(), Pixels(kChosen));
+    QCOMPARE(f.preview(), pixels(kChosen));
 }
 
 // Tab runs cmdLoad, OK, Cancel, "По умолчанию", the hint box, and round.
@@ -488,7 +488,7 @@ void TestSettingsScreen::tabGoesRoundInLayoutOrder()
     f.open();
     QVERIFY(QTest::qWaitForWindowActive(f.screen.get()));
 
-    QCOMPARE(FocusChain(6), QStringList({QStringLiteral("cmdLoad"), QStringLiteral("Command1"),
+    QCOMPARE(focusChain(6), QStringList({QStringLiteral("cmdLoad"), QStringLiteral("Command1"),
                                          QStringLiteral("Command2"), QStringLiteral("Command3"),
                                          QStringLiteral("Check1"), QStringLiteral("cmdLoad")}));
 }

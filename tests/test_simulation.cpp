@@ -12,7 +12,7 @@ Q_DECLARE_METATYPE(Strategy)
 namespace {
 
 // Every figure of a tally, exactly, so that two tallies compare as text and a difference shows.
-QString Figures(const HandStats& stats)
+QString figures(const HandStats& stats)
 {
     const auto exactly = [](double value) { return QString::number(value, 'g', 17); };
     QStringList figures{QStringLiteral("hands %1").arg(stats.hands()),
@@ -28,7 +28,7 @@ QString Figures(const HandStats& stats)
     return figures.join(QStringLiteral(", "));
 }
 
-HandStats PlayRun(Strategy strategy, int stake, quint64 seed, qint64 hands, int tables)
+HandStats playRun(Strategy strategy, int stake, quint64 seed, qint64 hands, int tables)
 {
     SimulationRun run({strategy, stake, seed, hands, tables});
     return run.play();
@@ -75,7 +75,7 @@ void SimulationTest::skipAhead()
     SeededRandomSource stepped(seed);
     for (quint64 n = 0; n < draws; ++n)
         stepped.next();
-    SeededRandomSource skipped(SkipAhead(seed, draws));
+    SeededRandomSource skipped(::skipAhead(seed, draws));
     for (int n = 0; n < 8; ++n)
         QCOMPARE(skipped.next(), stepped.next());
 }
@@ -85,14 +85,14 @@ void SimulationTest::tablesDrawApart()
     // The first table is the run's own seed; the others sit 2^54 values apart, which only a
     // skip that adds up right can show without drawing that many.
     const quint64 seed = 12345;
-    QCOMPARE(SeedOfTable(seed, 0), seed);
+    QCOMPARE(seedOfTable(seed, 0), seed);
     const quint64 stride = quint64(1) << 54;
-    QCOMPARE(SeedOfTable(seed, 3), SkipAhead(SkipAhead(seed, stride), 2 * stride));
-    QCOMPARE(SkipAhead(SeedOfTable(seed, 1), stride + 17), SkipAhead(SeedOfTable(seed, 2), 17));
+    QCOMPARE(seedOfTable(seed, 3), ::skipAhead(::skipAhead(seed, stride), 2 * stride));
+    QCOMPARE(::skipAhead(seedOfTable(seed, 1), stride + 17), ::skipAhead(seedOfTable(seed, 2), 17));
 
     QSet<quint64> seeds;
     for (int table = 0; table < kMostTables; ++table)
-        seeds.insert(SeedOfTable(seed, table));
+        seeds.insert(seedOfTable(seed, table));
     QCOMPARE(seeds.size(), kMostTables);
 }
 
@@ -115,9 +115,9 @@ void SimulationTest::handsSplit()
     QFETCH(qint64, hands);
     QFETCH(int, tables);
     qint64 total = 0;
-    qint64 previous = HandsOfTable(hands, tables, 0);
+    qint64 previous = handsOfTable(hands, tables, 0);
     for (int table = 0; table < tables; ++table) {
-        const qint64 share = HandsOfTable(hands, tables, table);
+        const qint64 share = handsOfTable(hands, tables, table);
         QVERIFY2(share == previous || share == previous - 1, qPrintable(QString::number(table)));
         QVERIFY(share >= hands / tables && share <= hands / tables + 1);
         previous = share;
@@ -147,7 +147,7 @@ void SimulationTest::mergeAddsEveryCount()
     HandStats merged;
     merged.merge(first);
     merged.merge(second);
-    QCOMPARE(Figures(merged), Figures(all));
+    QCOMPARE(figures(merged), figures(all));
 }
 
 void SimulationTest::oneTableIsOneSimulation_data()
@@ -172,7 +172,7 @@ void SimulationTest::oneTableIsOneSimulation()
     HandStats alone;
     for (qint64 n = 0; n < kHands; ++n)
         alone.add(simulation.playHand());
-    QCOMPARE(Figures(PlayRun(strategy, stake, seed, kHands, 1)), Figures(alone));
+    QCOMPARE(figures(playRun(strategy, stake, seed, kHands, 1)), figures(alone));
 }
 
 void SimulationTest::sameSeedSameFigures_data()
@@ -191,8 +191,8 @@ void SimulationTest::sameSeedSameFigures()
     QFETCH(Strategy, strategy);
     QFETCH(int, tables);
     constexpr qint64 kHands = 20003;
-    const QString first = Figures(PlayRun(strategy, 10, 9, kHands, tables));
-    QCOMPARE(Figures(PlayRun(strategy, 10, 9, kHands, tables)), first);
+    const QString first = figures(playRun(strategy, 10, 9, kHands, tables));
+    QCOMPARE(figures(playRun(strategy, 10, 9, kHands, tables)), first);
     QVERIFY(first.startsWith(QStringLiteral("hands 20003,")));
 }
 
@@ -200,10 +200,10 @@ void SimulationTest::furtherTablesPlayOtherHands()
 {
     // Two tables of a run do not deal alike: their sum is not twice the first table's tally.
     constexpr qint64 kHands = 10000;
-    const HandStats firstTable = PlayRun(Strategy::Hint, 10, 4, kHands, 1);
+    const HandStats firstTable = playRun(Strategy::Hint, 10, 4, kHands, 1);
     HandStats twice = firstTable;
     twice.merge(firstTable);
-    QVERIFY(Figures(PlayRun(Strategy::Hint, 10, 4, 2 * kHands, 2)) != Figures(twice));
+    QVERIFY(figures(playRun(Strategy::Hint, 10, 4, 2 * kHands, 2)) != figures(twice));
 }
 
 QTEST_APPLESS_MAIN(SimulationTest)

@@ -50,7 +50,7 @@ constexpr int kDefaultHands = kSanitized ? 100000 : 1000000;
 constexpr qint32 kNewPlayerMoney = 1000;
 const QString kPlayerName = QStringLiteral("Анна");
 
-qint64 NumberFromEnvironment(const char* name, qint64 fallback)
+qint64 numberFromEnvironment(const char* name, qint64 fallback)
 {
     bool ok = false;
     const qint64 value = qEnvironmentVariable(name).toLongLong(&ok);
@@ -63,13 +63,13 @@ volatile quint64 g_seed = 0;
 volatile qint64 g_hand = 0;
 struct sigaction g_previousAbort;
 
-void AppendText(char*& at, const char* text)
+void appendText(char*& at, const char* text)
 {
     while (*text)
         *at++ = *text++;
 }
 
-void AppendNumber(char*& at, quint64 number)
+void appendNumber(char*& at, quint64 number)
 {
     char digits[24];
     int count = 0;
@@ -81,21 +81,21 @@ void AppendNumber(char*& at, quint64 number)
         *at++ = digits[--count];
 }
 
-void ReportWhereTheRunStands()
+void reportWhereTheRunStands()
 {
     char line[96];
     char* at = line;
-    AppendText(at, "soak: stopped at seed ");
-    AppendNumber(at, g_seed);
-    AppendText(at, ", hand ");
-    AppendNumber(at, quint64(g_hand));
-    AppendText(at, "\n");
+    appendText(at, "soak: stopped at seed ");
+    appendNumber(at, g_seed);
+    appendText(at, ", hand ");
+    appendNumber(at, quint64(g_hand));
+    appendText(at, "\n");
     [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line, std::size_t(at - line));
 }
 
-void OnAbort(int signal)
+void onAbort(int signal)
 {
-    ReportWhereTheRunStands();
+    reportWhereTheRunStands();
     sigaction(SIGABRT, &g_previousAbort, nullptr);
     raise(signal);
 }
@@ -126,14 +126,14 @@ class Soak : public Dialogs
 public:
     Soak(quint64 seed, const QLocale& locale) : random_(seed), locale_(locale)
     {
-        shared_.CardTable = BuildCardTable();
-        shared_.PlayerName = kPlayerName;
-        NewPlayer();
+        shared_.cardTable = buildCardTable();
+        shared_.playerName = kPlayerName;
+        newPlayer();
         pump_.setSource([this] {
-            pump_.then([this] { WhileWaiting(); });
+            pump_.then([this] { whileWaiting(); });
             return true;
         });
-        OpenTable();
+        openTable();
     }
 
     // Plays until that many hands are booked or a check fails; the failure, or an empty text.
@@ -141,7 +141,7 @@ public:
     {
         while (booked_ < hands && failure_.isEmpty()) {
             g_hand = booked_ + 1;
-            Event();
+            event();
         }
         return failure_;
     }
@@ -152,39 +152,39 @@ public:
         if (text == kFineMessage)
             ++fines_;
         if (buttons == MessageButtons::YesNo)
-            return Chance(50) ? MessageAnswer::Yes : MessageAnswer::No;
+            return chance(50) ? MessageAnswer::Yes : MessageAnswer::No;
         return MessageAnswer::Ok;
     }
 
     QString prompt(const QString& text, const QString&) override
     {
         if (text == kBetPrompt)
-            return lastBet_ = BetAnswer();
+            return lastBet_ = betAnswer();
         if (text == kAmountPrompt) {
             ++amountsAsked_;
-            return lastAmount_ = AmountAnswer();
+            return lastAmount_ = amountAnswer();
         }
         if (text == kNewNamePrompt)
-            return NameAnswer();
-        Fail(QStringLiteral("an unexpected prompt: ") + text);
+            return nameAnswer();
+        fail(QStringLiteral("an unexpected prompt: ") + text);
         return QString();
     }
 
     QString openFile(const QString& title, const QString&) override
     {
-        Fail(QStringLiteral("an unexpected file dialog: ") + title);
+        fail(QStringLiteral("an unexpected file dialog: ") + title);
         return QString();
     }
 
 private:
     // --- Randomness -----------------------------------------------------------------------
     // Plain modulo on the engine's output, so that a seed plays the same on every library.
-    int Pick(int count) { return int(random_() % quint64(count)); }
-    bool Chance(int percent) { return Pick(100) < percent; }
-    int Between(int low, int high) { return low + Pick(high - low + 1); }
+    int pick(int count) { return int(random_() % quint64(count)); }
+    bool chance(int percent) { return pick(100) < percent; }
+    int between(int low, int high) { return low + pick(high - low + 1); }
 
     // The shuffle draws up to 421 values; two shuffles' worth is always at hand.
-    void FeedShuffles()
+    void feedShuffles()
     {
         if (shuffleValues_.pending() >= 1024)
             return;
@@ -195,57 +195,57 @@ private:
     }
 
     // --- What the player types into the dialogs -------------------------------------------
-    QString Decimals(int count)
+    QString decimals(int count)
     {
         QString digits;
         for (int i = 0; i < count; ++i)
-            digits += QChar('0' + Pick(10));
+            digits += QChar('0' + pick(10));
         return digits;
     }
 
-    QString BetAnswer()
+    QString betAnswer()
     {
         const QString point = locale_.decimalPoint();
         const QString otherPoint =
             point == QLatin1String(",") ? QStringLiteral(".") : QStringLiteral(",");
-        const int roll = Pick(100);
+        const int roll = pick(100);
         if (roll < 45)
-            return QString::number(Between(10, 200));
+            return QString::number(between(10, 200));
         if (roll < 58)
-            return QString::number(Between(10, 5000));
+            return QString::number(between(10, 5000));
         if (roll < 68)
-            return QString::number(Between(10, 999)) + point + Decimals(Between(1, 4));
+            return QString::number(between(10, 999)) + point + decimals(between(1, 4));
         if (roll < 71)
-            return QString::number(Between(10, 999)) + point + Decimals(5);
+            return QString::number(between(10, 999)) + point + decimals(5);
         if (roll < 74)
-            return QString::number(Between(10, 999)) + otherPoint + QString::number(Pick(100));
+            return QString::number(between(10, 999)) + otherPoint + QString::number(pick(100));
         if (roll < 77)
-            return QString::number(Pick(10)) +
-                   (Chance(50) ? point + QStringLiteral("9999") : QString());
+            return QString::number(pick(10)) +
+                   (chance(50) ? point + QStringLiteral("9999") : QString());
         if (roll < 80) {
             const QString big[] = {QStringLiteral("5001"), QStringLiteral("5000") + point + "0001",
                                    QStringLiteral("99999999999999999999999"),
                                    QStringLiteral("2147483648")};
-            return big[Pick(4)];
+            return big[pick(4)];
         }
         if (roll < 83)
-            return QStringLiteral("-") + QString::number(Between(0, 5000));
+            return QStringLiteral("-") + QString::number(between(0, 5000));
         if (roll < 87) {
             const QString words[] = {QStringLiteral("abc"),   QStringLiteral("десять"),
                                      QStringLiteral("1e3"),   QStringLiteral("0x10"),
                                      QStringLiteral("1 000"), QStringLiteral("1,000"),
                                      QStringLiteral("10$")};
-            return words[Pick(7)];
+            return words[pick(7)];
         }
         if (roll < 91)
             return QString();
         if (roll < 95)
-            return (Chance(50) ? QStringLiteral("  ") : QStringLiteral("+")) +
-                   QString::number(Between(10, 100)) + QStringLiteral(" ");
-        return Chance(50) ? QStringLiteral("10") : QStringLiteral("5000");
+            return (chance(50) ? QStringLiteral("  ") : QStringLiteral("+")) +
+                   QString::number(between(10, 100)) + QStringLiteral(" ");
+        return chance(50) ? QStringLiteral("10") : QStringLiteral("5000");
     }
 
-    QString AmountAnswer()
+    QString amountAnswer()
     {
         const QString answers[] = {QString(),
                                    QStringLiteral("1000"),
@@ -258,57 +258,57 @@ private:
                                    QStringLiteral("1500") + locale_.decimalPoint() + "5",
                                    QStringLiteral("99999999999999999999"),
                                    QStringLiteral("много")};
-        return answers[Pick(11)];
+        return answers[pick(11)];
     }
 
-    QString NameAnswer()
+    QString nameAnswer()
     {
-        if (Chance(70))
+        if (chance(70))
             return QString();
         const QString names[] = {
             kPlayerName,           QStringLiteral("Борис"), QStringLiteral("Вера"),
             QStringLiteral("a/b"), QStringLiteral(".."),    QStringLiteral("x\ty")};
-        return names[Pick(6)];
+        return names[pick(6)];
     }
 
-    QChar KeyAnswer()
+    QChar keyAnswer()
     {
         static const QString kept = kSmallChipsWord + kHeapsOfChipsWord + kPickYourAmountWord +
                                     kSwapIdentityWord + kPeekAtDealerWord + kPeekUpcomingWord;
         static const QString others = QStringLiteral("BJQXZbjqxz0179 .,-+\r\b\x1bЖжяЁ");
-        const int roll = Pick(100);
+        const int roll = pick(100);
         if (roll < 60) {
-            const QChar letter = kept[Pick(int(kept.size()))];
-            return Chance(50) ? letter : letter.toLower();
+            const QChar letter = kept[pick(int(kept.size()))];
+            return chance(50) ? letter : letter.toLower();
         }
-        return others[Pick(int(others.size()))];
+        return others[pick(int(others.size()))];
     }
 
     // --- The table and the player's file -----------------------------------------------
-    void NewPlayer()
+    void newPlayer()
     {
-        WritePlayerFile(folder_.path(), shared_.PlayerName, kNewPlayerMoney, 0.0, 0);
-        shared_.PlayerMoney = kNewPlayerMoney;
-        shared_.GamesWon = 0.0;
-        shared_.GamesLost = 0;
+        writePlayerFile(folder_.path(), shared_.playerName, kNewPlayerMoney, 0.0, 0);
+        shared_.playerMoney = kNewPlayerMoney;
+        shared_.gamesWon = 0.0;
+        shared_.gamesLost = 0;
     }
 
     // As the start screen does: the player's file read, or a new player where it is gone.
-    void OpenTable()
+    void openTable()
     {
-        if (QFile::exists(PlayerFilePath(folder_.path(), shared_.PlayerName)))
-            ReadPlayerFile(PlayerFilePath(folder_.path(), shared_.PlayerName), shared_);
+        if (QFile::exists(playerFilePath(folder_.path(), shared_.playerName)))
+            readPlayerFile(playerFilePath(folder_.path(), shared_.playerName), shared_);
         else
-            NewPlayer();
+            newPlayer();
         rules_ = std::make_unique<TableRules>(TableServices{
             shared_, *this, pump_, screens_, shuffleValues_, seats_, folder_.path(), locale_});
-        FeedShuffles();
+        feedShuffles();
         rules_->load();
         screensSeen_ = screens_.log().size();
         cutSeen_ = false;
     }
 
-    bool TableClosed() const
+    bool tableClosed() const
     {
         const auto& log = screens_.log();
         return std::any_of(log.begin() + qsizetype(screensSeen_), log.end(),
@@ -320,99 +320,99 @@ private:
 
     // The table was left: what stays of the player is in the file, or the file is gone when
     // the money is.
-    void AfterLeaving()
+    void afterLeaving()
     {
-        const QString path = PlayerFilePath(folder_.path(), shared_.PlayerName);
-        if (shared_.PlayerMoney <= 0) {
-            Expect(!QFile::exists(path), "the file of a player without money stayed");
+        const QString path = playerFilePath(folder_.path(), shared_.playerName);
+        if (shared_.playerMoney <= 0) {
+            expect(!QFile::exists(path), "the file of a player without money stayed");
         } else {
             SharedState saved;
-            ReadPlayerFile(path, saved);
-            Expect(saved.PlayerMoney == shared_.PlayerMoney && saved.GamesLost == shared_.GamesLost,
+            readPlayerFile(path, saved);
+            expect(saved.playerMoney == shared_.playerMoney && saved.gamesLost == shared_.gamesLost,
                    "the table was left without saving the player");
         }
-        OpenTable();
+        openTable();
     }
 
     // --- Events ---------------------------------------------------------------------------
-    bool HandUnderWay() const { return rules_->phase() != HandPhase::BetweenHands; }
+    bool handUnderWay() const { return rules_->phase() != HandPhase::BetweenHands; }
 
-    void Event()
+    void event()
     {
-        FeedShuffles();
-        if (!HandUnderWay()) {
-            KeepMoneyComing();
-            const int roll = Pick(100);
+        feedShuffles();
+        if (!handUnderWay()) {
+            keepMoneyComing();
+            const int roll = pick(100);
             if (roll < 72)
-                MouseDown(Between(table_layout::kBetAreaLeft,
+                mouseDown(between(table_layout::kBetAreaLeft,
                                   table_layout::kBetAreaLeft + table_layout::kBetAreaWidth),
-                          Between(table_layout::kBetAreaTop,
+                          between(table_layout::kBetAreaTop,
                                   table_layout::kBetAreaTop + table_layout::kBetAreaHeight));
             else
-                AnyEvent();
-        } else if (Chance(70)) {
-            PlayerAction();
+                anyEvent();
+        } else if (chance(70)) {
+            playerAction();
         } else {
-            AnyEvent();
+            anyEvent();
         }
-        if (hand_.open && !HandUnderWay())
-            BookHand(true);
-        if (failure_.isEmpty() && TableClosed())
-            AfterLeaving();
+        if (hand_.open && !handUnderWay())
+            bookHand(true);
+        if (failure_.isEmpty() && tableClosed())
+            afterLeaving();
     }
 
     // Most of the time the money is topped up before it runs out; now and then it runs out and
     // the table sends the player away.
-    void KeepMoneyComing()
+    void keepMoneyComing()
     {
-        if (shared_.PlayerMoney >= 100 || Chance(10))
+        if (shared_.playerMoney >= 100 || chance(10))
             return;
-        if (Chance(50))
-            TypeWord(kSmallChipsWord);
+        if (chance(50))
+            typeWord(kSmallChipsWord);
         else
-            shared_.PlayerMoney = kNewPlayerMoney;
+            shared_.playerMoney = kNewPlayerMoney;
     }
 
-    void PlayerAction()
+    void playerAction()
     {
-        const int roll = Pick(100);
+        const int roll = pick(100);
         const TableButton button = roll < 32   ? TableButton::Hit
                                    : roll < 64 ? TableButton::Stay
                                    : roll < 76 ? TableButton::Double
                                    : roll < 88 ? TableButton::Split
                                    : roll < 98 ? TableButton::Surrender
                                                : TableButton::Leave;
-        Click(button);
+        click(button);
     }
 
-    void AnyEvent()
+    void anyEvent()
     {
-        const int roll = Pick(100);
+        const int roll = pick(100);
         if (roll < 20) {
             // The leave button only seldom: every visit ends in writing the player's file.
-            Click(Chance(2) ? TableButton::Leave : TableButton(Pick(kTableButtonCount - 1)));
+            click(chance(2) ? TableButton::Leave : TableButton(pick(kTableButtonCount - 1)));
         } else if (roll < 40) {
-            Key(KeyAnswer());
+            key(keyAnswer());
         } else if (roll < 47) {
             const QString words[] = {kSmallChipsWord,   kHeapsOfChipsWord, kPickYourAmountWord,
                                      kSwapIdentityWord, kPeekAtDealerWord, kPeekUpcomingWord};
-            TypeWord(Chance(50) ? words[Pick(6)] : words[Pick(6)].toLower());
+            typeWord(chance(50) ? words[pick(6)] : words[pick(6)].toLower());
         } else if (roll < 67) {
-            Tick();
+            tick();
         } else if (roll < 87) {
-            MouseDown(Between(-100, table_layout::kClientWidth + 100),
-                      Between(-100, table_layout::kClientHeight + 100));
+            mouseDown(between(-100, table_layout::kClientWidth + 100),
+                      between(-100, table_layout::kClientHeight + 100));
         } else {
-            Cut(Pick(table_layout::kStripCount + 1));
+            cut(pick(table_layout::kStripCount + 1));
         }
     }
 
     // Each time play waits, one event; a cut the table waits for comes soon.
-    void WhileWaiting()
+    void whileWaiting()
     {
         if (rules_->waitingBetweenSplitHands() && hand_.open && !hand_.secondOfSplit)
-            BookHand(false);
-        FeedShuffles();
+            bookHand(false);
+        feedShuffles();
         if (!failure_.isEmpty()) {
             // Play is unwound as fast as it goes.
             if (rules_->waitingForCut())
@@ -421,37 +421,37 @@ private:
                 rules_->mouseDown(0, 0);
             return;
         }
-        if (rules_->waitingForCut() && Chance(50))
-            Cut(Pick(table_layout::kStripCount + 1));
+        if (rules_->waitingForCut() && chance(50))
+            cut(pick(table_layout::kStripCount + 1));
         else
-            AnyEvent();
+            anyEvent();
+    }
+
+    // What settling a hand changes: the money and the won and lost counts.
+    auto standing() const
+    {
+        return std::make_tuple(shared_.playerMoney, shared_.gamesWon, shared_.gamesLost);
     }
 
     // Between hands nothing but a key or a stake moves the money or the counts: a hand that has
     // been booked is never settled again.
-    template <typename Event> void NothingSettlesAtRest(Event event)
+    template <typename Event> void nothingSettlesAtRest(Event event)
     {
-        const bool atRest = !hand_.open && !HandUnderWay();
-        const auto before = Standing();
+        const bool atRest = !hand_.open && !handUnderWay();
+        const auto before = standing();
         event();
         if (atRest && !hand_.open)
-            Expect(Standing() == before, "a hand was settled again after it ended");
+            expect(standing() == before, "a hand was settled again after it ended");
     }
 
-    // What settling a hand changes: the money and the won and lost counts.
-    auto Standing() const
+    void tick()
     {
-        return std::make_tuple(shared_.PlayerMoney, shared_.GamesWon, shared_.GamesLost);
+        nothingSettlesAtRest([this] { tickOneTimer(); });
     }
 
-    void Tick()
+    void tickOneTimer()
     {
-        NothingSettlesAtRest([this] { TickOneTimer(); });
-    }
-
-    void TickOneTimer()
-    {
-        switch (Pick(6)) {
+        switch (pick(6)) {
         case 0:
             rules_->tickMoneyTimer();
             break;
@@ -470,197 +470,197 @@ private:
         }
     }
 
-    void Cut(int strip)
+    void cut(int strip)
     {
-        if (rules_->controls().StripsVisible)
+        if (rules_->controls().stripsVisible)
             cutSeen_ = true;
-        NothingSettlesAtRest([&] { rules_->clickStrip(strip); });
+        nothingSettlesAtRest([&] { rules_->clickStrip(strip); });
     }
 
-    void Click(TableButton button)
+    void click(TableButton button)
     {
         const bool acts = rules_->controls().button(button).enabled &&
                           (button == TableButton::Leave || !rules_->waitingForCut());
         if (acts && button == TableButton::Double)
             hand_.doubled = true;
-        NothingSettlesAtRest([&] { rules_->clickButton(button); });
+        nothingSettlesAtRest([&] { rules_->clickButton(button); });
     }
 
-    void TypeWord(const QString& word)
+    void typeWord(const QString& word)
     {
         for (const QChar letter : word)
-            Key(letter);
+            key(letter);
     }
 
     // A key: the words add money, or set it to what the player names; nothing else moves it.
-    void Key(QChar key)
+    void key(QChar key)
     {
         const TableState& state = rules_->state();
-        const qint32 before = shared_.PlayerMoney;
-        const QString typedBefore = state.TypedKeys;
+        const qint32 before = shared_.playerMoney;
+        const QString typedBefore = state.typedKeys;
         const int asked = amountsAsked_;
-        const QString nameBefore = shared_.PlayerName;
-        const std::optional<double> wonBefore = shared_.GamesWon;
-        const qint32 lostBefore = shared_.GamesLost;
+        const QString nameBefore = shared_.playerName;
+        const std::optional<double> wonBefore = shared_.gamesWon;
+        const qint32 lostBefore = shared_.gamesLost;
 
         rules_->keyPress(key);
 
-        Expect(state.TypedKeys.size() <= kLongestHiddenWord, "more letters kept than a word has");
+        expect(state.typedKeys.size() <= kLongestHiddenWord, "more letters kept than a word has");
         const QChar upper = key.toUpper();
-        const QString typed = IsKeptLetter(upper) ? typedBefore + upper : QString();
+        const QString typed = isKeptLetter(upper) ? typedBefore + upper : QString();
         qint64 expected = before;
         if (typed == kSmallChipsWord)
-            expected = SaturateToInt32(qint64(before) + 2000);
+            expected = saturateToInt32(qint64(before) + 2000);
         else if (typed == kHeapsOfChipsWord)
-            expected = SaturateToInt32(qint64(before) + 10000);
-        Expect((typed == kPickYourAmountWord) == (amountsAsked_ != asked),
+            expected = saturateToInt32(qint64(before) + 10000);
+        expect((typed == kPickYourAmountWord) == (amountsAsked_ != asked),
                "the amount was asked for without its word, or not asked for");
         if (amountsAsked_ != asked) {
-            const std::optional<Amount> named = ParseAmount(lastAmount_, locale_);
-            if (named && named->toWhole() == SaturateToInt32(named->toWhole()))
+            const std::optional<Amount> named = parseAmount(lastAmount_, locale_);
+            if (named && named->toWhole() == saturateToInt32(named->toWhole()))
                 expected = named->toWhole();
         }
-        Expect(shared_.PlayerMoney == expected, "a key moved the money wrongly");
+        expect(shared_.playerMoney == expected, "a key moved the money wrongly");
         if (hand_.open)
-            hand_.money += qint64(shared_.PlayerMoney) - before;
+            hand_.money += qint64(shared_.playerMoney) - before;
         if (typed == kSwapIdentityWord) {
             // A new name starts its counts afresh, the same name too.
-            hand_.won = shared_.GamesWon;
-            hand_.lost = shared_.GamesLost;
+            hand_.won = shared_.gamesWon;
+            hand_.lost = shared_.gamesLost;
         } else {
-            Expect(shared_.PlayerName == nameBefore && shared_.GamesWon == wonBefore &&
-                       shared_.GamesLost == lostBefore,
+            expect(shared_.playerName == nameBefore && shared_.gamesWon == wonBefore &&
+                       shared_.gamesLost == lostBefore,
                    "a key renamed the player or changed the counts");
         }
     }
 
-    void MouseDown(int x, int y)
+    void mouseDown(int x, int y)
     {
-        const bool placesBet = kBetAskingArea.contains(x, y) && !HandUnderWay();
+        const bool placesBet = kBetAskingArea.contains(x, y) && !handUnderWay();
         if (!placesBet) {
-            NothingSettlesAtRest([&] { rules_->mouseDown(x, y); });
+            nothingSettlesAtRest([&] { rules_->mouseDown(x, y); });
             return;
         }
-        Expect(!hand_.open, "a bet was asked for during a hand");
-        const qint32 before = shared_.PlayerMoney;
+        expect(!hand_.open, "a bet was asked for during a hand");
+        const qint32 before = shared_.playerMoney;
         const int finesBefore = fines_;
         hand_ = HandBook();
         hand_.open = true;
         hand_.money = before;
-        hand_.won = shared_.GamesWon;
-        hand_.lost = shared_.GamesLost;
+        hand_.won = shared_.gamesWon;
+        hand_.lost = shared_.gamesLost;
 
         rules_->mouseDown(x, y);
 
-        const std::optional<Amount> stake = ParseAmount(lastBet_, locale_);
+        const std::optional<Amount> stake = parseAmount(lastBet_, locale_);
         const bool good = stake && *stake >= Amount::fromWhole(kMinimumStake) &&
                           *stake <= Amount::fromWhole(kMaximumStake) &&
                           *stake <= Amount::fromWhole(before);
         if (good) {
-            Expect(fines_ == finesBefore, "a good stake was fined");
-            Expect(rules_->state().Bet == *stake, "the hand is not played for the stake given");
-            Expect(rules_->stakeCaption() == AmountText(*stake, locale_) + kDollarSuffix,
+            expect(fines_ == finesBefore, "a good stake was fined");
+            expect(rules_->state().bet == *stake, "the hand is not played for the stake given");
+            expect(rules_->stakeCaption() == amountText(*stake, locale_) + kDollarSuffix,
                    "the stake label shows another stake");
             hand_.stake = *stake;
             return;
         }
         hand_.open = false;
-        Expect(fines_ == finesBefore + 1, "a refused stake was not fined once");
-        Expect(shared_.PlayerMoney == SaturateToInt32(before - kFineDollars),
+        expect(fines_ == finesBefore + 1, "a refused stake was not fined once");
+        expect(shared_.playerMoney == saturateToInt32(before - kFineDollars),
                "the fine is not 10 $");
-        Expect(rules_->state().Bet.isZero(), "a refused stake was kept");
-        Expect(shared_.PlayerMoney > 0 || TableClosed(), "the table kept a player without money");
-        CheckShoe();
+        expect(rules_->state().bet.isZero(), "a refused stake was kept");
+        expect(shared_.playerMoney > 0 || tableClosed(), "the table kept a player without money");
+        checkShoe();
     }
 
     // --- Checks ---------------------------------------------------------------------------
-    void Fail(const QString& what)
+    void fail(const QString& what)
     {
         if (failure_.isEmpty())
             failure_ = QStringLiteral("seed %1, hand %2: %3").arg(g_seed).arg(g_hand).arg(what);
     }
 
-    void Expect(bool holds, const char* what)
+    void expect(bool holds, const char* what)
     {
         if (!holds)
-            Fail(QString::fromUtf8(what));
+            fail(QString::fromUtf8(what));
     }
 
-    void CheckShoe()
+    void checkShoe()
     {
         const TableState& state = rules_->state();
-        Expect(HoldsEveryCardOnce(state.Deck), "the deck no longer holds the 52 cards");
-        Expect(!cutSeen_ || HoldsEveryCardOnce(state.Shoe),
+        expect(holdsEveryCardOnce(state.deck), "the deck no longer holds the 52 cards");
+        expect(!cutSeen_ || holdsEveryCardOnce(state.shoe),
                "the shoe no longer holds the 52 cards");
-        Expect(state.ShoePos >= 1 && state.ShoePos <= kLastShoePos, "the shoe place left 1..52");
+        expect(state.shoePos >= 1 && state.shoePos <= kLastShoePos, "the shoe place left 1..52");
     }
 
     // The money the outcome shown calls for, from the money before the hand's settlement.
-    qint64 MoneyAfterOutcome(const QString& outcome) const
+    qint64 moneyAfterOutcome(const QString& outcome) const
     {
         const TableState& state = rules_->state();
         const qint64 before = hand_.money;
         if (outcome == kSurrendered)
-            return SaturateToInt32(before - hand_.stake.toWholeDividedBy(2));
+            return saturateToInt32(before - hand_.stake.toWholeDividedBy(2));
         Amount bet = hand_.doubled ? hand_.stake.scaled(2, 1) : hand_.stake;
-        if (state.PlayerCardCount == 2 && state.PlayerTotal == 21)
+        if (state.playerCardCount == 2 && state.playerTotal == 21)
             bet = bet.scaled(3, 2);
-        const qint32 charged = state.Insured && state.DealerTotal != 21
-                                   ? SaturateToInt32(before - bet.toWhole() / 2)
+        const qint32 charged = state.insured && state.dealerTotal != 21
+                                   ? saturateToInt32(before - bet.toWhole() / 2)
                                    : qint32(before);
         if (outcome == kWin)
-            return SaturateToInt32((Amount::fromWhole(charged) + bet).toWhole());
+            return saturateToInt32((Amount::fromWhole(charged) + bet).toWhole());
         if (outcome == kLoss)
-            return SaturateToInt32((Amount::fromWhole(charged) - bet).toWhole());
+            return saturateToInt32((Amount::fromWhole(charged) - bet).toWhole());
         return charged;
     }
 
     // The outcome the totals call for, as the table should show it, put another way than the
     // table's settlement puts it: a player's bust loses, then a dealer's bust wins, then the
     // higher hand wins, a natural counting half a point above any other 21.
-    QString OutcomeOfTotals() const
+    QString outcomeOfTotals() const
     {
         const TableState& state = rules_->state();
         const auto halfPoints = [](int total, int cards) {
             return 2 * total + (cards == 2 && total == 21 ? 1 : 0);
         };
-        const int player = halfPoints(state.PlayerTotal, state.PlayerCardCount);
-        const int dealer = halfPoints(state.DealerTotal, state.DealerCardCount);
-        const bool playerBust = state.PlayerTotal > 21 && state.PlayerCardCount > 2;
-        if (!playerBust && (state.DealerTotal > 21 || player > dealer))
+        const int player = halfPoints(state.playerTotal, state.playerCardCount);
+        const int dealer = halfPoints(state.dealerTotal, state.dealerCardCount);
+        const bool playerBust = state.playerTotal > 21 && state.playerCardCount > 2;
+        if (!playerBust && (state.dealerTotal > 21 || player > dealer))
             return kWin;
         if (!playerBust && player == dealer)
             return kPush;
-        return state.Insured && state.DealerTotal == 21 ? kInsured : kLoss;
+        return state.insured && state.dealerTotal == 21 ? kInsured : kLoss;
     }
 
     // A hand has ended: at the table's rest, or in the pause before a split's second hand.
-    void BookHand(bool last)
+    void bookHand(bool last)
     {
         const TableState& state = rules_->state();
-        const QString outcome = rules_->controls().OutcomeLabel;
+        const QString outcome = rules_->controls().outcomeLabel;
         if (outcome != kSurrendered)
-            Expect(outcome == OutcomeOfTotals(), "the outcome shown is not what the totals say");
-        const qint64 moved = qAbs(qint64(shared_.PlayerMoney) - hand_.money);
-        Expect(Amount::fromWhole(moved) <= hand_.stake.scaled(4, 1),
+            expect(outcome == outcomeOfTotals(), "the outcome shown is not what the totals say");
+        const qint64 moved = qAbs(qint64(shared_.playerMoney) - hand_.money);
+        expect(Amount::fromWhole(moved) <= hand_.stake.scaled(4, 1),
                "the money moved by more than four stakes");
-        Expect(shared_.PlayerMoney == MoneyAfterOutcome(outcome),
+        expect(shared_.playerMoney == moneyAfterOutcome(outcome),
                "the money did not move as the outcome says");
-        const double counted = WonCount(shared_.GamesWon) - WonCount(hand_.won) +
-                               double(shared_.GamesLost) - double(hand_.lost);
-        Expect(counted <= 1, "a hand was settled twice");
+        const double counted = wonCount(shared_.gamesWon) - wonCount(hand_.won) +
+                               double(shared_.gamesLost) - double(hand_.lost);
+        expect(counted <= 1, "a hand was settled twice");
         const bool won = outcome == kWin, lost = outcome == kLoss;
-        Expect(WonCount(shared_.GamesWon) == WonCount(hand_.won) + (won ? 1 : 0) &&
-                   shared_.GamesLost == SaturateToInt32(qint64(hand_.lost) + (lost ? 1 : 0)),
+        expect(wonCount(shared_.gamesWon) == wonCount(hand_.won) + (won ? 1 : 0) &&
+                   shared_.gamesLost == saturateToInt32(qint64(hand_.lost) + (lost ? 1 : 0)),
                "the won and lost counts did not follow the outcome");
         if (!hand_.secondOfSplit)
-            Expect(state.Doubled == hand_.doubled, "the table's double is not the player's");
-        CheckShoe();
+            expect(state.doubled == hand_.doubled, "the table's double is not the player's");
+        checkShoe();
         ++booked_;
 
         if (last) {
             hand_.open = false;
-            Expect(shared_.PlayerMoney > 0 || TableClosed(),
+            expect(shared_.playerMoney > 0 || tableClosed(),
                    "the table kept a player without money");
             return;
         }
@@ -669,11 +669,11 @@ private:
         hand_ = HandBook();
         hand_.open = true;
         hand_.stake = stake;
-        hand_.money = shared_.PlayerMoney;
-        hand_.won = shared_.GamesWon;
-        hand_.lost = shared_.GamesLost;
+        hand_.money = shared_.playerMoney;
+        hand_.won = shared_.gamesWon;
+        hand_.lost = shared_.gamesLost;
         hand_.secondOfSplit = true;
-        Expect(state.Bet == stake, "the second hand of the split is played for another stake");
+        expect(state.bet == stake, "the second hand of the split is played for another stake");
     }
 
     std::mt19937_64 random_;
@@ -713,7 +713,7 @@ private slots:
 void TestSoak::initTestCase()
 {
     struct sigaction report = {};
-    report.sa_handler = OnAbort;
+    report.sa_handler = onAbort;
     sigaction(SIGABRT, &report, &g_previousAbort);
 #if defined(__SANITIZE_ADDRESS__)
     __sanitizer_set_death_callback(ReportWhereTheRunStands);
@@ -731,8 +731,8 @@ void TestSoak::randomPlayKeepsTheTableSound()
 {
     // Any run of legal and illegal moves leaves the shoe whole and books each hand exactly.
     QFETCH(QLocale, locale);
-    const qint64 hands = (NumberFromEnvironment("MIRTAVO_SOAK_HANDS", kDefaultHands) + 1) / 2;
-    g_seed = quint64(NumberFromEnvironment("MIRTAVO_SOAK_SEED", qint64(kDefaultSeed)));
+    const qint64 hands = (numberFromEnvironment("MIRTAVO_SOAK_HANDS", kDefaultHands) + 1) / 2;
+    g_seed = quint64(numberFromEnvironment("MIRTAVO_SOAK_SEED", qint64(kDefaultSeed)));
     qInfo("soak: seed %llu, %lld hands", static_cast<unsigned long long>(g_seed),
           static_cast<long long>(hands));
     Soak soak(g_seed, locale);

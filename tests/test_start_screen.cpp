@@ -51,7 +51,7 @@ struct Fixture
     QLocale locale{QLocale::Russian, QLocale::Russia};
     std::unique_ptr<StartScreen> screen;
 
-    Fixture() { shared.CardTable = BuildCardTable(); }
+    Fixture() { shared.cardTable = buildCardTable(); }
 
     QString folderPath() const { return folder.path(); }
     QString path(const QString& fileName) const { return folder.filePath(fileName); }
@@ -63,7 +63,7 @@ struct Fixture
         QCOMPARE(file.write(bytes), bytes.size());
     }
 
-    QByteArray read(const QString& fileName) const { return FileBytes(path(fileName)); }
+    QByteArray read(const QString& fileName) const { return fileBytes(path(fileName)); }
 
     // Everything in the folder, hidden files too, but the seats' own folder.
     QStringList folderEntries() const
@@ -85,7 +85,7 @@ struct Fixture
 
     template <typename T> T* control(const QString& name) const
     {
-        return FindControl<T>(screen.get(), name);
+        return findControl<T>(screen.get(), name);
     }
 
     QLineEdit* nameBox() const { return control<QLineEdit>(QStringLiteral("txtNewName")); }
@@ -138,7 +138,7 @@ struct Fixture
     // A picture as a gallery card shows it: scaled once to the card's place.
     QImage asShown(const QPixmap& picture) const
     {
-        return ScaledToFill(picture, image(0)->size()).toImage();
+        return scaledToFill(picture, image(0)->size()).toImage();
     }
 };
 
@@ -150,7 +150,7 @@ struct OtherCopy
         : folder(programFolder), seats(programFolder),
           rules(StartServices{shared, dialogs, screens, random, seats, folder, locale})
     {
-        shared.CardTable = BuildCardTable();
+        shared.cardTable = buildCardTable();
         rules.load();
     }
 
@@ -176,18 +176,18 @@ struct OtherCopy
 
 // Sits down at the table with the services a copy's start screen had, and leaves it at once with
 // the money given, as «Уйти.» does.
-template <typename Copy> void SitDownAndLeave(Copy& copy, qint32 money)
+template <typename Copy> void sitDownAndLeave(Copy& copy, qint32 money)
 {
     ScriptedEventPump pump;
     copy.random.repeatWhenDry(0.0f);
     TableRules table(TableServices{copy.shared, copy.dialogs, pump, copy.screens, copy.random,
                                    copy.seats, copy.folderPath(), copy.locale});
     table.load();
-    copy.shared.PlayerMoney = money;
+    copy.shared.playerMoney = money;
     table.clickButton(TableButton::Leave);
 }
 
-void CompareDialog(const ScriptedDialogs::Record& record, const QString& text, const QString& title,
+void compareDialog(const ScriptedDialogs::Record& record, const QString& text, const QString& title,
                    MessageButtons buttons, MessageIcon icon)
 {
     QCOMPARE(record.kind, ScriptedDialogs::Kind::Message);
@@ -197,7 +197,7 @@ void CompareDialog(const ScriptedDialogs::Record& record, const QString& text, c
     QCOMPARE(record.icon, icon);
 }
 
-QImage SolidPicture(QColor color)
+QImage solidPicture(QColor color)
 {
     QImage picture(10, 15, QImage::Format_RGB32);
     picture.fill(color);
@@ -262,7 +262,7 @@ void TestStartScreen::loadShowsFreshScreen()
 
     const StartScreenRules::Controls& c = f.screen->rules().controls();
     QCOMPARE(f.random.seeds(), 1);
-    QCOMPARE(c.GalleryIndex, qint16(1));
+    QCOMPARE(c.galleryIndex, qint16(1));
     QVERIFY(std::all_of(c.gallery.begin(), c.gallery.end(),
                         [](CardCode code) { return code == kNoCard; }));
     const QStringList expected{QStringLiteral("Bob.mvg"), QStringLiteral("Анна.mvg"),
@@ -301,16 +301,16 @@ void TestStartScreen::cardBackComesFromProgramFolder()
     QFETCH(QByteArray, backFile);
     QFETCH(bool, custom);
     Fixture f;
-    const QImage red = SolidPicture(Qt::red);
+    const QImage red = solidPicture(Qt::red);
     if (backFile == "write")
-        QVERIFY(WritePictureFile(red, f.path(kCardBackFileName)));
+        QVERIFY(writePictureFile(red, f.path(kCardBackFileName)));
     else if (backFile == "fifo")
         QCOMPARE(mkfifo(QFile::encodeName(f.path(kCardBackFileName)).constData(), 0600), 0);
     else if (!backFile.isEmpty())
         f.write(kCardBackFileName, backFile);
     f.open();
 
-    const QImage expected = f.asShown(custom ? QPixmap::fromImage(red) : DefaultCardBack());
+    const QImage expected = f.asShown(custom ? QPixmap::fromImage(red) : defaultCardBack());
     for (int i : {0, 25, 51}) {
         QCOMPARE(f.shown(i).convertToFormat(QImage::Format_RGB32),
                  expected.convertToFormat(QImage::Format_RGB32));
@@ -350,9 +350,9 @@ void TestStartScreen::windowFollowsLayout()
     f.open();
 
     const QWidget* widget = f.control<QWidget>(name);
-    QCOMPARE(widget->pos(), TwipsPoint(twips.left(), twips.top()));
+    QCOMPARE(widget->pos(), twipsPoint(twips.left(), twips.top()));
     if (twips.width() > 0)
-        QCOMPARE(widget->size(), TwipsRect(0, 0, twips.width(), twips.height()).size());
+        QCOMPARE(widget->size(), twipsRect(0, 0, twips.width(), twips.height()).size());
     QVERIFY(!widget->accessibleName().isEmpty() || qobject_cast<const QLabel*>(widget));
 
     QCOMPARE(f.screen->windowTitle(), QStringLiteral("Карточная игра \"Mirtavo\""));
@@ -468,10 +468,10 @@ void TestStartScreen::startActsOnNameAndSelection()
     for (int i = 0; i < titles.size(); ++i) {
         const ScriptedDialogs::Record& record = f.dialogs.log()[std::size_t(i)];
         if (titles[i] == QStringLiteral("ВАЖНО"))
-            CompareDialog(record, kAceNote, titles[i], MessageButtons::Ok,
+            compareDialog(record, kAceNote, titles[i], MessageButtons::Ok,
                           MessageIcon::Information);
         else
-            CompareDialog(record, QStringLiteral("Хотите заменить игрока?"), titles[i],
+            compareDialog(record, QStringLiteral("Хотите заменить игрока?"), titles[i],
                           MessageButtons::YesNo, MessageIcon::None);
     }
 
@@ -493,11 +493,11 @@ void TestStartScreen::startActsOnNameAndSelection()
     } else {
         QVERIFY(f.screens.log().empty());
     }
-    QCOMPARE(f.shared.PlayerName, player);
-    QCOMPARE(f.shared.PlayerMoney, money);
+    QCOMPARE(f.shared.playerName, player);
+    QCOMPARE(f.shared.playerMoney, money);
     // Whoever plays is seated; a Start that did not play seats nobody.
     PlayerSeats otherCopy(f.folderPath());
-    for (const QString& someone : {player, TypedPlayerName(name)}) {
+    for (const QString& someone : {player, typedPlayerName(name)}) {
         if (!someone.isEmpty())
             QCOMPARE(otherCopy.take(someone), !plays || someone != player);
     }
@@ -548,7 +548,7 @@ void TestStartScreen::replaceQuestionAsksTheFolder()
     QVERIFY(f.dialogs.exhausted());
     QCOMPARE(f.dialogs.log().size(), std::size_t(answer.isEmpty() ? 1 : 1 + int(replaced)));
     if (!answer.isEmpty())
-        CompareDialog(f.dialogs.log()[0], QStringLiteral("Хотите заменить игрока?"),
+        compareDialog(f.dialogs.log()[0], QStringLiteral("Хотите заменить игрока?"),
                       QStringLiteral("Такой уже есть"), MessageButtons::YesNo, MessageIcon::None);
     QCOMPARE(f.read(file), replaced ? kNewPlayerBytes : kOldPlayerBytes);
     QCOMPARE(f.screens.closed(Screen::Start), replaced);
@@ -585,9 +585,9 @@ void TestStartScreen::savedNamesPlayAsTheyAre()
 
     QVERIFY(f.dialogs.log().empty());
     QVERIFY(f.screens.closed(Screen::Start));
-    QCOMPARE(f.shared.PlayerName, name);
+    QCOMPARE(f.shared.playerName, name);
 
-    SitDownAndLeave(f, 1300);
+    sitDownAndLeave(f, 1300);
 
     QVERIFY(f.screens.closed(Screen::Table));
     QVERIFY(f.dialogs.log().empty());
@@ -657,13 +657,13 @@ void TestStartScreen::secondCopyCannotSeatASeatedPlayer()
 
     QVERIFY(f.dialogs.exhausted());
     QCOMPARE(f.dialogs.log().size(), std::size_t(1));
-    CompareDialog(f.dialogs.log()[0], QStringLiteral("Игрок «Игрок» уже сидит за другим столом."),
+    compareDialog(f.dialogs.log()[0], QStringLiteral("Игрок «Игрок» уже сидит за другим столом."),
                   QStringLiteral("Место занято"), MessageButtons::Ok, MessageIcon::Warning);
     QVERIFY(f.screens.log().empty());
     QCOMPARE(f.folderEntries(), before);
     QVERIFY(f.screen->isVisible());
 
-    SitDownAndLeave(other, money);
+    sitDownAndLeave(other, money);
     QVERIFY(other.screens.closed(Screen::Table));
     QCOMPARE(QFile::exists(f.path(file)), money > 0);
     f.dialogs.clearLog();
@@ -673,7 +673,7 @@ void TestStartScreen::secondCopyCannotSeatASeatedPlayer()
 
     QVERIFY(f.dialogs.exhausted());
     QVERIFY(f.screens.closed(Screen::Start));
-    QCOMPARE(f.shared.PlayerName, player);
+    QCOMPARE(f.shared.playerName, player);
     QVERIFY(!other.seats.take(player));
 }
 
@@ -784,9 +784,9 @@ void TestStartScreen::selectingShowsPlayer()
     QFETCH(QString, money);
     QFETCH(QString, stats);
     Fixture f;
-    f.shared.PlayerMoney = 77;
-    f.shared.GamesWon = 7.0;
-    f.shared.GamesLost = 7;
+    f.shared.playerMoney = 77;
+    f.shared.gamesWon = 7.0;
+    f.shared.gamesLost = 7;
     f.write(QStringLiteral("Игрок.mvg"), contents);
     if (byArrowKey)
         f.write(QStringLiteral("Аркадий.mvg"), kOldPlayerBytes);
@@ -801,7 +801,7 @@ void TestStartScreen::selectingShowsPlayer()
 
     QCOMPARE(f.label(QStringLiteral("Label1"))->text(), money);
     QCOMPARE(f.label(QStringLiteral("Label3"))->text(), stats);
-    QCOMPARE(f.shared.PlayerName, QStringLiteral("Игрок"));
+    QCOMPARE(f.shared.playerName, QStringLiteral("Игрок"));
     QCOMPARE(f.nameBox()->text(), QStringLiteral("Игрок"));
     QVERIFY(f.button(QStringLiteral("cmdStart"))->isEnabled());
     QVERIFY(f.dialogs.log().empty());
@@ -822,8 +822,8 @@ void TestStartScreen::doubleClickOpensTable()
     QCOMPARE(f.screens.log().size(), std::size_t(2));
     QCOMPARE(f.screens.log()[0].screen, Screen::Table);
     QCOMPARE(f.screens.log()[1].call, Call::Close);
-    QCOMPARE(f.shared.PlayerName, QStringLiteral("Петя"));
-    QCOMPARE(f.shared.PlayerMoney, 40);
+    QCOMPARE(f.shared.playerName, QStringLiteral("Петя"));
+    QCOMPARE(f.shared.playerMoney, 40);
     QCOMPARE(f.read(QStringLiteral("Петя.mvg")), QByteArray("40\r\n2\r\n2\r\n"));
     QCOMPARE(f.folderEntries().size(), 2);
 }
@@ -838,11 +838,11 @@ void TestStartScreen::galleryTurnsInCardTableOrder_data()
 
 void TestStartScreen::galleryTurnsInCardTableOrder()
 {
-    // Each Timer1 tick turns the next card of CardTable face up; after 52 the timer stops.
+    // Each Timer1 tick turns the next card of cardTable face up; after 52 the timer stops.
     QFETCH(bool, reversed);
     Fixture f;
     if (reversed)
-        std::reverse(f.shared.CardTable.begin(), f.shared.CardTable.end());
+        std::reverse(f.shared.cardTable.begin(), f.shared.cardTable.end());
     const CardCode first = reversed ? 144 : 21;
     const CardCode last = reversed ? 21 : 144;
     f.open();
@@ -851,9 +851,9 @@ void TestStartScreen::galleryTurnsInCardTableOrder()
 
     rules.tickGalleryTimer();
     QCOMPARE(rules.controls().gallery[0], first);
-    QCOMPARE(f.shown(0), f.asShown(LoadCardImage(first)));
+    QCOMPARE(f.shown(0), f.asShown(loadCardImage(first)));
     QCOMPARE(f.shown(1), back);
-    QCOMPARE(rules.controls().GalleryIndex, qint16(2));
+    QCOMPARE(rules.controls().galleryIndex, qint16(2));
 
     for (int tick = 2; tick <= 51; ++tick)
         rules.tickGalleryTimer();
@@ -862,16 +862,16 @@ void TestStartScreen::galleryTurnsInCardTableOrder()
 
     rules.tickGalleryTimer();
     QCOMPARE(rules.controls().gallery[51], last);
-    QCOMPARE(f.shown(51), f.asShown(LoadCardImage(last)));
-    QCOMPARE(rules.controls().GalleryIndex, qint16(53));
+    QCOMPARE(f.shown(51), f.asShown(loadCardImage(last)));
+    QCOMPARE(rules.controls().galleryIndex, qint16(53));
     QVERIFY(!rules.controls().galleryTimerEnabled);
     QVERIFY(!f.control<QTimer>(QStringLiteral("Timer1"))->isActive());
     for (int i = 0; i < kCardCount; ++i)
-        QCOMPARE(rules.controls().gallery[std::size_t(i)], f.shared.CardTable[i + 1]);
+        QCOMPARE(rules.controls().gallery[std::size_t(i)], f.shared.cardTable[i + 1]);
 
     // A stopped timer does not tick.
     rules.tickGalleryTimer();
-    QCOMPARE(rules.controls().GalleryIndex, qint16(53));
+    QCOMPARE(rules.controls().galleryIndex, qint16(53));
 }
 
 void TestStartScreen::galleryTellsEachCardAsItTurns()
@@ -915,20 +915,20 @@ void TestStartScreen::impossibleNameWritesNothing()
     f.click(QStringLiteral("cmdStart"));
 
     QCOMPARE(f.dialogs.log().size(), std::size_t(1));
-    CompareDialog(f.dialogs.log()[0], PlayerNameProblem(f.folder.path(), name),
+    compareDialog(f.dialogs.log()[0], playerNameProblem(f.folder.path(), name),
                   QStringLiteral("Недопустимое имя"), MessageButtons::Ok, MessageIcon::Warning);
     QVERIFY(f.folderEntries().isEmpty());
     QVERIFY(f.screens.log().empty());
-    QCOMPARE(f.shared.PlayerName, QString());
-    QCOMPARE(f.shared.PlayerMoney, 0);
+    QCOMPARE(f.shared.playerName, QString());
+    QCOMPARE(f.shared.playerMoney, 0);
 }
 
 void TestStartScreen::writeFailureKeepsPlayer()
 {
     // A player file that cannot be written is reported and the previous player stays.
     Fixture f;
-    f.shared.PlayerName = QStringLiteral("Прежний");
-    f.shared.PlayerMoney = 55;
+    f.shared.playerName = QStringLiteral("Прежний");
+    f.shared.playerMoney = 55;
     QVERIFY(QDir(f.folder.path()).mkdir(QStringLiteral("Вася.mvg")));
     f.open();
     f.type(QStringLiteral("Вася"));
@@ -942,8 +942,8 @@ void TestStartScreen::writeFailureKeepsPlayer()
     QVERIFY(!f.dialogs.log()[0].text.isEmpty());
     QCOMPARE(f.folderEntries(), QStringList{QStringLiteral("Вася.mvg")});
     QVERIFY(f.screens.log().empty());
-    QCOMPARE(f.shared.PlayerName, QStringLiteral("Прежний"));
-    QCOMPARE(f.shared.PlayerMoney, 55);
+    QCOMPARE(f.shared.playerName, QStringLiteral("Прежний"));
+    QCOMPARE(f.shared.playerMoney, 55);
 }
 
 void TestStartScreen::exitAsksFirst_data()
@@ -976,7 +976,7 @@ void TestStartScreen::exitAsksFirst()
         f.click(QStringLiteral("cmdExit"));
 
     QCOMPARE(f.dialogs.log().size(), std::size_t(1));
-    CompareDialog(f.dialogs.log()[0], QStringLiteral("Выйти?! Точно?"),
+    compareDialog(f.dialogs.log()[0], QStringLiteral("Выйти?! Точно?"),
                   QStringLiteral("Попытка выхода из игры"), MessageButtons::YesNo,
                   MessageIcon::Warning);
     QCOMPARE(f.screens.log().size(), std::size_t(yes ? 1 : 0));

@@ -5,7 +5,7 @@
 namespace {
 
 // The advice as letters: H hit, S surrender, D double, P split.
-QString AdviceLetters(const HintAdvice& advice)
+QString adviceLetters(const HintAdvice& advice)
 {
     QString letters;
     if (advice.hit)
@@ -52,7 +52,7 @@ void StrategyHintTest::upCardValue()
     // The chart reads the dealer's card as its points, and an empty place as 0.
     QFETCH(int, code);
     QFETCH(int, value);
-    QCOMPARE(UpCardValue(CardCode(code)), value);
+    QCOMPARE(::upCardValue(CardCode(code)), value);
 }
 
 void StrategyHintTest::advice_data()
@@ -169,7 +169,7 @@ void StrategyHintTest::advice()
     input.surrenderEnabled = enabled.contains(QLatin1Char('S'));
     input.doubleEnabled = enabled.contains(QLatin1Char('D'));
     input.splitEnabled = enabled.contains(QLatin1Char('P'));
-    QCOMPARE(AdviceLetters(AdviseHint(input)), advised);
+    QCOMPARE(adviceLetters(adviseHint(input)), advised);
 }
 
 QTEST_APPLESS_MAIN(StrategyHintTest)

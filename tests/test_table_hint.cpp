@@ -10,12 +10,12 @@ namespace {
 
 using B = TableButton;
 
-QStringList RedButtons(const TableFixture& table)
+QStringList redButtons(const TableFixture& table)
 {
     QStringList red;
     for (B button : {B::Hit, B::Stay, B::Double, B::Split, B::Surrender}) {
         if (table.controls().button(button).red)
-            red << TableButtonName(button);
+            red << tableButtonName(button);
     }
     return red;
 }
@@ -41,21 +41,21 @@ void TestTableHint::dealShowsTheChartForTheUpCard_data()
     QTest::addColumn<std::vector<CardCode>>("cards"); // player, player, up card, hole card
     QTest::addColumn<QStringList>("red");
     QTest::newRow("16 against a king: surrender and hit")
-        << std::vector<CardCode>{Card(10, 2), Card(6, 2), Card(13, 1), Card(7, 1)}
+        << std::vector<CardCode>{card(10, 2), card(6, 2), card(13, 1), card(7, 1)}
         << QStringList{"cmdHit", "cmdSurrender"};
     QTest::newRow("nines against a 7: no split")
-        << std::vector<CardCode>{Card(9, 2), Card(9, 3), Card(7, 1), Card(7, 2)} << QStringList{};
+        << std::vector<CardCode>{card(9, 2), card(9, 3), card(7, 1), card(7, 2)} << QStringList{};
     QTest::newRow("nines against an 8: split")
-        << std::vector<CardCode>{Card(9, 2), Card(9, 3), Card(8, 1), Card(7, 2)}
+        << std::vector<CardCode>{card(9, 2), card(9, 3), card(8, 1), card(7, 2)}
         << QStringList{"cmdSplit"};
     QTest::newRow("eights against a 9: hit, split and surrender")
-        << std::vector<CardCode>{Card(8, 2), Card(8, 3), Card(9, 1), Card(7, 2)}
+        << std::vector<CardCode>{card(8, 2), card(8, 3), card(9, 1), card(7, 2)}
         << QStringList{"cmdHit", "cmdSplit", "cmdSurrender"};
     QTest::newRow("11 against a 6: Double is still off at the end of the deal")
-        << std::vector<CardCode>{Card(5, 2), Card(6, 2), Card(6, 1), Card(7, 2)}
+        << std::vector<CardCode>{card(5, 2), card(6, 2), card(6, 1), card(7, 2)}
         << QStringList{"cmdHit"};
     QTest::newRow("soft 17 against a 4: no hit, and Double still off")
-        << std::vector<CardCode>{Card(14, 2), Card(6, 2), Card(4, 1), Card(7, 2)} << QStringList{};
+        << std::vector<CardCode>{card(14, 2), card(6, 2), card(4, 1), card(7, 2)} << QStringList{};
 }
 
 void TestTableHint::dealShowsTheChartForTheUpCard()
@@ -64,10 +64,10 @@ void TestTableHint::dealShowsTheChartForTheUpCard()
     QFETCH(std::vector<CardCode>, cards);
     QFETCH(QStringList, red);
     TableFixture table(cards);
-    table.shared.HintEnabled = true;
+    table.shared.hintEnabled = true;
     table.cut();
     table.bet(QStringLiteral("10"));
-    QCOMPARE(RedButtons(table), red);
+    QCOMPARE(redButtons(table), red);
 }
 
 void TestTableHint::firstDrawsOfTheDealSeeNoDealerCard()
@@ -75,56 +75,56 @@ void TestTableHint::firstDrawsOfTheDealSeeNoDealerCard()
     // The player's two draws come before the dealer has a card: nothing is advised then. When
     // the dealer's draw waits for a cut, Double has come on by the end of the deal.
     const ShoeWalk walk(50);
-    TableFixture table(walk.deck({Card(5, 2), Card(6, 2)}));
+    TableFixture table(walk.deck({card(5, 2), card(6, 2)}));
     table.cut();
     walk.play(table);
-    table.shared.HintEnabled = true;
+    table.shared.hintEnabled = true;
     table.pump.then([&] {
-        QCOMPARE(table.state().PlayerCardCount, 2);
-        QCOMPARE(RedButtons(table), QStringList{});
+        QCOMPARE(table.state().playerCardCount, 2);
+        QCOMPARE(redButtons(table), QStringList{});
         table.cut();
     });
     table.bet(QStringLiteral("10"));
     // After the reshuffle the dealer's up card is the new shoe's first: the 2 of hearts.
-    QCOMPARE(table.state().DealerCards[1], Card(2, 1));
-    QCOMPARE(RedButtons(table), (QStringList{"cmdHit", "cmdDouble"}));
+    QCOMPARE(table.state().dealerCards[1], card(2, 1));
+    QCOMPARE(redButtons(table), (QStringList{"cmdHit", "cmdDouble"}));
 }
 
 void TestTableHint::hitLeavesOnlyTheAdviceForItsButtons()
 {
     // After a hit Surrender and Double are off, so 16 against a 10 advises only Hit.
-    TableFixture table({Card(10, 2), Card(3, 2), Card(10, 1), Card(7, 1), Card(3, 3)});
-    table.shared.HintEnabled = true;
+    TableFixture table({card(10, 2), card(3, 2), card(10, 1), card(7, 1), card(3, 3)});
+    table.shared.hintEnabled = true;
     table.cut();
     table.bet(QStringLiteral("10"));
     table.click(B::Hit);
-    QCOMPARE(table.state().PlayerTotal, 16);
-    QCOMPARE(RedButtons(table), QStringList{"cmdHit"});
+    QCOMPARE(table.state().playerTotal, 16);
+    QCOMPARE(redButtons(table), QStringList{"cmdHit"});
 }
 
 void TestTableHint::layingOutASplitHandKeepsTheColours()
 {
     // The split lays out new hands without working out the hint again.
-    TableFixture table({Card(8, 2), Card(8, 3), Card(9, 1), Card(7, 2), Card(10, 1), Card(10, 2),
-                        Card(10, 3), Card(10, 4)});
-    table.shared.HintEnabled = true;
+    TableFixture table({card(8, 2), card(8, 3), card(9, 1), card(7, 2), card(10, 1), card(10, 2),
+                        card(10, 3), card(10, 4)});
+    table.shared.hintEnabled = true;
     table.cut();
     table.bet(QStringLiteral("10"));
-    const QStringList afterDeal = RedButtons(table);
+    const QStringList afterDeal = redButtons(table);
     QCOMPARE(afterDeal, (QStringList{"cmdHit", "cmdSplit", "cmdSurrender"}));
     table.click(B::Split);
-    QCOMPARE(table.state().PlayerTotal, 18);
-    QCOMPARE(RedButtons(table), afterDeal);
+    QCOMPARE(table.state().playerTotal, 18);
+    QCOMPARE(redButtons(table), afterDeal);
 }
 
 void TestTableHint::hintSwitchedOffPaintsNothing()
 {
     // Without the switch no button is ever red.
-    TableFixture table({Card(10, 2), Card(6, 2), Card(13, 1), Card(7, 1), Card(2, 3)});
+    TableFixture table({card(10, 2), card(6, 2), card(13, 1), card(7, 1), card(2, 3)});
     table.cut();
     table.bet(QStringLiteral("10"));
     table.click(B::Hit);
-    QCOMPARE(RedButtons(table), QStringList{});
+    QCOMPARE(redButtons(table), QStringList{});
 }
 
 QTEST_GUILESS_MAIN(TestTableHint)

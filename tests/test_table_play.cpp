@@ -17,8 +17,8 @@ namespace {
 
 using B = TableButton;
 
-constexpr CardCode kAceH = Card(14, 1), kAceS = Card(14, 2), kAceC = Card(14, 3),
-                   kAceD = Card(14, 4);
+constexpr CardCode kAceH = card(14, 1), kAceS = card(14, 2), kAceC = card(14, 3),
+                   kAceD = card(14, 4);
 
 const QString kFineText = QStringLiteral("Не мухлюйте!!!\r\nШтраф 10 $");
 
@@ -46,7 +46,7 @@ namespace {
 
 // The hand played as at the window: the timers follow every event, so a bust is settled by the
 // bust check that follows the hit.
-void Play(TableFixture& table, const HandScript& hand)
+void play(TableFixture& table, const HandScript& hand)
 {
     table.letTimersFollowEachEvent();
     table.cut();
@@ -68,7 +68,7 @@ struct TableShuffledBy
 {
     explicit TableShuffledBy(std::vector<float> values) : random(std::move(values))
     {
-        shared.CardTable = BuildCardTable();
+        shared.cardTable = buildCardTable();
         rules.load();
     }
 
@@ -128,12 +128,12 @@ void TestTablePlay::openingTableWaitsForTheCut()
     for (B button : {B::Hit, B::Stay, B::Double, B::Split, B::Surrender})
         QVERIFY(!table.enabled(button));
     QVERIFY(table.enabled(B::Leave));
-    QCOMPARE(table.controls().NameLabel, QStringLiteral("Анна"));
-    QVERIFY(table.controls().StripsVisible);
+    QCOMPARE(table.controls().nameLabel, QStringLiteral("Анна"));
+    QVERIFY(table.controls().stripsVisible);
     QCOMPARE(table.random.seeds(), 1);
     table.rules().tickMoneyTimer();
     QCOMPARE(table.rules().moneyCaption(), QStringLiteral("1000 $"));
-    table.shared.PlayerMoney = -40;
+    table.shared.playerMoney = -40;
     table.rules().tickMoneyTimer();
     QCOMPARE(table.rules().moneyCaption(), QStringLiteral("-40 $"));
 }
@@ -150,13 +150,13 @@ void TestTablePlay::everyStripCutsAlike()
 {
     // Whichever strip is clicked, the shoe becomes the shuffled deck from its first card.
     QFETCH(int, strip);
-    TableFixture table({Card(5, 2), Card(9, 3)});
+    TableFixture table({card(5, 2), card(9, 3)});
     table.rules().clickStrip(strip);
-    QVERIFY(!table.controls().StripsVisible);
-    QCOMPARE(table.state().ShoePos, 1);
+    QVERIFY(!table.controls().stripsVisible);
+    QCOMPARE(table.state().shoePos, 1);
     for (int i = 1; i <= kCardCount; ++i)
-        QCOMPARE(table.state().Shoe[i], qint16(table.state().Deck[i]));
-    QCOMPARE(table.state().Shoe[1], qint16(Card(5, 2)));
+        QCOMPARE(table.state().shoe[i], qint16(table.state().deck[i]));
+    QCOMPARE(table.state().shoe[1], qint16(card(5, 2)));
 }
 
 void TestTablePlay::shuffleSwapsTenToTwoHundredTenTimes()
@@ -164,7 +164,7 @@ void TestTablePlay::shuffleSwapsTenToTwoHundredTenTimes()
     // All zeros: ten swaps of the first card with itself; just below 1: 210 swaps.
     TableShuffledBy low(std::vector<float>(1 + 2 * 10, 0.0f));
     QCOMPARE(low.random.pending(), std::size_t(0));
-    QVERIFY(low.rules.state().Deck == low.shared.CardTable);
+    QVERIFY(low.rules.state().deck == low.shared.cardTable);
 
     const float almostOne = std::nextafter(1.0f, 0.0f);
     TableShuffledBy many(std::vector<float>(1 + 2 * 210 + 1, almostOne));
@@ -203,8 +203,8 @@ void TestTablePlay::shuffleRoundsTiesToEven()
     TableShuffledBy table(values);
 
     QCOMPARE(table.random.pending(), std::size_t(2));
-    QCOMPARE(table.rules.state().Deck[place], table.shared.CardTable[1]);
-    QCOMPARE(table.rules.state().Deck[1], table.shared.CardTable[place]);
+    QCOMPARE(table.rules.state().deck[place], table.shared.cardTable[1]);
+    QCOMPARE(table.rules.state().deck[1], table.shared.cardTable[place]);
 }
 
 void TestTablePlay::shuffleOfFixedValuesGivesOneOrder()
@@ -226,7 +226,7 @@ void TestTablePlay::shuffleOfFixedValuesGivesOneOrder()
         91, 43,  62,  21,  134, 144, 64,  93,  51,  94,  133, 81,  53,  //
         34, 104, 83,  122, 74,  84,  52,  42,  123, 124, 72,  82,  131, //
     };
-    const CardTableArray& deck = table.rules.state().Deck;
+    const CardTableArray& deck = table.rules.state().deck;
     QCOMPARE(QList<int>(deck.begin(), deck.end()), golden);
 }
 
@@ -273,7 +273,7 @@ void TestTablePlay::betIsCheckedAgainstLimitsAndMoney()
     QFETCH(int, money);
     QFETCH(QString, answer);
     QFETCH(QString, stakeShown);
-    TableFixture table({Card(10, 1), Card(9, 1), Card(10, 2), Card(8, 2)}, money, QLocale(locale));
+    TableFixture table({card(10, 1), card(9, 1), card(10, 2), card(8, 2)}, money, QLocale(locale));
     table.cut();
     table.bet(answer, stakeShown.isEmpty() ? QStringList{"ok"} : QStringList{});
     const auto& log = table.dialogs.log();
@@ -284,15 +284,15 @@ void TestTablePlay::betIsCheckedAgainstLimitsAndMoney()
         QCOMPARE(log.back().text, kFineText);
         QCOMPARE(log.back().title, QStringLiteral("Mirtavo"));
         QCOMPARE(log.back().icon, MessageIcon::None);
-        QCOMPARE(table.shared.PlayerMoney, money - 10);
-        QVERIFY(table.state().Bet.isZero());
-        QCOMPARE(table.state().PlayerCardCount, 0);
+        QCOMPARE(table.shared.playerMoney, money - 10);
+        QVERIFY(table.state().bet.isZero());
+        QCOMPARE(table.state().playerCardCount, 0);
         QVERIFY(!table.enabled(B::Hit));
     } else {
         QCOMPARE(log.size(), std::size_t(1));
         QCOMPARE(table.rules().stakeCaption(), stakeShown);
-        QCOMPARE(table.shared.PlayerMoney, money);
-        QCOMPARE(table.state().PlayerCardCount, 2);
+        QCOMPARE(table.shared.playerMoney, money);
+        QCOMPARE(table.state().playerCardCount, 2);
     }
 }
 
@@ -323,29 +323,29 @@ void TestTablePlay::bettingAreaIncludesItsEdges()
         table.dialogs.expectMessage(kFineText);
     }
     table.rules().mouseDown(x, y);
-    QVERIFY(table.state().TablePressed);
+    QVERIFY(table.state().tablePressed);
     QCOMPARE(table.dialogs.log().empty(), !asks);
 }
 
 void TestTablePlay::dealGivesPlayerPlayerDealerDealer()
 {
     // The deal's order, the covered hole card, the stake label and the buttons after it.
-    TableFixture table({Card(10, 1), Card(10, 2), Card(7, 1), Card(9, 2)});
+    TableFixture table({card(10, 1), card(10, 2), card(7, 1), card(9, 2)});
     table.cut();
     table.bet(QStringLiteral("100"));
     const TableState& s = table.state();
-    QCOMPARE(s.PlayerCards[1], Card(10, 1));
-    QCOMPARE(s.PlayerCards[2], Card(10, 2));
-    QCOMPARE(s.DealerCards[1], Card(7, 1));
-    QCOMPARE(s.DealerCards[2], Card(9, 2));
-    QCOMPARE(table.controls().DealerSlots[2], Card(9, 2));
-    QCOMPARE(s.PlayerTotal, 20);
-    QCOMPARE(s.DealerTotal, 16);
-    QCOMPARE(s.ShoePos, 5);
-    QVERIFY(table.controls().HoleCovered);
+    QCOMPARE(s.playerCards[1], card(10, 1));
+    QCOMPARE(s.playerCards[2], card(10, 2));
+    QCOMPARE(s.dealerCards[1], card(7, 1));
+    QCOMPARE(s.dealerCards[2], card(9, 2));
+    QCOMPARE(table.controls().dealerSlots[2], card(9, 2));
+    QCOMPARE(s.playerTotal, 20);
+    QCOMPARE(s.dealerTotal, 16);
+    QCOMPARE(s.shoePos, 5);
+    QVERIFY(table.controls().holeCovered);
     QCOMPARE(table.rules().stakeCaption(), QStringLiteral("100 $"));
-    QVERIFY(table.controls().OutcomeLabel.isEmpty());
-    QVERIFY(table.controls().BustTimerEnabled);
+    QVERIFY(table.controls().outcomeLabel.isEmpty());
+    QVERIFY(table.controls().bustTimerEnabled);
     QVERIFY(table.enabled(B::Hit));
     QVERIFY(table.enabled(B::Stay));
     QVERIFY(table.enabled(B::Surrender));
@@ -360,16 +360,16 @@ void TestTablePlay::dealGivesPlayerPlayerDealerDealer()
 void TestTablePlay::betBeforeTheFirstCutDealsAfterIt()
 {
     // A bet placed before the cut waits in the first draw until a strip is clicked.
-    TableFixture table({Card(10, 1), Card(11, 2), Card(7, 1), Card(9, 2)});
+    TableFixture table({card(10, 1), card(11, 2), card(7, 1), card(9, 2)});
     bool cutDone = false;
     table.pump.then([&] {
-        QCOMPARE(table.state().PlayerCardCount, 0);
+        QCOMPARE(table.state().playerCardCount, 0);
         table.rules().clickStrip(40);
         cutDone = true;
     });
     table.bet(QStringLiteral("50"));
     QVERIFY(cutDone);
-    QCOMPARE(table.state().PlayerCards[1], Card(10, 1));
+    QCOMPARE(table.state().playerCards[1], card(10, 1));
     QVERIFY(!table.enabled(B::Split)); // a ten and a jack are no pair
 }
 
@@ -381,27 +381,27 @@ void TestTablePlay::handsSettleAsTheTableSays_data()
     QTest::addColumn<int>("wonChange");
     QTest::addColumn<int>("lostChange");
 
-    const CardCode K = Card(13, 2), Q = Card(12, 3), J = Card(11, 4), T = Card(10, 1);
+    const CardCode K = card(13, 2), Q = card(12, 3), J = card(11, 4), T = card(10, 1);
     QTest::newRow("natural against a two-card 18 pays 3:2")
-        << HandScript{{kAceH, K, T, Card(8, 1)}, "100", {}, {"stay"}} << "Победа" << 150 << 1 << 0;
+        << HandScript{{kAceH, K, T, card(8, 1)}, "100", {}, {"stay"}} << "Победа" << 150 << 1 << 0;
     QTest::newRow("natural on 15: 22.5 rounds to 22")
-        << HandScript{{kAceH, K, T, Card(8, 1)}, "15", {}, {"stay"}} << "Победа" << 22 << 1 << 0;
+        << HandScript{{kAceH, K, T, card(8, 1)}, "15", {}, {"stay"}} << "Победа" << 22 << 1 << 0;
     QTest::newRow("natural on 25: 37.5 rounds to 38")
-        << HandScript{{kAceH, K, T, Card(8, 1)}, "25", {}, {"stay"}} << "Победа" << 38 << 1 << 0;
+        << HandScript{{kAceH, K, T, card(8, 1)}, "25", {}, {"stay"}} << "Победа" << 38 << 1 << 0;
     // Odd money: the sum is rounded, not the stake alone, so 1001 + 22.5 makes 1024.
     QTest::newRow("natural on 15 with 1001: 1023.5 rounds to 1024")
-        << HandScript{{kAceH, K, T, Card(8, 1)}, "15", {}, {"stay"}, 1001} << "Победа" << 23 << 1
+        << HandScript{{kAceH, K, T, card(8, 1)}, "15", {}, {"stay"}, 1001} << "Победа" << 23 << 1
         << 0;
     QTest::newRow("loss of 15,5 with 1003: 987.5 rounds to 988")
-        << HandScript{{T, Card(7, 1), K, Card(8, 1)}, "15,5", {}, {"stay"}, 1003} << "Поражение"
+        << HandScript{{T, card(7, 1), K, card(8, 1)}, "15,5", {}, {"stay"}, 1003} << "Поражение"
         << -15 << 0 << 1;
     QTest::newRow("natural against a natural pushes")
         << HandScript{{kAceH, K, kAceS, Q}, "100", {"no"}, {"stay"}} << "Ничья" << 0 << 0 << 0;
     QTest::newRow("three-card 21 loses to a natural")
-        << HandScript{{Card(5, 1), Card(6, 1), K, kAceS, T}, "100", {}, {"hit", "stay"}}
+        << HandScript{{card(5, 1), card(6, 1), K, kAceS, T}, "100", {}, {"hit", "stay"}}
         << "Поражение" << -100 << 0 << 1;
     QTest::newRow("three-card 21 against three-card 21 pushes")
-        << HandScript{{Card(5, 1), Card(6, 1), Card(9, 1), Card(7, 2), T, Card(5, 3)},
+        << HandScript{{card(5, 1), card(6, 1), card(9, 1), card(7, 2), T, card(5, 3)},
                       "100",
                       {},
                       {"hit", "stay"}}
@@ -409,52 +409,52 @@ void TestTablePlay::handsSettleAsTheTableSays_data()
     QTest::newRow("equal 20 pushes")
         << HandScript{{T, K, Q, J}, "100", {}, {"stay"}} << "Ничья" << 0 << 0 << 0;
     QTest::newRow("dealer bust against 12")
-        << HandScript{{T, Card(2, 1), Q, Card(6, 1), J}, "100", {}, {"stay"}} << "Победа" << 100
+        << HandScript{{T, card(2, 1), Q, card(6, 1), J}, "100", {}, {"stay"}} << "Победа" << 100
         << 1 << 0;
     QTest::newRow("dealer at 17 with a soft ace stands")
-        << HandScript{{T, Card(8, 1), kAceS, Card(6, 1)}, "100", {"no"}, {"stay"}} << "Победа"
+        << HandScript{{T, card(8, 1), kAceS, card(6, 1)}, "100", {"no"}, {"stay"}} << "Победа"
         << 100 << 1 << 0;
     QTest::newRow("bust loses at once, even though the dealer would bust")
-        << HandScript{{T, Card(3, 1), Q, Card(6, 1), K, J}, "100", {}, {"hit"}} << "Поражение"
+        << HandScript{{T, card(3, 1), Q, card(6, 1), K, J}, "100", {}, {"hit"}} << "Поражение"
         << -100 << 0 << 1;
     QTest::newRow("doubled bust loses twice the stake against a bust dealer")
-        << HandScript{{T, Card(2, 1), Q, Card(6, 1), K, J}, "100", {}, {"double"}} << "Поражение"
+        << HandScript{{T, card(2, 1), Q, card(6, 1), K, J}, "100", {}, {"double"}} << "Поражение"
         << -200 << 0 << 1;
     QTest::newRow("insured, dealer 19, player 20: minus 7 for insurance, plus 15")
-        << HandScript{{T, K, kAceS, Card(8, 2)}, "15", {"yes"}, {"stay"}} << "Победа" << 8 << 1
+        << HandScript{{T, K, kAceS, card(8, 2)}, "15", {"yes"}, {"stay"}} << "Победа" << 8 << 1
         << 0;
     QTest::newRow("insured, dealer natural, player 19: insurance pays the loss")
-        << HandScript{{T, Card(9, 1), kAceS, K}, "100", {"yes"}, {"stay"}} << "Страховался" << 0
+        << HandScript{{T, card(9, 1), kAceS, K}, "100", {"yes"}, {"stay"}} << "Страховался" << 0
         << 0 << 0;
     QTest::newRow("insured, both three-card 21: push without charge")
-        << HandScript{{T, Card(6, 1), kAceS, Card(5, 2), Card(5, 3), Card(5, 4)},
+        << HandScript{{T, card(6, 1), kAceS, card(5, 2), card(5, 3), card(5, 4)},
                       "100",
                       {"yes"},
                       {"hit", "stay"}}
         << "Ничья" << 0 << 0 << 0;
     QTest::newRow("insured against a natural, player busts")
-        << HandScript{{T, Card(6, 1), kAceS, K, Q}, "100", {"yes"}, {"hit"}} << "Страховался" << 0
+        << HandScript{{T, card(6, 1), kAceS, K, Q}, "100", {"yes"}, {"hit"}} << "Страховался" << 0
         << 0 << 0;
     QTest::newRow("insurance dropped when the covered card is an ace")
-        << HandScript{{T, K, kAceS, kAceC, Card(7, 1)}, "100", {"yes"}, {"stay"}} << "Победа" << 100
+        << HandScript{{T, K, kAceS, kAceC, card(7, 1)}, "100", {"yes"}, {"stay"}} << "Победа" << 100
         << 1 << 0;
     QTest::newRow("surrender on 15 costs 8")
-        << HandScript{{T, Card(6, 1), K, Card(7, 1)}, "15", {}, {"surrender"}} << "Сдался" << -8
+        << HandScript{{T, card(6, 1), K, card(7, 1)}, "15", {}, {"surrender"}} << "Сдался" << -8
         << 0 << 0;
     QTest::newRow("surrender on 25 costs 12")
-        << HandScript{{T, Card(6, 1), K, Card(7, 1)}, "25", {}, {"surrender"}} << "Сдался" << -12
+        << HandScript{{T, card(6, 1), K, card(7, 1)}, "25", {}, {"surrender"}} << "Сдался" << -12
         << 0 << 0;
     QTest::newRow("surrender on 10 costs 5")
-        << HandScript{{T, Card(6, 1), K, Card(7, 1)}, "10", {}, {"surrender"}} << "Сдался" << -5
+        << HandScript{{T, card(6, 1), K, card(7, 1)}, "10", {}, {"surrender"}} << "Сдался" << -5
         << 0 << 0;
     QTest::newRow("surrender of an insured hand costs only half the stake")
-        << HandScript{{T, Card(6, 1), kAceS, Card(7, 1)}, "100", {"yes"}, {"surrender"}} << "Сдался"
+        << HandScript{{T, card(6, 1), kAceS, card(7, 1)}, "100", {"yes"}, {"surrender"}} << "Сдался"
         << -50 << 0 << 0;
     QTest::newRow("double on 12 draws a ten, dealer draws to 17")
-        << HandScript{{T, Card(2, 1), Q, Card(5, 1), K, Card(2, 2)}, "100", {}, {"double"}}
+        << HandScript{{T, card(2, 1), Q, card(5, 1), K, card(2, 2)}, "100", {}, {"double"}}
         << "Поражение" << -200 << 0 << 1;
     QTest::newRow("loss down to exactly 0 leaves the table and deletes the file")
-        << HandScript{{T, Card(7, 1), K, Card(8, 1)}, "100", {}, {"stay"}, 100} << "Поражение"
+        << HandScript{{T, card(7, 1), K, card(8, 1)}, "100", {}, {"stay"}, 100} << "Поражение"
         << -100 << 0 << 1;
 }
 
@@ -468,17 +468,17 @@ void TestTablePlay::handsSettleAsTheTableSays()
     QFETCH(int, wonChange);
     QFETCH(int, lostChange);
     TableFixture table(hand.cards, hand.money);
-    Play(table, hand);
-    QCOMPARE(table.controls().OutcomeLabel, outcome);
-    QCOMPARE(table.shared.PlayerMoney, hand.money + moneyChange);
+    play(table, hand);
+    QCOMPARE(table.controls().outcomeLabel, outcome);
+    QCOMPARE(table.shared.playerMoney, hand.money + moneyChange);
     const bool broke = hand.money + moneyChange <= 0;
     QCOMPARE(table.screens.closed(Screen::Table), broke);
     QCOMPARE(table.playerFileExists(), !broke);
-    QCOMPARE(WonCount(table.shared.GamesWon), double(wonChange));
-    QCOMPARE(table.shared.GamesLost, lostChange);
-    QVERIFY(table.state().Bet.isZero());
-    QVERIFY(!table.controls().HoleCovered);
-    QVERIFY(!table.controls().BustTimerEnabled);
+    QCOMPARE(wonCount(table.shared.gamesWon), double(wonChange));
+    QCOMPARE(table.shared.gamesLost, lostChange);
+    QVERIFY(table.state().bet.isZero());
+    QVERIFY(!table.controls().holeCovered);
+    QVERIFY(!table.controls().bustTimerEnabled);
     for (B button : {B::Hit, B::Stay, B::Double, B::Split, B::Surrender})
         QVERIFY(!table.enabled(button));
     QVERIFY(table.enabled(B::Leave));
@@ -488,7 +488,7 @@ void TestTablePlay::handsSettleAsTheTableSays()
 void TestTablePlay::doubleIsOfferedOnlyOnTwoCards()
 {
     // The 10 ms timer turns Double back on with two cards, and keeps it off from the third.
-    TableFixture table({Card(2, 1), Card(3, 1), Card(10, 2), Card(8, 2), Card(4, 1), Card(5, 1)});
+    TableFixture table({card(2, 1), card(3, 1), card(10, 2), card(8, 2), card(4, 1), card(5, 1)});
     table.cut();
     table.bet(QStringLiteral("100"));
     table.rules().tickButtonsTimer();
@@ -503,13 +503,13 @@ void TestTablePlay::doubleIsOfferedOnlyOnTwoCards()
 void TestTablePlay::doubleLossBelowZeroLeavesTableAndDeletesFile()
 {
     // Double on 100 with 150 in money is allowed; losing it leaves the table at -50.
-    TableFixture table({Card(10, 1), Card(2, 1), Card(10, 2), Card(7, 2), Card(13, 1)}, 150);
+    TableFixture table({card(10, 1), card(2, 1), card(10, 2), card(7, 2), card(13, 1)}, 150);
     table.cut();
     table.bet(QStringLiteral("100"));
     table.rules().tickButtonsTimer();
     table.click(B::Double);
     QCOMPARE(table.rules().stakeCaption(), QStringLiteral("200 $"));
-    QCOMPARE(table.shared.PlayerMoney, -50);
+    QCOMPARE(table.shared.playerMoney, -50);
     QVERIFY(!table.playerFileExists());
     QVERIFY(table.screens.closed(Screen::Table));
 }
@@ -520,7 +520,7 @@ void TestTablePlay::fineThatEmptiesMoneyLeavesTable()
     TableFixture table({}, 5);
     QVERIFY(table.playerFileExists());
     table.bet(QStringLiteral("100"), {"ok"});
-    QCOMPARE(table.shared.PlayerMoney, -5);
+    QCOMPARE(table.shared.playerMoney, -5);
     QVERIFY(!table.playerFileExists());
     QCOMPARE(table.screens.log().size(), std::size_t(2));
     QCOMPARE(table.screens.log()[0].call, RecordingScreens::Call::Show);
@@ -531,7 +531,7 @@ void TestTablePlay::fineThatEmptiesMoneyLeavesTable()
 void TestTablePlay::leaveButtonFollowsTheStakeAtOnce()
 {
     // From the bet on, a click on the leave button does nothing, even before the timer ticks.
-    TableFixture table({Card(10, 1), Card(9, 1), Card(10, 2), Card(8, 2)});
+    TableFixture table({card(10, 1), card(9, 1), card(10, 2), card(8, 2)});
     table.cut();
     table.bet(QStringLiteral("100"));
     QVERIFY(!table.enabled(B::Leave));
@@ -558,9 +558,9 @@ void TestTablePlay::leavingWritesOrDeletesThePlayerFile()
     QFETCH(int, money);
     QFETCH(bool, kept);
     TableFixture table;
-    table.shared.PlayerMoney = money;
-    table.shared.GamesWon = std::nullopt;
-    table.shared.GamesLost = 4;
+    table.shared.playerMoney = money;
+    table.shared.gamesWon = std::nullopt;
+    table.shared.gamesLost = 4;
     table.click(B::Leave);
     QCOMPARE(table.playerFileExists(), kept);
     if (kept) {
@@ -587,8 +587,8 @@ void TestTablePlay::failedSaveAsksWhetherToLeave()
     QFETCH(QString, answer);
     QFETCH(bool, leaves);
     TableFixture table;
-    const QByteArray before = FileBytes(table.playerFile());
-    table.shared.PlayerMoney = 1500;
+    const QByteArray before = fileBytes(table.playerFile());
+    table.shared.playerMoney = 1500;
     QVERIFY(QFile::setPermissions(table.folder.path(), kReadOnlyFolder));
     const OrdinaryUser user;
     if (!user.unavailable().isEmpty())
@@ -607,7 +607,7 @@ void TestTablePlay::failedSaveAsksWhetherToLeave()
     QCOMPARE(question.title, QStringLiteral("Ошибка записи"));
     QCOMPARE(table.screens.closed(Screen::Table), leaves);
     QCOMPARE(table.screens.log().empty(), !leaves);
-    QCOMPARE(FileBytes(table.playerFile()), before);
+    QCOMPARE(fileBytes(table.playerFile()), before);
 }
 
 void TestTablePlay::shoeNeverDealsItsLastCard()
@@ -617,7 +617,7 @@ void TestTablePlay::shoeNeverDealsItsLastCard()
     TableFixture table;
     table.cut();
     std::vector<CardCode> dealt;
-    const CardTableArray firstShoe = table.state().Deck;
+    const CardTableArray firstShoe = table.state().deck;
     int cuts = 0;
     while (dealt.size() < 60) {
         table.pump.then([&] {
@@ -632,11 +632,11 @@ void TestTablePlay::shoeNeverDealsItsLastCard()
             table.pump = ScriptedEventPump();
         const TableState& s = table.state();
         // With only Stay, the order is player, player, dealer, dealer and the dealer's draws.
-        dealt.push_back(s.PlayerCards[1]);
-        dealt.push_back(s.PlayerCards[2]);
-        for (int i = 1; i <= s.DealerCardCount; ++i)
-            dealt.push_back(s.DealerCards[i]);
-        table.shared.PlayerMoney = 1000;
+        dealt.push_back(s.playerCards[1]);
+        dealt.push_back(s.playerCards[2]);
+        for (int i = 1; i <= s.dealerCardCount; ++i)
+            dealt.push_back(s.dealerCards[i]);
+        table.shared.playerMoney = 1000;
     }
     QCOMPARE(cuts, 1);
     for (int i = 1; i <= 51; ++i)
@@ -650,12 +650,12 @@ void TestTablePlay::doubleBustWaitingForCutSettlesOnce()
     // A doubled bust whose dealer draw waits for a fresh cut is settled once, and the clicks
     // and bust checks that come during that wait do nothing.
     const ShoeWalk walk(47);
-    TableFixture table(walk.deck({Card(9, 2), Card(3, 2), Card(11, 1), Card(6, 1), Card(13, 2)}));
+    TableFixture table(walk.deck({card(9, 2), card(3, 2), card(11, 1), card(6, 1), card(13, 2)}));
     table.cut();
     walk.play(table);
-    QCOMPARE(table.state().ShoePos, 47);
-    const qint32 money = table.shared.PlayerMoney;
-    const qint32 lost = table.shared.GamesLost;
+    QCOMPARE(table.state().shoePos, 47);
+    const qint32 money = table.shared.playerMoney;
+    const qint32 lost = table.shared.gamesLost;
 
     table.bet(QStringLiteral("100"));
     table.rules().tickButtonsTimer();
@@ -671,53 +671,53 @@ void TestTablePlay::doubleBustWaitingForCutSettlesOnce()
     table.click(B::Double);
 
     QVERIFY(table.pump.exhausted());
-    QCOMPARE(table.controls().OutcomeLabel, QStringLiteral("Поражение"));
-    QCOMPARE(table.shared.PlayerMoney, money - 200);
-    QCOMPARE(table.shared.GamesLost, lost + 1);
-    QCOMPARE(table.state().PlayerCardCount, 3);
-    QVERIFY(table.state().DealerTotal >= 17);
+    QCOMPARE(table.controls().outcomeLabel, QStringLiteral("Поражение"));
+    QCOMPARE(table.shared.playerMoney, money - 200);
+    QCOMPARE(table.shared.gamesLost, lost + 1);
+    QCOMPARE(table.state().playerCardCount, 3);
+    QVERIFY(table.state().dealerTotal >= 17);
     table.rules().tickBustTimer();
-    QCOMPARE(table.shared.GamesLost, lost + 1);
+    QCOMPARE(table.shared.gamesLost, lost + 1);
 }
 
 void TestTablePlay::eightCardsCannotHitAgain()
 {
     // Four aces and four twos make 12 in eight cards; the ninth hit is refused.
-    TableFixture table({kAceH, kAceS, Card(10, 1), Card(7, 1), kAceC, kAceD, Card(2, 1), Card(2, 2),
-                        Card(2, 3), Card(2, 4)});
+    TableFixture table({kAceH, kAceS, card(10, 1), card(7, 1), kAceC, kAceD, card(2, 1), card(2, 2),
+                        card(2, 3), card(2, 4)});
     table.cut();
     table.bet(QStringLiteral("10"));
     for (int i = 0; i < 7; ++i)
         table.click(B::Hit);
-    QCOMPARE(table.state().PlayerCardCount, 8);
-    QCOMPARE(table.state().PlayerTotal, 12);
-    QCOMPARE(table.state().ShoePos, 11);
-    QCOMPARE(table.controls().PlayerSlots[8], Card(2, 4));
+    QCOMPARE(table.state().playerCardCount, 8);
+    QCOMPARE(table.state().playerTotal, 12);
+    QCOMPARE(table.state().shoePos, 11);
+    QCOMPARE(table.controls().playerSlots[8], card(2, 4));
 }
 
 void TestTablePlay::ninthDealerCardLiesOverTheLastSlot()
 {
     // 2, 2, 2, 2, 3, A, A, A, 3: the dealer reaches 17 with nine cards.
-    TableFixture table({Card(10, 1), Card(10, 2), Card(2, 1), Card(2, 2), Card(2, 3), Card(2, 4),
-                        Card(3, 1), kAceH, kAceS, kAceC, Card(3, 2)});
+    TableFixture table({card(10, 1), card(10, 2), card(2, 1), card(2, 2), card(2, 3), card(2, 4),
+                        card(3, 1), kAceH, kAceS, kAceC, card(3, 2)});
     table.cut();
     table.bet(QStringLiteral("10"));
     table.click(B::Stay);
-    QCOMPARE(table.state().DealerCardCount, 9);
-    QCOMPARE(table.state().DealerTotal, 17);
-    QCOMPARE(table.controls().DealerSlots[8], Card(3, 2));
-    QCOMPARE(table.controls().OutcomeLabel, QStringLiteral("Победа"));
+    QCOMPARE(table.state().dealerCardCount, 9);
+    QCOMPARE(table.state().dealerTotal, 17);
+    QCOMPARE(table.controls().dealerSlots[8], card(3, 2));
+    QCOMPARE(table.controls().outcomeLabel, QStringLiteral("Победа"));
 }
 
 void TestTablePlay::winSaturatesAtLargestMoney()
 {
     // A win that would pass the largest money stops there instead of wrapping round.
     const qint32 largest = std::numeric_limits<qint32>::max();
-    TableFixture table({Card(10, 1), Card(10, 2), Card(10, 3), Card(8, 2)}, largest - 50);
+    TableFixture table({card(10, 1), card(10, 2), card(10, 3), card(8, 2)}, largest - 50);
     table.cut();
     table.bet(QStringLiteral("100"));
     table.click(B::Stay);
-    QCOMPARE(table.shared.PlayerMoney, largest);
+    QCOMPARE(table.shared.playerMoney, largest);
 }
 
 QTEST_GUILESS_MAIN(TestTablePlay)

@@ -11,10 +11,10 @@ namespace {
 
 using B = TableButton;
 
-constexpr CardCode kAceH = Card(14, 1), kAceS = Card(14, 2), kAceC = Card(14, 3);
+constexpr CardCode kAceH = card(14, 1), kAceS = card(14, 2), kAceC = card(14, 3);
 
 // Clicks the table between the two hands, as a player does to go on.
-void ProceedWhenAsked(TableFixture& table)
+void proceedWhenAsked(TableFixture& table)
 {
     table.pump.then([&table] {
         QVERIFY(table.rules().waitingBetweenSplitHands());
@@ -61,11 +61,11 @@ void TestTableSplit::splitDrawsFourCardsWithReshuffles()
     QFETCH(int, shoePosAfter);
     // The split hand is dealt from the four places before shoePos.
     const ShoeWalk walk(shoePos - 4);
-    TableFixture table(walk.deck({Card(9, 2), Card(9, 3), Card(10, 2), Card(7, 2)}));
+    TableFixture table(walk.deck({card(9, 2), card(9, 3), card(10, 2), card(7, 2)}));
     table.cut();
     walk.play(table);
     table.bet(QStringLiteral("10"));
-    QCOMPARE(table.state().ShoePos, shoePos);
+    QCOMPARE(table.state().shoePos, shoePos);
     const TableState before = table.state();
 
     int cuts = 0;
@@ -76,52 +76,52 @@ void TestTableSplit::splitDrawsFourCardsWithReshuffles()
     table.click(B::Split);
 
     const TableState& s = table.state();
-    const CardCode drawn[] = {s.SplitPlayerHands[1].Second, s.SplitPlayerHands[2].Second,
-                              s.SplitDealerHands[1].Second, s.SplitDealerHands[2].Second};
+    const CardCode drawn[] = {s.splitPlayerHands[1].second, s.splitPlayerHands[2].second,
+                              s.splitDealerHands[1].second, s.splitDealerHands[2].second};
     for (int i = 0; i < 4; ++i) {
         const int place = places[i];
         // A reshuffle of zero values keeps the deck, so the new shoe is the deck again.
-        const CardCode expected = place > 100 ? s.Deck[place - 100] : CardCode(before.Shoe[place]);
+        const CardCode expected = place > 100 ? s.deck[place - 100] : CardCode(before.shoe[place]);
         QCOMPARE(drawn[i], expected);
     }
     QCOMPARE(cuts, 1);
-    QCOMPARE(s.ShoePos, shoePosAfter);
-    QVERIFY(s.SplitMode);
-    QCOMPARE(s.SplitPlayerHands[1].First, Card(9, 2));
-    QCOMPARE(s.SplitPlayerHands[2].First, Card(9, 3));
-    QCOMPARE(s.SplitDealerHands[1].First, Card(10, 2));
-    QCOMPARE(s.SplitDealerHands[2].First, Card(7, 2));
+    QCOMPARE(s.shoePos, shoePosAfter);
+    QVERIFY(s.splitMode);
+    QCOMPARE(s.splitPlayerHands[1].first, card(9, 2));
+    QCOMPARE(s.splitPlayerHands[2].first, card(9, 3));
+    QCOMPARE(s.splitDealerHands[1].first, card(10, 2));
+    QCOMPARE(s.splitDealerHands[2].first, card(7, 2));
 }
 
 void TestTableSplit::pairOfAcesCountsEachAceAsEleven()
 {
     // Hand 1: ace and ace make 12; hand 2: ace and ten are a natural that pays 3:2.
     TableFixture table(
-        {kAceH, kAceS, Card(10, 1), Card(9, 1), kAceC, Card(13, 1), Card(8, 2), Card(9, 2)});
+        {kAceH, kAceS, card(10, 1), card(9, 1), kAceC, card(13, 1), card(8, 2), card(9, 2)});
     table.cut();
     table.bet(QStringLiteral("100"));
     QVERIFY(table.enabled(B::Split));
     table.click(B::Split);
-    QCOMPARE(table.state().PlayerTotal, 12);
-    QCOMPARE(table.state().PlayerCardCount, 2);
-    QCOMPARE(table.controls().PlayerSlots[1], kAceH);
-    QCOMPARE(table.controls().PlayerSlots[2], kAceC);
-    QCOMPARE(table.state().DealerTotal, 18); // 10 and 8
-    QVERIFY(table.controls().HoleCovered);
+    QCOMPARE(table.state().playerTotal, 12);
+    QCOMPARE(table.state().playerCardCount, 2);
+    QCOMPARE(table.controls().playerSlots[1], kAceH);
+    QCOMPARE(table.controls().playerSlots[2], kAceC);
+    QCOMPARE(table.state().dealerTotal, 18); // 10 and 8
+    QVERIFY(table.controls().holeCovered);
     QVERIFY(table.enabled(B::Double));
     QVERIFY(!table.enabled(B::Split));
 
-    ProceedWhenAsked(table);
+    proceedWhenAsked(table);
     table.click(B::Stay); // 12 against 18: lost
-    QCOMPARE(table.shared.PlayerMoney, 900);
-    QCOMPARE(table.state().PlayerTotal, 21);
-    QCOMPARE(table.state().DealerTotal, 18); // 9 and 9
-    QVERIFY(!table.state().SplitMode);
+    QCOMPARE(table.shared.playerMoney, 900);
+    QCOMPARE(table.state().playerTotal, 21);
+    QCOMPARE(table.state().dealerTotal, 18); // 9 and 9
+    QVERIFY(!table.state().splitMode);
     table.click(B::Stay); // natural against 18: wins 150
-    QCOMPARE(table.shared.PlayerMoney, 1050);
-    QCOMPARE(table.controls().OutcomeLabel, QStringLiteral("Победа"));
-    QCOMPARE(WonCount(table.shared.GamesWon), 1.0);
-    QCOMPARE(table.shared.GamesLost, 1);
+    QCOMPARE(table.shared.playerMoney, 1050);
+    QCOMPARE(table.controls().outcomeLabel, QStringLiteral("Победа"));
+    QCOMPARE(wonCount(table.shared.gamesWon), 1.0);
+    QCOMPARE(table.shared.gamesLost, 1);
     QVERIFY(table.enabled(B::Leave));
 }
 
@@ -129,34 +129,34 @@ void TestTableSplit::eachHandPlaysAgainstItsOwnDealerHand()
 {
     // Between the hands the first hand's cards and outcome stay until the player clicks; the
     // betting area stays closed and the table cannot be left.
-    TableFixture table({Card(8, 1), Card(8, 2), Card(10, 1), Card(7, 1), Card(3, 1), Card(2, 2),
-                        Card(9, 1), Card(13, 2), Card(9, 3), Card(5, 3)});
+    TableFixture table({card(8, 1), card(8, 2), card(10, 1), card(7, 1), card(3, 1), card(2, 2),
+                        card(9, 1), card(13, 2), card(9, 3), card(5, 3)});
     table.cut();
     table.bet(QStringLiteral("100"));
     table.click(B::Split);
-    QCOMPARE(table.state().PlayerTotal, 11); // 8 and 3
-    QCOMPARE(table.state().DealerTotal, 19); // 10 and 9
+    QCOMPARE(table.state().playerTotal, 11); // 8 and 3
+    QCOMPARE(table.state().dealerTotal, 19); // 10 and 9
 
     table.pump.then([&] {
-        QCOMPARE(table.controls().OutcomeLabel, QStringLiteral("Победа"));
-        QCOMPARE(table.controls().PlayerSlots[3], Card(9, 3));
+        QCOMPARE(table.controls().outcomeLabel, QStringLiteral("Победа"));
+        QCOMPARE(table.controls().playerSlots[3], card(9, 3));
         QVERIFY(!table.enabled(B::Hit));
         QVERIFY(!table.enabled(B::Leave));
-        QVERIFY(!table.controls().BustTimerEnabled);
+        QVERIFY(!table.controls().bustTimerEnabled);
         // A click in the betting area only goes on; it asks for no stake.
         table.rules().mouseDown(5000, 3000);
     });
     table.click(B::Hit);                     // 8, 3, 9 = 20
     table.click(B::Stay);                    // against the dealer's 19
-    QCOMPARE(table.state().PlayerTotal, 10); // hand 2: 8 and 2
-    QCOMPARE(table.state().DealerTotal, 17); // 7 and king
-    QVERIFY(table.controls().OutcomeLabel.isEmpty());
+    QCOMPARE(table.state().playerTotal, 10); // hand 2: 8 and 2
+    QCOMPARE(table.state().dealerTotal, 17); // 7 and king
+    QVERIFY(table.controls().outcomeLabel.isEmpty());
     QCOMPARE(table.rules().stakeCaption(), QStringLiteral("100 $"));
     QVERIFY(table.enabled(B::Hit));
     QVERIFY(table.enabled(B::Stay));
     QVERIFY(table.enabled(B::Surrender));
     QVERIFY(table.enabled(B::Double)); // laying out the hand turns it on
-    QVERIFY(table.controls().BustTimerEnabled);
+    QVERIFY(table.controls().bustTimerEnabled);
     QVERIFY(table.dialogs.exhausted());
 }
 
@@ -164,20 +164,20 @@ void TestTableSplit::insuranceIsAskedForEachDealerHandStartingWithAnAce()
 {
     // Dealer hand 2 starting with an ace asks again; a dealer hand's second ace asks nothing.
     TableFixture table(
-        {Card(7, 1), Card(7, 2), Card(10, 1), kAceS, Card(10, 2), Card(10, 3), kAceC, Card(9, 1)});
+        {card(7, 1), card(7, 2), card(10, 1), kAceS, card(10, 2), card(10, 3), kAceC, card(9, 1)});
     table.cut();
     table.bet(QStringLiteral("100")); // an ace as the covered card asks nothing
     QCOMPARE(table.dialogs.log().size(), std::size_t(1));
     table.click(B::Split);
     // Dealer hand 1 is 10 and an ace: 21, asked nothing.
-    QCOMPARE(table.state().DealerTotal, 21);
-    QVERIFY(!table.state().Insured);
-    ProceedWhenAsked(table);
+    QCOMPARE(table.state().dealerTotal, 21);
+    QVERIFY(!table.state().insured);
+    proceedWhenAsked(table);
     table.dialogs.expectMessage(QStringLiteral("Страхуемся?"), QStringLiteral("yes"));
     table.click(B::Stay); // 17 against 21: lost
     QCOMPARE(table.dialogs.log().back().text, QStringLiteral("Страхуемся?"));
-    QVERIFY(table.state().Insured);
-    QCOMPARE(table.state().DealerTotal, 20); // ace and 9
+    QVERIFY(table.state().insured);
+    QCOMPARE(table.state().dealerTotal, 20); // ace and 9
 }
 
 void TestTableSplit::secondHandIsPlayedForTheFullStake_data()
@@ -191,7 +191,7 @@ void TestTableSplit::secondHandIsPlayedForTheFullStake_data()
     QTest::addColumn<QString>("shownForSecond");
     QTest::addColumn<qint64>("secondStakeTicks");
 
-    const CardCode three = Card(3, 1);
+    const CardCode three = card(3, 1);
     QTest::newRow("first hand doubled from 100") << "ru_RU"
                                                  << "100" << three << "double"
                                                  << "200 $" << 800 << "100 $" << qint64(1000000);
@@ -200,7 +200,7 @@ void TestTableSplit::secondHandIsPlayedForTheFullStake_data()
                                             << "100 $" << 950 << "100 $" << qint64(1000000);
     QTest::newRow("first hand a natural, paid 3:2")
         << "ru_RU"
-        << "100" << Card(14, 4) << "stay"
+        << "100" << card(14, 4) << "stay"
         << "100 $" << 1150 << "100 $" << qint64(1000000);
     QTest::newRow("fraction in a comma locale comes back whole")
         << "ru_RU"
@@ -225,8 +225,8 @@ void TestTableSplit::secondHandIsPlayedForTheFullStake()
     QFETCH(qint64, secondStakeTicks);
     // Hand 1: queen and 3 against 10 and king; a double draws the 6 and still loses. Queen
     // and ace are a natural, which the dealer's 20 cannot match.
-    TableFixture table({Card(12, 1), Card(12, 2), Card(10, 1), Card(10, 2), firstDraw, Card(5, 2),
-                        Card(13, 1), Card(7, 3), Card(6, 4)},
+    TableFixture table({card(12, 1), card(12, 2), card(10, 1), card(10, 2), firstDraw, card(5, 2),
+                        card(13, 1), card(7, 3), card(6, 4)},
                        1000, QLocale(locale));
     table.letTimersFollowEachEvent();
     table.cut();
@@ -234,7 +234,7 @@ void TestTableSplit::secondHandIsPlayedForTheFullStake()
     table.click(B::Split);
     table.pump.then([&] {
         QCOMPARE(table.rules().stakeCaption(), shownAfterFirst);
-        QCOMPARE(table.shared.PlayerMoney, moneyAfterFirst);
+        QCOMPARE(table.shared.playerMoney, moneyAfterFirst);
         table.rules().keyPress(QLatin1Char(' '));
     });
     if (firstAction == QLatin1String("double"))
@@ -245,56 +245,56 @@ void TestTableSplit::secondHandIsPlayedForTheFullStake()
         table.click(B::Stay);
     QVERIFY(table.pump.exhausted());
     QCOMPARE(table.rules().stakeCaption(), shownForSecond);
-    QCOMPARE(table.state().Bet.ticks(), secondStakeTicks);
-    QVERIFY(!table.state().SplitMode);
+    QCOMPARE(table.state().bet.ticks(), secondStakeTicks);
+    QVERIFY(!table.state().splitMode);
 }
 
 void TestTableSplit::splitAfterAHitTakesTheFirstTwoCards()
 {
     // A hit pair can still be split; the hit card leaves play and Surrender stays off.
-    TableFixture table({Card(4, 1), Card(4, 2), Card(10, 1), Card(9, 1), Card(5, 3), Card(6, 1),
-                        Card(7, 1), Card(8, 1), Card(9, 2)});
+    TableFixture table({card(4, 1), card(4, 2), card(10, 1), card(9, 1), card(5, 3), card(6, 1),
+                        card(7, 1), card(8, 1), card(9, 2)});
     table.cut();
     table.bet(QStringLiteral("10"));
     table.click(B::Hit);
     QVERIFY(table.enabled(B::Split));
     table.click(B::Split);
-    QCOMPARE(table.state().SplitPlayerHands[1].First, Card(4, 1));
-    QCOMPARE(table.state().SplitPlayerHands[2].First, Card(4, 2));
-    QCOMPARE(table.state().SplitPlayerHands[1].Second, Card(6, 1));
-    QCOMPARE(table.state().PlayerCardCount, 2);
-    QCOMPARE(table.state().PlayerTotal, 10);
-    QCOMPARE(table.controls().PlayerSlots[3], kNoCard);
+    QCOMPARE(table.state().splitPlayerHands[1].first, card(4, 1));
+    QCOMPARE(table.state().splitPlayerHands[2].first, card(4, 2));
+    QCOMPARE(table.state().splitPlayerHands[1].second, card(6, 1));
+    QCOMPARE(table.state().playerCardCount, 2);
+    QCOMPARE(table.state().playerTotal, 10);
+    QCOMPARE(table.controls().playerSlots[3], kNoCard);
     QVERIFY(!table.enabled(B::Surrender));
 }
 
 void TestTableSplit::bustHandCannotBeSplit()
 {
     // Split clicked after a hit has bust the pair, before the bust check ran: the hand is lost.
-    TableFixture table({Card(10, 1), Card(10, 2), Card(10, 3), Card(9, 1), Card(5, 3)});
+    TableFixture table({card(10, 1), card(10, 2), card(10, 3), card(9, 1), card(5, 3)});
     table.cut();
     table.bet(QStringLiteral("100"));
     table.click(B::Hit);
-    QCOMPARE(table.state().PlayerTotal, 25);
+    QCOMPARE(table.state().playerTotal, 25);
     table.click(B::Split);
-    QVERIFY(!table.state().SplitMode);
+    QVERIFY(!table.state().splitMode);
     table.rules().tickBustTimer();
-    QCOMPARE(table.controls().OutcomeLabel, QStringLiteral("Поражение"));
-    QCOMPARE(table.shared.PlayerMoney, 900);
+    QCOMPARE(table.controls().outcomeLabel, QStringLiteral("Поражение"));
+    QCOMPARE(table.shared.playerMoney, 900);
 }
 
 void TestTableSplit::betweenTheHandsTheTableWaitsForTheCut()
 {
     // A key typed while the table waits between the hands goes on, and counts towards a word.
-    TableFixture table({Card(6, 1), Card(6, 2), Card(10, 1), Card(10, 2), Card(5, 1), Card(4, 1),
-                        Card(13, 1), Card(12, 1)});
+    TableFixture table({card(6, 1), card(6, 2), card(10, 1), card(10, 2), card(5, 1), card(4, 1),
+                        card(13, 1), card(12, 1)});
     table.cut();
     table.bet(QStringLiteral("10"));
     table.click(B::Split);
     table.pump.then([&] { table.rules().keyPress(QLatin1Char('s')); });
     table.click(B::Stay); // 11 against 20
-    QCOMPARE(table.state().TypedKeys, QStringLiteral("S"));
-    QCOMPARE(table.state().PlayerTotal, 10);
+    QCOMPARE(table.state().typedKeys, QStringLiteral("S"));
+    QCOMPARE(table.state().playerTotal, 10);
 }
 
 QTEST_GUILESS_MAIN(TestTableSplit)

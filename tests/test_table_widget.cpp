@@ -32,8 +32,8 @@ namespace {
 
 const QString kName = QStringLiteral("Вася");
 // The player draws 10 and 9 (19), the dealer shows a 10 over an 8 (18); the next card is a 10.
-const std::vector<CardCode> kDeal = {MakeCardCode(10, 1), MakeCardCode(9, 1), MakeCardCode(10, 2),
-                                     MakeCardCode(8, 2), MakeCardCode(10, 3)};
+const std::vector<CardCode> kDeal = {makeCardCode(10, 1), makeCardCode(9, 1), makeCardCode(10, 2),
+                                     makeCardCode(8, 2), makeCardCode(10, 3)};
 // A press in the betting area, away from the stake label.
 const QPoint kInBettingArea(300, 200);
 
@@ -51,17 +51,17 @@ struct Fixture
 
     explicit Fixture(const std::vector<CardCode>& deal = kDeal)
     {
-        shared.CardTable = BuildCardTable();
-        shared.PlayerName = kName;
-        shared.PlayerMoney = 1000;
-        shared.GamesWon = 0.0;
-        random.add(RiggedShuffle(BuildCardTable(), DeckStartingWith(BuildCardTable(), deal)));
+        shared.cardTable = buildCardTable();
+        shared.playerName = kName;
+        shared.playerMoney = 1000;
+        shared.gamesWon = 0.0;
+        random.add(riggedShuffle(buildCardTable(), deckStartingWith(buildCardTable(), deal)));
     }
     ~Fixture() { delete table.data(); }
 
     void open()
     {
-        QVERIFY(WritePlayerFile(folder.path(), kName, 1000, 0.0, 0).ok);
+        QVERIFY(writePlayerFile(folder.path(), kName, 1000, 0.0, 0).ok);
         table = new TableWidget(TableServices{shared, dialogs, pump, screens, random, seats,
                                               folder.path(),
                                               QLocale(QLocale::Russian, QLocale::Russia)});
@@ -71,7 +71,7 @@ struct Fixture
 
     template <typename T> T* control(const QString& name) const
     {
-        return FindControl<T>(table.get(), name);
+        return findControl<T>(table.get(), name);
     }
     QPushButton* button(const QString& name) const { return control<QPushButton>(name); }
     QLabel* label(const QString& name) const { return control<QLabel>(name); }
@@ -94,7 +94,7 @@ struct Fixture
     void cut() const { QTest::mouseClick(strip(1), Qt::LeftButton); }
     void click(TableButton which) const
     {
-        QTest::mouseClick(button(TableButtonName(which)), Qt::LeftButton);
+        QTest::mouseClick(button(tableButtonName(which)), Qt::LeftButton);
     }
     const TableRules& rules() const { return table->rules(); }
 
@@ -105,31 +105,31 @@ struct Fixture
     }
 };
 
-bool Shows(const QLabel* picture, CardCode card)
+bool shows(const QLabel* picture, CardCode card)
 {
-    return picture->pixmap().toImage() == LoadCardImage(card).toImage();
+    return picture->pixmap().toImage() == loadCardImage(card).toImage();
 }
 
 // What a screen reader hears for a control.
-QString ReaderName(QWidget* widget)
+QString readerName(QWidget* widget)
 {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
 }
 
 // Every text a screen reader can reach in the window, hidden controls included.
-QStringList ReaderTexts(QAccessibleInterface* node)
+QStringList readerTexts(QAccessibleInterface* node)
 {
     QStringList texts;
     for (QAccessible::Text kind :
          {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help})
         texts << node->text(kind);
     for (int i = 0; i < node->childCount(); ++i)
-        texts << ReaderTexts(node->child(i));
+        texts << readerTexts(node->child(i));
     return texts;
 }
 
 // A key pressed where the keyboard's focus is, as the window system delivers it.
-void PressKey(Qt::Key key)
+void pressKey(Qt::Key key)
 {
     QWidget* focus = QApplication::focusWidget();
     QVERIFY(focus);
@@ -138,13 +138,13 @@ void PressKey(Qt::Key key)
 
 // A press and release of the left button at a point of the window, found by the window
 // system's own hit test rather than sent to a chosen widget.
-void ClickWindowAt(QWidget* window, QPoint at)
+void clickWindowAt(QWidget* window, QPoint at)
 {
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
 }
 
 // Whether the betting area shows the keyboard's dashed yellow frame inside its outline.
-bool ShowsFocusFrame(BetArea* area)
+bool showsFocusFrame(BetArea* area)
 {
     const QImage image = area->grab().toImage();
     int yellow = 0;
@@ -155,7 +155,7 @@ bool ShowsFocusFrame(BetArea* area)
 
 // Runs the action at the next turn of the event loop: inside the wait that the next event
 // begins.
-void InTheNextWait(QObject* context, std::function<void()> action)
+void inTheNextWait(QObject* context, std::function<void()> action)
 {
     QMetaObject::invokeMethod(context, std::move(action), Qt::QueuedConnection);
 }
@@ -163,8 +163,8 @@ void InTheNextWait(QObject* context, std::function<void()> action)
 // A pair of eights split against a 10 over a 9. Hand 1 draws a 10 (18) against the dealer's
 // 10 and 10 (20) and loses; hand 2 draws a 10 too, against the 9 and a 7.
 const std::vector<CardCode> kSplitDeal = {
-    MakeCardCode(8, 1),  MakeCardCode(8, 2),  MakeCardCode(10, 4), MakeCardCode(9, 3),
-    MakeCardCode(10, 1), MakeCardCode(10, 2), MakeCardCode(10, 3), MakeCardCode(7, 4)};
+    makeCardCode(8, 1),  makeCardCode(8, 2),  makeCardCode(10, 4), makeCardCode(9, 3),
+    makeCardCode(10, 1), makeCardCode(10, 2), makeCardCode(10, 3), makeCardCode(7, 4)};
 
 } // namespace
 
@@ -284,7 +284,7 @@ void TestTableWidget::pressReachesTableOnlyOffControls()
         control == f.table->objectName() ? f.table.data() : f.control<QWidget>(control);
     QTest::mouseClick(target, button, {}, at);
     // Only a mouse-down on the table tells the rules to proceed.
-    QCOMPARE(f.table->rules().state().TablePressed, reachesTable);
+    QCOMPARE(f.table->rules().state().tablePressed, reachesTable);
     QVERIFY(f.dialogs.log().empty());
 }
 
@@ -298,10 +298,10 @@ void TestTableWidget::handIsDealtCoveredAndSettled()
     QCOMPARE(f.dialogs.log().size(), std::size_t(1));
     QCOMPARE(f.dialogs.log().front().kind, ScriptedDialogs::Kind::Prompt);
     QCOMPARE(f.label(QStringLiteral("Label3"))->text(), QStringLiteral("100 $"));
-    QVERIFY(Shows(f.playerCard(1), kDeal[0]));
-    QVERIFY(Shows(f.playerCard(2), kDeal[1]));
-    QVERIFY(Shows(f.dealerCard(1), kDeal[2]));
-    QVERIFY(Shows(f.dealerCard(2), kDeal[3]));
+    QVERIFY(shows(f.playerCard(1), kDeal[0]));
+    QVERIFY(shows(f.playerCard(2), kDeal[1]));
+    QVERIFY(shows(f.dealerCard(1), kDeal[2]));
+    QVERIFY(shows(f.dealerCard(2), kDeal[3]));
     QVERIFY(f.playerCard(3)->pixmap().isNull());
     QVERIFY(!f.cardBack()->pixmap().isNull());
     // The back lies over the whole of the dealer's second card.
@@ -330,7 +330,7 @@ void TestTableWidget::bustIsSettledByTheBustCheck()
     f.bet(QStringLiteral("100"));
     QVERIFY(!f.timer(QStringLiteral("Timer2"))->isActive());
     QTest::mouseClick(f.button(QStringLiteral("cmdHit")), Qt::LeftButton);
-    QVERIFY(Shows(f.playerCard(3), kDeal[4]));
+    QVERIFY(shows(f.playerCard(3), kDeal[4]));
     QVERIFY(f.timer(QStringLiteral("Timer2"))->isActive());
     QTRY_COMPARE(f.label(QStringLiteral("Label4"))->text(), QStringLiteral("Поражение"));
     QCOMPARE(f.label(QStringLiteral("Label2"))->text(), QStringLiteral("900 $"));
@@ -343,8 +343,8 @@ void TestTableWidget::hintPaintsAFlatRedFace()
     // has and under its caption, also once the hand is over and the button disabled.
     const QRgb red = qRgb(0xFF, 0x00, 0x00);
     // 16 against a 10: Hit is advised, Stay never is.
-    Fixture f({MakeCardCode(10, 1), MakeCardCode(6, 1), MakeCardCode(10, 2), MakeCardCode(8, 2)});
-    f.shared.HintEnabled = true;
+    Fixture f({makeCardCode(10, 1), makeCardCode(6, 1), makeCardCode(10, 2), makeCardCode(8, 2)});
+    f.shared.hintEnabled = true;
     f.open();
     f.cut();
     f.bet(QStringLiteral("100"));
@@ -405,7 +405,7 @@ void TestTableWidget::typedWordCountsEachKeyOnce()
     QTest::keyClicks(receiver, QStringLiteral("SMALLCHIPSPLEASE"));
     QCOMPARE(f.label(QStringLiteral("Label2"))->text(), QStringLiteral("3000 $"));
     QCOMPARE(f.timer(QStringLiteral("Timer4"))->isActive(),
-             f.table->rules().controls().TypingTimerEnabled);
+             f.table->rules().controls().typingTimerEnabled);
 }
 
 void TestTableWidget::keyStillReachesTheFocusedControl()
@@ -450,9 +450,9 @@ void TestTableWidget::closeDuringAWaitLetsTheHandlerFinish()
         Qt::QueuedConnection);
     f.bet(QStringLiteral("100"));
     QVERIFY(f.table);
-    QCOMPARE(f.table->rules().state().PlayerCardCount, 2);
-    QCOMPARE(f.table->rules().state().DealerCardCount, 2);
-    QVERIFY(Shows(f.dealerCard(2), kDeal[3]));
+    QCOMPARE(f.table->rules().state().playerCardCount, 2);
+    QCOMPARE(f.table->rules().state().dealerCardCount, 2);
+    QVERIFY(shows(f.dealerCard(2), kDeal[3]));
     QCoreApplication::sendPostedEvents();
     QVERIFY(!f.table);
 }
@@ -466,15 +466,15 @@ void TestTableWidget::moneyIsCurrentInThePauseBetweenSplitHands()
     f.cut();
     f.bet(QStringLiteral("100"));
     f.click(TableButton::Split);
-    QCOMPARE(ReaderName(f.playerCard(2)), QStringLiteral("Карта игрока 2: десятка червей"));
-    QCOMPARE(ReaderName(f.dealerCard(1)), QStringLiteral("Карта дилера 1: десятка бубен"));
+    QCOMPARE(readerName(f.playerCard(2)), QStringLiteral("Карта игрока 2: десятка червей"));
+    QCOMPARE(readerName(f.dealerCard(1)), QStringLiteral("Карта дилера 1: десятка бубен"));
 
     bool pausing = false;
     QString moneyInPause;
     QString outcomeInPause;
     bool leaveInPause = true;
     QObject context;
-    InTheNextWait(&context, [&] {
+    inTheNextWait(&context, [&] {
         pausing = f.rules().waitingBetweenSplitHands();
         moneyInPause = f.label(QStringLiteral("Label2"))->text();
         outcomeInPause = f.label(QStringLiteral("Label4"))->text();
@@ -487,10 +487,10 @@ void TestTableWidget::moneyIsCurrentInThePauseBetweenSplitHands()
     QCOMPARE(outcomeInPause, QStringLiteral("Поражение"));
     QVERIFY(!leaveInPause);
     // The click laid out the second hand.
-    QVERIFY(!f.rules().state().SplitMode);
+    QVERIFY(!f.rules().state().splitMode);
     QCOMPARE(f.label(QStringLiteral("Label3"))->text(), QStringLiteral("100 $"));
-    QCOMPARE(ReaderName(f.playerCard(1)), QStringLiteral("Карта игрока 1: восьмёрка пик"));
-    QCOMPARE(ReaderName(f.dealerCard(1)), QStringLiteral("Карта дилера 1: девятка треф"));
+    QCOMPARE(readerName(f.playerCard(1)), QStringLiteral("Карта игрока 1: восьмёрка пик"));
+    QCOMPARE(readerName(f.dealerCard(1)), QStringLiteral("Карта дилера 1: девятка треф"));
 }
 
 void TestTableWidget::doubleIsOfferedWhileADrawWaitsForTheCut_data()
@@ -510,9 +510,9 @@ void TestTableWidget::doubleIsOfferedWhileADrawWaitsForTheCut()
     const ShoeWalk walk(walkTo);
     // The player's 5 and 6; when the hit waits, the dealer's 9 and 7 come before it. Otherwise
     // the dealer's cards are the fresh shoe's.
-    std::vector<CardCode> next = {MakeCardCode(5, 2), MakeCardCode(6, 2)};
+    std::vector<CardCode> next = {makeCardCode(5, 2), makeCardCode(6, 2)};
     if (hit)
-        next.insert(next.end(), {MakeCardCode(9, 4), MakeCardCode(7, 3)});
+        next.insert(next.end(), {makeCardCode(9, 4), makeCardCode(7, 3)});
     Fixture f(walk.deck(next));
     // The fresh shoe keeps the deck's order.
     f.random.repeatWhenDry(0.0f);
@@ -533,17 +533,17 @@ void TestTableWidget::doubleIsOfferedWhileADrawWaitsForTheCut()
     if (hit) {
         f.bet(QStringLiteral("10"));
         QVERIFY(!f.stripsShown());
-        InTheNextWait(&context, lookThenCut);
+        inTheNextWait(&context, lookThenCut);
         f.click(TableButton::Hit);
     } else {
-        InTheNextWait(&context, lookThenCut);
+        inTheNextWait(&context, lookThenCut);
         f.bet(QStringLiteral("10"));
     }
     QVERIFY(waiting);
     QVERIFY(hitInWait);
     QVERIFY(doubleInWait);
     // Once the card is dealt, three cards take the offer away again.
-    QCOMPARE(f.rules().state().PlayerCardCount, hit ? 3 : 2);
+    QCOMPARE(f.rules().state().playerCardCount, hit ? 3 : 2);
     QCOMPARE(f.button(QStringLiteral("cmdDouble"))->isEnabled(), !hit);
 }
 
@@ -554,29 +554,29 @@ void TestTableWidget::cardsAreToldToAScreenReader()
     Fixture f;
     f.open();
     for (int i = 1; i <= 8; ++i) {
-        QCOMPARE(ReaderName(f.playerCard(i)), QStringLiteral("Карта игрока %1").arg(i));
-        QCOMPARE(ReaderName(f.dealerCard(i)), QStringLiteral("Карта дилера %1").arg(i));
+        QCOMPARE(readerName(f.playerCard(i)), QStringLiteral("Карта игрока %1").arg(i));
+        QCOMPARE(readerName(f.dealerCard(i)), QStringLiteral("Карта дилера %1").arg(i));
     }
     f.cut();
     f.bet(QStringLiteral("100"));
-    QCOMPARE(ReaderName(f.playerCard(1)), QStringLiteral("Карта игрока 1: десятка червей"));
-    QCOMPARE(ReaderName(f.playerCard(2)), QStringLiteral("Карта игрока 2: девятка червей"));
-    QCOMPARE(ReaderName(f.dealerCard(1)), QStringLiteral("Карта дилера 1: десятка пик"));
-    QCOMPARE(ReaderName(f.cardBack()), QStringLiteral("Закрытая карта дилера"));
-    QCOMPARE(ReaderName(f.playerCard(3)), QStringLiteral("Карта игрока 3"));
+    QCOMPARE(readerName(f.playerCard(1)), QStringLiteral("Карта игрока 1: десятка червей"));
+    QCOMPARE(readerName(f.playerCard(2)), QStringLiteral("Карта игрока 2: девятка червей"));
+    QCOMPARE(readerName(f.dealerCard(1)), QStringLiteral("Карта дилера 1: десятка пик"));
+    QCOMPARE(readerName(f.cardBack()), QStringLiteral("Закрытая карта дилера"));
+    QCOMPARE(readerName(f.playerCard(3)), QStringLiteral("Карта игрока 3"));
 
     f.click(TableButton::Hit);
-    QCOMPARE(ReaderName(f.playerCard(3)), QStringLiteral("Карта игрока 3: десятка треф"));
+    QCOMPARE(readerName(f.playerCard(3)), QStringLiteral("Карта игрока 3: десятка треф"));
     // The bust is settled and the hole card turned over.
     QTRY_COMPARE(f.label(QStringLiteral("Label4"))->text(), QStringLiteral("Поражение"));
     QVERIFY(f.dealerCard(2)->isVisible());
-    QCOMPARE(ReaderName(f.dealerCard(2)), QStringLiteral("Карта дилера 2: восьмёрка пик"));
+    QCOMPARE(readerName(f.dealerCard(2)), QStringLiteral("Карта дилера 2: восьмёрка пик"));
 
     f.bet(QStringLiteral("100"));
     const TableState& state = f.rules().state();
-    QCOMPARE(ReaderName(f.playerCard(1)),
-             QStringLiteral("Карта игрока 1: ") + CardName(state.PlayerCards[1]));
-    QCOMPARE(ReaderName(f.playerCard(3)), QStringLiteral("Карта игрока 3"));
+    QCOMPARE(readerName(f.playerCard(1)),
+             QStringLiteral("Карта игрока 1: ") + cardName(state.playerCards[1]));
+    QCOMPARE(readerName(f.playerCard(3)), QStringLiteral("Карта игрока 3"));
 }
 
 void TestTableWidget::coveredCardTellsNothingOfItsFace()
@@ -587,18 +587,18 @@ void TestTableWidget::coveredCardTellsNothingOfItsFace()
     f.open();
     f.cut();
     f.bet(QStringLiteral("100"));
-    const QString hole = CardName(kDeal[3]);
-    const QStringList texts = ReaderTexts(QAccessible::queryAccessibleInterface(f.table));
+    const QString hole = cardName(kDeal[3]);
+    const QStringList texts = readerTexts(QAccessible::queryAccessibleInterface(f.table));
     QVERIFY(texts.contains(QStringLiteral("Закрытая карта дилера")));
     QVERIFY2(texts.filter(hole).isEmpty(), qPrintable(texts.filter(hole).join(QLatin1Char('|'))));
     QVERIFY(!f.dealerCard(2)->isVisible());
-    QCOMPARE(ReaderName(f.dealerCard(2)), QStringLiteral("Карта дилера 2"));
+    QCOMPARE(readerName(f.dealerCard(2)), QStringLiteral("Карта дилера 2"));
     // The back still covers the place whole.
     QCOMPARE(f.table->childAt(f.dealerCard(2)->geometry().center()), f.cardBack());
 
     f.click(TableButton::Stay);
     QVERIFY(!f.cardBack()->isVisible());
-    QCOMPARE(ReaderName(f.dealerCard(2)), QStringLiteral("Карта дилера 2: ") + hole);
+    QCOMPARE(readerName(f.dealerCard(2)), QStringLiteral("Карта дилера 2: ") + hole);
 }
 
 void TestTableWidget::tabReachesTheBettingAreaThenTheStrips()
@@ -609,26 +609,26 @@ void TestTableWidget::tabReachesTheBettingAreaThenTheStrips()
     f.open();
     QPushButton* goOut = f.button(QStringLiteral("cmdGoOut"));
     goOut->setFocus();
-    QVERIFY(!ShowsFocusFrame(f.betArea()));
-    PressKey(Qt::Key_Tab);
+    QVERIFY(!showsFocusFrame(f.betArea()));
+    pressKey(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), f.betArea());
-    QVERIFY(ShowsFocusFrame(f.betArea()));
+    QVERIFY(showsFocusFrame(f.betArea()));
     for (int i = 1; i <= 52; ++i) {
-        PressKey(Qt::Key_Tab);
+        pressKey(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), f.strip(i));
     }
-    QVERIFY(!ShowsFocusFrame(f.betArea()));
+    QVERIFY(!showsFocusFrame(f.betArea()));
     // Only "Уйти." of the buttons is on.
-    PressKey(Qt::Key_Tab);
+    pressKey(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), goOut);
-    PressKey(Qt::Key_Backtab);
+    pressKey(Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), f.strip(52));
     // Once the deck is cut, the strips are out of the order.
     f.cut();
     goOut->setFocus();
-    PressKey(Qt::Key_Tab);
+    pressKey(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), f.betArea());
-    PressKey(Qt::Key_Tab);
+    pressKey(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), goOut);
 }
 
@@ -652,16 +652,16 @@ void TestTableWidget::keyOnAStripCutsThere()
     f.open();
     f.strip(strip)->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(f.strip(strip), QStringLiteral("SMALL"));
-    QCOMPARE(f.rules().state().TypedKeys, QStringLiteral("SMALL"));
+    QCOMPARE(f.rules().state().typedKeys, QStringLiteral("SMALL"));
     QVERIFY(f.stripsShown());
-    PressKey(key);
+    pressKey(key);
     QVERIFY(!f.stripsShown());
     const TableState& state = f.rules().state();
-    QCOMPARE(state.ShoePos, 1);
-    QVERIFY(std::equal(state.Shoe.begin(), state.Shoe.end(), state.Deck.begin()));
-    QVERIFY(state.TablePressed);
+    QCOMPARE(state.shoePos, 1);
+    QVERIFY(std::equal(state.shoe.begin(), state.shoe.end(), state.deck.begin()));
+    QVERIFY(state.tablePressed);
     // Enter is no letter either: every key outside the words clears them.
-    QCOMPARE(state.TypedKeys, QString());
+    QCOMPARE(state.typedKeys, QString());
     QCOMPARE(QApplication::focusWidget(), f.betArea());
     QVERIFY(f.dialogs.log().empty());
 }
@@ -687,11 +687,11 @@ void TestTableWidget::keyOnTheBettingAreaIsAPressInIt()
     if (!duringAHand)
         f.dialogs.expectPrompt(QStringLiteral("Введите ставку"), QStringLiteral("100"));
     const std::size_t dialogsBefore = f.dialogs.log().size();
-    PressKey(Qt::Key_Space);
-    QVERIFY(f.rules().state().TablePressed);
+    pressKey(Qt::Key_Space);
+    QVERIFY(f.rules().state().tablePressed);
     QCOMPARE(f.dialogs.log().size(), dialogsBefore + (duringAHand ? 0 : 1));
     QCOMPARE(f.label(QStringLiteral("Label3"))->text(), QStringLiteral("100 $"));
-    QCOMPARE(f.rules().state().PlayerCardCount, 2);
+    QCOMPARE(f.rules().state().playerCardCount, 2);
 }
 
 void TestTableWidget::mouseNeverFocusesTheStripsOrTheBettingArea()
@@ -702,17 +702,17 @@ void TestTableWidget::mouseNeverFocusesTheStripsOrTheBettingArea()
     f.open();
     QPushButton* goOut = f.button(QStringLiteral("cmdGoOut"));
     goOut->setFocus();
-    ClickWindowAt(f.table, f.strip(26)->geometry().center());
+    clickWindowAt(f.table, f.strip(26)->geometry().center());
     QVERIFY(!f.stripsShown());
     QCOMPARE(QApplication::focusWidget(), goOut);
 
     // The area lets the press through to the table, which asks for the stake.
     QCOMPARE(f.table->childAt(kInBettingArea), nullptr);
     f.dialogs.expectPrompt(QStringLiteral("Введите ставку"), QStringLiteral("100"));
-    ClickWindowAt(f.table, kInBettingArea);
-    QCOMPARE(f.rules().state().PlayerCardCount, 2);
+    clickWindowAt(f.table, kInBettingArea);
+    QCOMPARE(f.rules().state().playerCardCount, 2);
     QVERIFY(QApplication::focusWidget() != f.betArea());
-    QVERIFY(!ShowsFocusFrame(f.betArea()));
+    QVERIFY(!showsFocusFrame(f.betArea()));
 }
 
 void TestTableWidget::windowActivationNeverFocusesTheStripsOrTheBettingArea()
@@ -726,7 +726,7 @@ void TestTableWidget::windowActivationNeverFocusesTheStripsOrTheBettingArea()
     other.show();
     bool focusedInWait = true;
     QObject context;
-    InTheNextWait(&context, [&] {
+    inTheNextWait(&context, [&] {
         f.table->clearFocus();
         other.activateWindow();
         if (QTest::qWaitForWindowActive(&other)) {
@@ -738,9 +738,9 @@ void TestTableWidget::windowActivationNeverFocusesTheStripsOrTheBettingArea()
         f.cut();
     });
     f.bet(QStringLiteral("100"));
-    QCOMPARE(f.rules().state().PlayerCardCount, 2);
+    QCOMPARE(f.rules().state().playerCardCount, 2);
     QVERIFY(!focusedInWait);
-    QVERIFY(!ShowsFocusFrame(f.betArea()));
+    QVERIFY(!showsFocusFrame(f.betArea()));
 }
 
 void TestTableWidget::disabledButtonKeepsTheFocusAmongTheButtons()
@@ -781,8 +781,8 @@ void TestTableWidget::readerPressesTheStripsAndTheBettingArea()
         QVERIFY(reader->actionInterface()->actionNames().contains(
             QAccessibleActionInterface::pressAction()));
     }
-    QCOMPARE(ReaderName(f.strip(5)), QStringLiteral("Срез колоды 5"));
-    QCOMPARE(ReaderName(f.betArea()), QStringLiteral("Поле ставки"));
+    QCOMPARE(readerName(f.strip(5)), QStringLiteral("Срез колоды 5"));
+    QCOMPARE(readerName(f.betArea()), QStringLiteral("Поле ставки"));
 
     QAccessible::queryAccessibleInterface(f.strip(5))
         ->actionInterface()
@@ -792,7 +792,7 @@ void TestTableWidget::readerPressesTheStripsAndTheBettingArea()
     QAccessible::queryAccessibleInterface(f.betArea())
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(f.rules().state().PlayerCardCount, 2);
+    QCOMPARE(f.rules().state().playerCardCount, 2);
 }
 
 QTEST_MAIN(TestTableWidget)

@@ -49,7 +49,7 @@ namespace {
 
 // The title an X11 window manager receives: Qt appends the application's display name, once
 // one is set, to every title that does not already end in it.
-QString TitleShownOnX11(const QWindow* window)
+QString titleShownOnX11(const QWindow* window)
 {
     const QString title = window->title();
     const QString displayName = QGuiApplication::applicationDisplayName();
@@ -74,9 +74,9 @@ struct Services
 
     Services()
     {
-        shared.CardTable = BuildCardTable();
-        shared.PlayerName = QStringLiteral("Анна");
-        shared.PlayerMoney = 1000;
+        shared.cardTable = buildCardTable();
+        shared.playerName = QStringLiteral("Анна");
+        shared.playerMoney = 1000;
         random.repeatWhenDry(0.0f);
     }
 };
@@ -116,14 +116,14 @@ protected:
         // Looked at once the dialog has finished showing: it sizes and places itself then.
         if (event->type() == QEvent::Show && dialog && dialog->isWindow()) {
             QMetaObject::invokeMethod(
-                this, [this, dialog = QPointer<QDialog>(dialog)] { Answer(dialog); },
+                this, [this, dialog = QPointer<QDialog>(dialog)] { answer(dialog); },
                 Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
-    void Answer(QDialog* dialog)
+    void answer(QDialog* dialog)
     {
         QVERIFY(dialog);
         // A dialog left open by a failed check would hold the test for ever.
@@ -180,7 +180,7 @@ struct ActiveDecoy
 // How wide a common window manager (openbox, measured) needs a window for its whole title: the
 // title in its own bold face, about a fifth wider than the program's, and nine lines' height
 // for the icon and the three buttons beside it.
-int WidthForWholeTitle(const QString& title)
+int widthForWholeTitle(const QString& title)
 {
     QFont bold = QApplication::font();
     bold.setBold(true);
@@ -189,14 +189,14 @@ int WidthForWholeTitle(const QString& title)
 }
 
 // The middles of two frames, to a pixel each way.
-void CompareCentres(const QRect& dialog, const QRect& owner)
+void compareCentres(const QRect& dialog, const QRect& owner)
 {
     const QPoint offset = dialog.center() - owner.center();
     QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
              qPrintable(QStringLiteral("%1, %2 off").arg(offset.x()).arg(offset.y())));
 }
 
-bool IsBlank(const QIcon& icon)
+bool isBlank(const QIcon& icon)
 {
     if (icon.isNull())
         return false;
@@ -252,9 +252,9 @@ void TestWindows::initTestCase()
     // start from the user's nor leave theirs behind.
     QVERIFY(settingsHome_.isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsHome_.path()));
-    SetApplicationIdentity();
-    InstallRussianTranslations(*app);
-    InstallGameFonts(*app);
+    setApplicationIdentity();
+    installRussianTranslations(*app);
+    installGameFonts(*app);
 }
 
 void TestWindows::screensHandOverTheirExactTitles_data()
@@ -294,10 +294,10 @@ void TestWindows::screensHandOverTheirExactTitles()
     QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
 
     QCOMPARE(screen->windowHandle()->title(), title);
-    QCOMPARE(TitleShownOnX11(screen->windowHandle()), title);
+    QCOMPARE(titleShownOnX11(screen->windowHandle()), title);
     const QIcon icon = screen->windowHandle()->icon();
     QVERIFY(!icon.isNull());
-    QCOMPARE(IsBlank(icon), !ownIcon);
+    QCOMPARE(isBlank(icon), !ownIcon);
 }
 
 void TestWindows::dialogOpensOverItsOwner_data()
@@ -361,10 +361,10 @@ void TestWindows::dialogOpensOverItsOwner()
     QCOMPARE(seen.title, shownTitle);
     QCOMPARE(seen.parent, &owner);
     QCOMPARE(seen.transientParent, owner.windowHandle());
-    CompareCentres(seen.geometry, owner.frameGeometry());
-    QVERIFY(IsBlank(seen.icon));
+    compareCentres(seen.geometry, owner.frameGeometry());
+    QVERIFY(isBlank(seen.icon));
     if (kind != DialogKind::OpenFile) {
-        QVERIFY2(seen.geometry.width() >= WidthForWholeTitle(shownTitle),
+        QVERIFY2(seen.geometry.width() >= widthForWholeTitle(shownTitle),
                  qPrintable(QString::number(seen.geometry.width())));
     }
 }
@@ -377,8 +377,8 @@ void TestWindows::tableDialogsAfterThePromptStayOverTheTable_data()
     QTest::newRow("fine") << std::vector<CardCode>{} << QStringList{"abc", "ok"}
                           << QStringList{"Началось!!!", "Mirtavo"};
     // The dealer's first card is an ace.
-    QTest::newRow("insurance") << std::vector<CardCode>{MakeCardCode(10, 1), MakeCardCode(9, 1),
-                                                        MakeCardCode(14, 2), MakeCardCode(8, 2)}
+    QTest::newRow("insurance") << std::vector<CardCode>{makeCardCode(10, 1), makeCardCode(9, 1),
+                                                        makeCardCode(14, 2), makeCardCode(8, 2)}
                                << QStringList{"100", "no"}
                                << QStringList{"Началось!!!", "Возможен Миртаво"};
 }
@@ -391,7 +391,7 @@ void TestWindows::tableDialogsAfterThePromptStayOverTheTable()
     QFETCH(QStringList, answers);
     QFETCH(QStringList, titles);
     Services s;
-    s.random.add(RiggedShuffle(BuildCardTable(), DeckStartingWith(BuildCardTable(), deal)));
+    s.random.add(riggedShuffle(buildCardTable(), deckStartingWith(buildCardTable(), deal)));
     QtEventPump pump;
     QPointer<TableWidget> table;
     QtDialogs dialogs([&table] { return table.data(); });
@@ -400,7 +400,7 @@ void TestWindows::tableDialogsAfterThePromptStayOverTheTable()
     const std::unique_ptr<TableWidget> owned(table);
     table->show();
     QVERIFY(QTest::qWaitForWindowExposed(table));
-    QTest::mouseClick(FindControl<CutStrip>(table, QStringLiteral("Picture1_1")), Qt::LeftButton);
+    QTest::mouseClick(findControl<CutStrip>(table, QStringLiteral("Picture1_1")), Qt::LeftButton);
     ActiveDecoy decoy;
     QVERIFY(QTest::qWaitForWindowActive(&decoy.window));
     DialogWatcher watcher(std::deque<QString>(answers.begin(), answers.end()));
@@ -414,7 +414,7 @@ void TestWindows::tableDialogsAfterThePromptStayOverTheTable()
         QCOMPARE(seen.title, titles[int(i)]);
         QCOMPARE(seen.parent, table.data());
         QCOMPARE(seen.transientParent, table->windowHandle());
-        CompareCentres(seen.geometry, table->frameGeometry());
+        compareCentres(seen.geometry, table->frameGeometry());
     }
 }
 
@@ -480,7 +480,7 @@ void TestWindows::messageTextStandsWhereItsIconLeavesRoom()
     QVERIFY(label.isValid());
     QCOMPARE(margins.left(), margins.right());
     QCOMPARE(width - 1 - label.right(), margins.right());
-    QVERIFY2(width >= WidthForWholeTitle(title.isEmpty() ? QStringLiteral("Mirtavo") : title),
+    QVERIFY2(width >= widthForWholeTitle(title.isEmpty() ? QStringLiteral("Mirtavo") : title),
              qPrintable(QString::number(width)));
     if (icon == MessageIcon::None) {
         QCOMPARE(label.left(), margins.left());

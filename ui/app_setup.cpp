@@ -9,7 +9,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-void SetApplicationIdentity()
+void setApplicationIdentity()
 {
     // The name picks the user's data folder. No display name: the window system would show it
     // after every screen's caption.
@@ -17,7 +17,7 @@ void SetApplicationIdentity()
     QGuiApplication::setDesktopFileName(QStringLiteral("org.mirtavo.Mirtavo"));
 }
 
-void InstallRussianTranslations(QApplication& app)
+void installRussianTranslations(QApplication& app)
 {
     auto* translator = new QTranslator(&app);
     if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
@@ -26,7 +26,7 @@ void InstallRussianTranslations(QApplication& app)
     }
 }
 
-void InstallGameFonts(QApplication& app)
+void installGameFonts(QApplication& app)
 {
-    app.setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 8.25));
+    app.setFont(layoutFont(QStringLiteral("MS Sans Serif"), 8.25));
 }

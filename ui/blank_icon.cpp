@@ -2,7 +2,7 @@
 
 #include <QPixmap>
 
-QIcon BlankWindowIcon()
+QIcon blankWindowIcon()
 {
     // The size window managers ask for most; a transparent picture scales to any other.
     QPixmap blank(32, 32);

@@ -8,14 +8,14 @@ namespace {
 
 // One window manager frames the game's dialogs alike, but for the handles it may give those
 // whose size can change.
-std::optional<QMargins>& LastDialogFrame(const QWidget& dialog)
+std::optional<QMargins>& lastDialogFrame(const QWidget& dialog)
 {
     static std::optional<QMargins> fixed;
     static std::optional<QMargins> sizable;
     return dialog.minimumSize() == dialog.maximumSize() ? fixed : sizable;
 }
 
-QMargins FrameOf(const QWidget& window)
+QMargins frameOf(const QWidget& window)
 {
     const QRect frame = window.frameGeometry();
     const QRect client = window.geometry();
@@ -23,14 +23,14 @@ QMargins FrameOf(const QWidget& window)
             frame.right() - client.right(), frame.bottom() - client.bottom()};
 }
 
-const QWidget* OwnerOf(const QWidget& dialog)
+const QWidget* ownerOf(const QWidget& dialog)
 {
     const QWidget* parent = dialog.parentWidget();
     return parent && parent->window()->isVisible() ? parent->window() : nullptr;
 }
 
 // Where the frame lies over the owner's, kept on the owner's screen as Qt keeps it.
-QRect FrameOverOwner(const QWidget& dialog, const QWidget& owner, const QMargins& frame)
+QRect frameOverOwner(const QWidget& dialog, const QWidget& owner, const QMargins& frame)
 {
     QRect placed(QPoint(), dialog.size().grownBy(frame));
     placed.moveCenter(owner.frameGeometry().center());
@@ -48,27 +48,27 @@ QRect FrameOverOwner(const QWidget& dialog, const QWidget& owner, const QMargins
 
 } // namespace
 
-void CentreBeforeFraming(QWidget& dialog)
+void centreBeforeFraming(QWidget& dialog)
 {
-    const QWidget* owner = OwnerOf(dialog);
+    const QWidget* owner = ownerOf(dialog);
     if (!owner)
         return;
-    const QMargins frame = LastDialogFrame(dialog).value_or(FrameOf(*owner));
+    const QMargins frame = lastDialogFrame(dialog).value_or(frameOf(*owner));
     // Not yet framed, the window is placed by its client area.
-    dialog.setGeometry(FrameOverOwner(dialog, *owner, frame).marginsRemoved(frame));
+    dialog.setGeometry(frameOverOwner(dialog, *owner, frame).marginsRemoved(frame));
     // As after Qt's own placement: no position of the program's choosing.
     dialog.setAttribute(Qt::WA_Moved, false);
 }
 
-void CentreOnceFramed(QWidget& dialog)
+void centreOnceFramed(QWidget& dialog)
 {
-    const QMargins frame = FrameOf(dialog);
-    LastDialogFrame(dialog) = frame;
-    const QWidget* owner = OwnerOf(dialog);
+    const QMargins frame = frameOf(dialog);
+    lastDialogFrame(dialog) = frame;
+    const QWidget* owner = ownerOf(dialog);
     if (!owner)
         return;
     // Framed, it is placed by its frame.
-    const QRect placed = FrameOverOwner(dialog, *owner, frame);
+    const QRect placed = frameOverOwner(dialog, *owner, frame);
     if (placed.topLeft() != dialog.frameGeometry().topLeft()) {
         dialog.move(placed.topLeft());
         dialog.setAttribute(Qt::WA_Moved, false);

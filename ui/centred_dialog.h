@@ -10,12 +10,12 @@ class QWidget;
 // dialog it takes the client's place for the frame's, which leaves the dialog a title bar
 // higher than its owner. The dialog's frame is foreseen from the last dialog of its kind
 // framed, or from the owner's for the first.
-void CentreBeforeFraming(QWidget& dialog);
+void centreBeforeFraming(QWidget& dialog);
 
 // Once the window manager has framed the dialog: remembers its frame for the next dialog, and
 // moves it where the frame differs from the one foreseen (the owner may be a tool window with a
 // smaller title bar).
-void CentreOnceFramed(QWidget& dialog);
+void centreOnceFramed(QWidget& dialog);
 
 // A Qt dialog placed over its owner by the two steps above.
 template <typename Dialog> class CentredDialog : public Dialog
@@ -29,7 +29,7 @@ protected:
         // A message box takes its size here, and Qt places the dialog its own way.
         Dialog::showEvent(event);
         if (!event->spontaneous()) {
-            CentreBeforeFraming(*this);
+            centreBeforeFraming(*this);
             framed_ = false;
         }
     }
@@ -39,7 +39,7 @@ protected:
         // The first paint follows the window manager's framing.
         if (event->type() == QEvent::Paint && !framed_) {
             framed_ = true;
-            CentreOnceFramed(*this);
+            centreOnceFramed(*this);
         }
         return Dialog::event(event);
     }

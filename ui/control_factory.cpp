@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
                         const QString& accessibleName, const QRect& geometry)
 {
     auto* button = new QPushButton(caption, parent);
@@ -17,21 +17,21 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
     return button;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
                         const QString& accessibleName, const QRect& geometry, const QFont& font)
 {
-    QPushButton* button = MakeButton(parent, name, caption, accessibleName, geometry);
+    QPushButton* button = makeButton(parent, name, caption, accessibleName, geometry);
     button->setFont(font);
     return button;
 }
 
-QLabel* MakeAutoLabel(QWidget* parent, const QString& name, const QString& caption, int left,
+QLabel* makeAutoLabel(QWidget* parent, const QString& name, const QString& caption, int left,
                       int top)
 {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
     label->setAttribute(Qt::WA_NoMousePropagation);
-    label->move(TwipsPoint(left, top));
+    label->move(twipsPoint(left, top));
     label->adjustSize();
     return label;
 }

@@ -27,7 +27,7 @@ constexpr int kDateColumn = 3;
 
 // The widest size the model writes for each unit, from bytes to tebibytes, as it writes them:
 // in the system's locale.
-QStringList SizeSamples()
+QStringList sizeSamples()
 {
     constexpr qint64 kUnit = 1024;
     constexpr qint64 kLargestUnit = kUnit * kUnit * kUnit * kUnit;
@@ -39,7 +39,7 @@ QStringList SizeSamples()
 }
 
 // The widest dates: two-digit days and hours, every month's name, morning and evening.
-QStringList DateSamples()
+QStringList dateSamples()
 {
     const QLocale system = QLocale::system();
     QStringList samples;
@@ -53,7 +53,7 @@ QStringList DateSamples()
 }
 
 // The types of what the dialog lists: folders, and the files of its filters.
-QStringList TypeSamples(const QFileDialog& dialog)
+QStringList typeSamples(const QFileDialog& dialog)
 {
     QStringList samples;
     if (const QAbstractFileIconProvider* icons = dialog.iconProvider())
@@ -69,7 +69,7 @@ QStringList TypeSamples(const QFileDialog& dialog)
 }
 
 // The width of the widest of the texts in a cell of the view, as its style draws the cell.
-int CellWidth(const QTreeView& view, const QStringList& texts)
+int cellWidth(const QTreeView& view, const QStringList& texts)
 {
     QStyleOptionViewItem option;
     option.initFrom(&view);
@@ -86,14 +86,14 @@ int CellWidth(const QTreeView& view, const QStringList& texts)
     return widest;
 }
 
-void FitColumn(QTreeView& view, int column, int contentWidth)
+void fitColumn(QTreeView& view, int column, int contentWidth)
 {
     QHeaderView* header = view.header();
     header->resizeSection(column, std::max(header->sectionSizeHint(column), contentWidth));
 }
 
 // The side bar as wide as its widest entry.
-int SideBarWidth(const QListView& sideBar)
+int widestEntryWidth(const QListView& sideBar)
 {
     int widest = 0;
     const QAbstractItemModel* entries = sideBar.model();
@@ -104,7 +104,7 @@ int SideBarWidth(const QListView& sideBar)
 
 } // namespace
 
-void FitFileDialogToItsColumns(QFileDialog& dialog)
+void fitFileDialogToItsColumns(QFileDialog& dialog)
 {
     // Qt's own names for the parts of its dialog.
     auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
@@ -114,15 +114,15 @@ void FitFileDialogToItsColumns(QFileDialog& dialog)
         return;
 
     // The names vary without end: their column keeps Qt's width, or the one the user left it.
-    FitColumn(*view, kNameColumn, view->header()->sectionSize(kNameColumn));
-    FitColumn(*view, kSizeColumn, CellWidth(*view, SizeSamples()));
-    FitColumn(*view, kTypeColumn, CellWidth(*view, TypeSamples(dialog)));
-    FitColumn(*view, kDateColumn, CellWidth(*view, DateSamples()));
+    fitColumn(*view, kNameColumn, view->header()->sectionSize(kNameColumn));
+    fitColumn(*view, kSizeColumn, cellWidth(*view, sizeSamples()));
+    fitColumn(*view, kTypeColumn, cellWidth(*view, typeSamples(dialog)));
+    fitColumn(*view, kDateColumn, cellWidth(*view, dateSamples()));
 
     // Room for the columns and for the scroll bar of a long folder.
     const int viewWidth = view->header()->length() + 2 * view->frameWidth() +
                           view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
-    const int sideBarWidth = SideBarWidth(*sideBar);
+    const int sideBarWidth = widestEntryWidth(*sideBar);
     const QMargins margins = dialog.layout()->contentsMargins();
     const int around = margins.left() + margins.right() + splitter->handleWidth();
     int width = std::max(dialog.width(), around + sideBarWidth + viewWidth);

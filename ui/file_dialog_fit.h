@@ -7,4 +7,4 @@ class QFileDialog;
 // samples ("128.88 GB", "mp3Folder"), and restores the side bar's width of an earlier dialog.
 // The widths come from the fonts and the texts the columns will show, and the dialog stays on
 // its owner's screen. A native dialog sizes itself.
-void FitFileDialogToItsColumns(QFileDialog& dialog);
+void fitFileDialogToItsColumns(QFileDialog& dialog);

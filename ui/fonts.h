@@ -7,7 +7,7 @@
 // The faces the layout names, and the free fonts with the same metrics that stand in for them
 // (Debian's fonts-liberation and fonts-urw-base35). Naming the installed faces directly spares
 // the font database a search for faces this system does not have.
-inline QStringList InstalledFaces(const QString& layoutFace)
+inline QStringList installedFaces(const QString& layoutFace)
 {
     if (layoutFace == QLatin1String("Times New Roman"))
         return {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")};
@@ -18,11 +18,11 @@ inline QStringList InstalledFaces(const QString& layoutFace)
 }
 
 // A font of the layout: face, size in points, and style.
-inline QFont LayoutFont(const QString& face, qreal pointSize, bool bold = false,
+inline QFont layoutFont(const QString& face, qreal pointSize, bool bold = false,
                         bool italic = false, bool underline = false)
 {
     QFont font;
-    font.setFamilies(InstalledFaces(face));
+    font.setFamilies(installedFaces(face));
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     font.setItalic(italic);

@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 
-void FitToCaption(QLabel* label, CaptionFit fit)
+void fitToCaption(QLabel* label, CaptionFit fit)
 {
     if (fit == CaptionFit::SizeHint) {
         label->adjustSize();
@@ -13,10 +13,10 @@ void FitToCaption(QLabel* label, CaptionFit fit)
     label->resize(metrics.horizontalAdvance(label->text()), metrics.height());
 }
 
-void SetCaption(QLabel* label, const QString& caption, CaptionFit fit)
+void setCaption(QLabel* label, const QString& caption, CaptionFit fit)
 {
     if (label->text() == caption)
         return;
     label->setText(caption);
-    FitToCaption(label, fit);
+    fitToCaption(label, fit);
 }

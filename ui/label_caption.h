@@ -12,7 +12,7 @@ enum class CaptionFit
     Advance
 };
 
-void FitToCaption(QLabel* label, CaptionFit fit);
+void fitToCaption(QLabel* label, CaptionFit fit);
 // Shows a new caption and fits the label to it. A label mirrored after every event keeps its
 // place and size while its caption stays the same.
-void SetCaption(QLabel* label, const QString& caption, CaptionFit fit);
+void setCaption(QLabel* label, const QString& caption, CaptionFit fit);

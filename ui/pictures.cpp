@@ -24,7 +24,7 @@ constexpr int kBmpHeaderBytes = 26;
 
 // The size the header of a BMP claims, or none. Qt's own reader refuses a BMP of more than
 // 16384 x 16384 pixels outright and then tells no size at all.
-QSize BmpHeaderSize(const QByteArray& header)
+QSize bmpHeaderSize(const QByteArray& header)
 {
     if (header.size() < kBmpHeaderBytes || !header.startsWith("BM"))
         return {};
@@ -37,28 +37,28 @@ QSize BmpHeaderSize(const QByteArray& header)
     return {qFromLittleEndian<qint32>(bytes + 18), int(qMin<qint64>(height, INT_MAX))};
 }
 
-bool LargerThan(const QSize& size, const QSize& bound)
+bool largerThan(const QSize& size, const QSize& bound)
 {
     return size.width() > bound.width() || size.height() > bound.height();
 }
 
 // A picture larger than kLargestPicture fits inside it, its aspect kept; a smaller one stays.
-QSize KeptSize(const QSize& size)
+QSize keptSize(const QSize& size)
 {
-    if (!LargerThan(size, kLargestPicture))
+    if (!largerThan(size, kLargestPicture))
         return size;
     return size.scaled(kLargestPicture, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
 } // namespace
 
-QImage ReadPictureFile(const QString& path, QString* problem)
+QImage readPictureFile(const QString& path, QString* problem)
 {
     if (path.isEmpty())
         return QImage();
     QFile file;
     QString reason;
-    if (!OpenRegularFile(file, path, &reason)) {
+    if (!openRegularFile(file, path, &reason)) {
         if (problem)
             *problem = QStringLiteral("Не удалось прочитать картинку «%1»: %2.")
                            .arg(QDir::toNativeSeparators(path), reason);
@@ -70,8 +70,8 @@ QImage ReadPictureFile(const QString& path, QString* problem)
     // JPEG and GIF tell the size from their headers; a BMP too large for Qt tells it from its own.
     QSize size = reader.size();
     if (!size.isValid())
-        size = BmpHeaderSize(header);
-    if (size.isValid() && LargerThan(size, QSize(kMaxPictureSide, kMaxPictureSide))) {
+        size = bmpHeaderSize(header);
+    if (size.isValid() && largerThan(size, QSize(kMaxPictureSide, kMaxPictureSide))) {
         if (problem)
             *problem = QStringLiteral("Картинка «%1» слишком большая.")
                            .arg(QDir::toNativeSeparators(path));
@@ -79,7 +79,7 @@ QImage ReadPictureFile(const QString& path, QString* problem)
     }
     // JPEG is decoded at the smaller size directly; BMP and GIF are smoothly scaled once read,
     // and only the scaled picture is kept.
-    if (const QSize kept = KeptSize(size); kept != size)
+    if (const QSize kept = keptSize(size); kept != size)
         reader.setScaledSize(kept);
     QImage image = reader.read();
     if (image.isNull() && problem) {
@@ -89,7 +89,7 @@ QImage ReadPictureFile(const QString& path, QString* problem)
     return image;
 }
 
-bool WritePictureFile(const QImage& picture, const QString& path, QString* problem)
+bool writePictureFile(const QImage& picture, const QString& path, QString* problem)
 {
     // Made whole in memory first, so that the file is written in one go and every failure of
     // the disk is seen.
@@ -98,7 +98,7 @@ bool WritePictureFile(const QImage& picture, const QString& path, QString* probl
     buffer.open(QIODevice::WriteOnly);
     SaveOutcome saved{false, QStringLiteral("картинку не удалось преобразовать в BMP")};
     if (picture.save(&buffer, "BMP"))
-        saved = SaveWholeFile(path, bytes);
+        saved = saveWholeFile(path, bytes);
     if (!saved.ok && problem) {
         *problem = QStringLiteral("Не удалось записать картинку «%1»: %2.")
                        .arg(QDir::toNativeSeparators(path), saved.reason);
@@ -109,7 +109,7 @@ bool WritePictureFile(const QImage& picture, const QString& path, QString* probl
 namespace {
 
 // ":/cards/<name>.png", or its "@2x" twin marked as drawn at twice the density.
-QPixmap CardResource(const QString& name, qreal devicePixelRatio)
+QPixmap cardResource(const QString& name, qreal devicePixelRatio)
 {
     if (devicePixelRatio > 1.0) {
         QPixmap sharp(QStringLiteral(":/cards/%1@2x.png").arg(name));
@@ -123,38 +123,38 @@ QPixmap CardResource(const QString& name, qreal devicePixelRatio)
 
 } // namespace
 
-QPixmap LoadCardImage(CardCode code)
+QPixmap loadCardImage(CardCode code)
 {
-    return LoadCardImage(code, qApp->devicePixelRatio());
+    return loadCardImage(code, qApp->devicePixelRatio());
 }
 
-QPixmap LoadCardImage(CardCode code, qreal devicePixelRatio)
+QPixmap loadCardImage(CardCode code, qreal devicePixelRatio)
 {
-    return CardResource(QString::number(code), devicePixelRatio);
+    return cardResource(QString::number(code), devicePixelRatio);
 }
 
-QPixmap DefaultCardBack()
+QPixmap defaultCardBack()
 {
-    return DefaultCardBack(qApp->devicePixelRatio());
+    return defaultCardBack(qApp->devicePixelRatio());
 }
 
-QPixmap DefaultCardBack(qreal devicePixelRatio)
+QPixmap defaultCardBack(qreal devicePixelRatio)
 {
-    return CardResource(QStringLiteral("back"), devicePixelRatio);
+    return cardResource(QStringLiteral("back"), devicePixelRatio);
 }
 
-QPixmap CardBackPicture(const QString& programFolder)
+QPixmap cardBackPicture(const QString& programFolder)
 {
-    const QImage picture = ReadPictureFile(QDir(programFolder).filePath(kCardBackFileName));
-    return picture.isNull() ? DefaultCardBack() : QPixmap::fromImage(picture);
+    const QImage picture = readPictureFile(QDir(programFolder).filePath(kCardBackFileName));
+    return picture.isNull() ? defaultCardBack() : QPixmap::fromImage(picture);
 }
 
-QPixmap ScaledToFill(const QPixmap& picture, const QSize& size)
+QPixmap scaledToFill(const QPixmap& picture, const QSize& size)
 {
-    return ScaledToFill(picture, size, qApp->devicePixelRatio());
+    return scaledToFill(picture, size, qApp->devicePixelRatio());
 }
 
-QPixmap ScaledToFill(const QPixmap& picture, const QSize& size, qreal devicePixelRatio)
+QPixmap scaledToFill(const QPixmap& picture, const QSize& size, qreal devicePixelRatio)
 {
     QPixmap scaled = QPixmap::fromImage(picture.toImage().scaled(
         size * devicePixelRatio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));

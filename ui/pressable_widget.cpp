@@ -39,7 +39,7 @@ public:
     }
 };
 
-QAccessibleInterface* MakePressableAccessible(const QString& className, QObject* object)
+QAccessibleInterface* makePressableAccessible(const QString& className, QObject* object)
 {
     auto* widget = qobject_cast<PressableWidget*>(object);
     if (widget && className == QLatin1String(PressableWidget::staticMetaObject.className()))
@@ -52,7 +52,7 @@ QAccessibleInterface* MakePressableAccessible(const QString& className, QObject*
 PressableWidget::PressableWidget(QWidget* parent) : QWidget(parent)
 {
     static const bool installed = [] {
-        QAccessible::installFactory(MakePressableAccessible);
+        QAccessible::installFactory(makePressableAccessible);
         return true;
     }();
     Q_UNUSED(installed);

@@ -18,14 +18,14 @@ namespace {
 // The player files already copied from the program folder, one file name a line.
 const QString kCopiedPlayersRecord = QStringLiteral(".copied-players");
 
-bool IsInstalled(const QString& executableFolder)
+bool isInstalled(const QString& executableFolder)
 {
     return QFileInfo::exists(
-        QDir(InstalledDataFolder(executableFolder)).filePath(kCardBackFileName));
+        QDir(installedDataFolder(executableFolder)).filePath(kCardBackFileName));
 }
 
 // Another user of the machine can neither list nor read the players.
-bool MakePrivateFolder(const QString& path)
+bool makePrivateFolder(const QString& path)
 {
     if (QFileInfo(path).isDir())
         return true;
@@ -36,7 +36,7 @@ bool MakePrivateFolder(const QString& path)
 
 // Copies a regular file to where nothing stands yet. A copy keeps the mode of its source, and a
 // read-only one could never be saved over, so its owner may write it.
-bool CopyWritable(const QString& source, const QString& target)
+bool copyWritable(const QString& source, const QString& target)
 {
     if (!QFileInfo(source).isFile() || !QFile::copy(source, target))
         return false;
@@ -45,21 +45,21 @@ bool CopyWritable(const QString& source, const QString& target)
 }
 
 // The user's card back, once there, is the user's choice and is never replaced.
-void ProvideCardBack(const QString& folder, const QString& executableFolder)
+void provideCardBack(const QString& folder, const QString& executableFolder)
 {
     const QString target = QDir(folder).filePath(kCardBackFileName);
     if (QFileInfo::exists(target))
         return;
     for (const QString& source :
          {QDir(executableFolder).filePath(kCardBackFileName),
-          QDir(InstalledDataFolder(executableFolder)).filePath(kCardBackFileName)}) {
-        if (CopyWritable(source, target))
+          QDir(installedDataFolder(executableFolder)).filePath(kCardBackFileName)}) {
+        if (copyWritable(source, target))
             return;
     }
-    WritePictureFile(DefaultCardBack().toImage(), target);
+    writePictureFile(defaultCardBack().toImage(), target);
 }
 
-QStringList ReadCopiedPlayers(const QString& path)
+QStringList readCopiedPlayers(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -67,10 +67,10 @@ QStringList ReadCopiedPlayers(const QString& path)
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-void CopyPlayersOnce(const QString& from, const QString& to)
+void copyPlayersOnce(const QString& from, const QString& to)
 {
     const QString recordPath = QDir(to).filePath(kCopiedPlayersRecord);
-    QStringList copied = ReadCopiedPlayers(recordPath);
+    QStringList copied = readCopiedPlayers(recordPath);
     bool added = false;
     for (const QString& file :
          QDir(from).entryList({QStringLiteral("*") + kPlayerFileSuffix}, QDir::Files, QDir::Name)) {
@@ -78,23 +78,23 @@ void CopyPlayersOnce(const QString& from, const QString& to)
             continue;
         // A player the data folder already has was saved there since, and stays.
         const QString target = QDir(to).filePath(file);
-        if (QFileInfo::exists(target) || CopyWritable(QDir(from).filePath(file), target)) {
+        if (QFileInfo::exists(target) || copyWritable(QDir(from).filePath(file), target)) {
             copied << file;
             added = true;
         }
     }
     if (added)
-        SaveWholeFile(recordPath, copied.join(QLatin1Char('\n')).toUtf8() + '\n');
+        saveWholeFile(recordPath, copied.join(QLatin1Char('\n')).toUtf8() + '\n');
 }
 
 } // namespace
 
-QString InstalledDataFolder(const QString& executableFolder)
+QString installedDataFolder(const QString& executableFolder)
 {
     return QDir::cleanPath(QDir(executableFolder).filePath(QStringLiteral(MIRTAVO_INSTALLED_DATA)));
 }
 
-QString UserDataFolder()
+QString userDataFolder()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     // Qt takes a relative XDG_DATA_HOME from the working folder; the base directory rules say to
@@ -105,28 +105,28 @@ QString UserDataFolder()
            QCoreApplication::applicationName();
 }
 
-ProgramFolders ResolveProgramFolder(const QString& executableFolder)
+ProgramFolders resolveProgramFolder(const QString& executableFolder)
 {
-    return ResolveProgramFolder(executableFolder, UserDataFolder());
+    return resolveProgramFolder(executableFolder, userDataFolder());
 }
 
-ProgramFolders ResolveProgramFolder(const QString& executableFolder, const QString& dataFolder)
+ProgramFolders resolveProgramFolder(const QString& executableFolder, const QString& dataFolder)
 {
     // Even where the installed game's folder can be written (root can write /usr/games), the
     // players belong to the user, not beside the program.
-    if (!IsInstalled(executableFolder) && QFileInfo(executableFolder).isWritable())
+    if (!isInstalled(executableFolder) && QFileInfo(executableFolder).isWritable())
         return {executableFolder};
-    if (dataFolder.isEmpty() || !MakePrivateFolder(dataFolder))
+    if (dataFolder.isEmpty() || !makePrivateFolder(dataFolder))
         return {executableFolder};
     if (access(QFile::encodeName(dataFolder).constData(), W_OK | X_OK) != 0) {
-        const QString reason = FileFailureReason(errno, QString());
+        const QString reason = fileFailureReason(errno, QString());
         return {dataFolder, executableFolder,
                 QStringLiteral("В папку данных «%1» нельзя записывать: %2.\r\n"
                                "Игроки видны, но ни игра, ни новые игроки, ни рубашка карт "
                                "не сохранятся.")
                     .arg(QDir::toNativeSeparators(dataFolder), reason)};
     }
-    ProvideCardBack(dataFolder, executableFolder);
-    CopyPlayersOnce(executableFolder, dataFolder);
+    provideCardBack(dataFolder, executableFolder);
+    copyPlayersOnce(executableFolder, dataFolder);
     return {dataFolder};
 }

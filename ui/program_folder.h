@@ -18,20 +18,20 @@ struct ProgramFolders
 // folder, which it makes private to that user and where it copies the default card back the first
 // time; so does a copy whose folder cannot be written. A build folder or a portable copy keeps
 // them beside the program.
-ProgramFolders ResolveProgramFolder(const QString& executableFolder);
+ProgramFolders resolveProgramFolder(const QString& executableFolder);
 
 // The same, with the data folder given. The players of the program folder stay reachable from
 // the data folder: each is copied there once, never over a player already there, so a player
 // deleted there later does not come back. The copies may be written by their owner. A data
 // folder that exists but cannot be written takes no copies: the program folder's players are
 // read from where they are, and every save fails and says why.
-ProgramFolders ResolveProgramFolder(const QString& executableFolder, const QString& dataFolder);
+ProgramFolders resolveProgramFolder(const QString& executableFolder, const QString& dataFolder);
 
 // The user's data folder for the game: $XDG_DATA_HOME/<application name>, or
 // ~/.local/share/<application name> when XDG_DATA_HOME is unset, empty or relative.
-QString UserDataFolder();
+QString userDataFolder();
 
 // Where an installed game carries its data (the default card back), found from the folder the
 // executable runs from: /usr/share/mirtavo for /usr/games/mirtavo. Found this way rather than
 // through the system's data folders, an unpacked or relocated copy finds it too.
-QString InstalledDataFolder(const QString& executableFolder);
+QString installedDataFolder(const QString& executableFolder);

@@ -22,17 +22,17 @@ namespace {
 constexpr int kTitleFacePercent = 125;
 constexpr int kTitleBarRoomInLines = 10;
 
-QString TitleOrProgram(const QString& title)
+QString titleOrProgram(const QString& title)
 {
     return title.isEmpty() ? kProgramTitle : title;
 }
 
-QString WithoutCarriageReturns(QString text)
+QString withoutCarriageReturns(QString text)
 {
     return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
 
-QMessageBox::Icon ToQtIcon(MessageIcon icon)
+QMessageBox::Icon toQtIcon(MessageIcon icon)
 {
     switch (icon) {
     case MessageIcon::Information:
@@ -48,7 +48,7 @@ QMessageBox::Icon ToQtIcon(MessageIcon icon)
 }
 
 // A window manager shortens a title that does not fit its title bar. Title bars draw in bold.
-int TitleBarWidth(const QString& title)
+int titleBarWidth(const QString& title)
 {
     QFont font = QApplication::font();
     font.setBold(true);
@@ -59,17 +59,17 @@ int TitleBarWidth(const QString& title)
 
 // The width a dialog's content must reach, inside the margins of its layout, for the whole title
 // to show.
-int ContentWidthForTitle(const QWidget& dialog, const QString& title)
+int contentWidthForTitle(const QWidget& dialog, const QString& title)
 {
     const QStyle* style = dialog.style();
-    return TitleBarWidth(title) - style->pixelMetric(QStyle::PM_LayoutLeftMargin) -
+    return titleBarWidth(title) - style->pixelMetric(QStyle::PM_LayoutLeftMargin) -
            style->pixelMetric(QStyle::PM_LayoutRightMargin);
 }
 
 // Qt sets the text of a box without an icon in by an icon's indent. With no width the indent
 // keeps the rows it spans, and so the room above the buttons, and the text spans the box from the
 // left margin to the right.
-void DropIconIndent(QGridLayout& grid)
+void dropIconIndent(QGridLayout& grid)
 {
     QLayoutItem* indent = grid.itemAtPosition(0, 0);
     QLayoutItem* text = grid.itemAtPosition(0, 1);
@@ -85,7 +85,7 @@ void DropIconIndent(QGridLayout& grid)
 
 QtDialogs::QtDialogs(std::function<QWidget*()> owner) : owner_(std::move(owner)) {}
 
-QWidget* QtDialogs::Owner() const
+QWidget* QtDialogs::owner() const
 {
     QWidget* owner = owner_();
     return owner ? owner : QApplication::activeWindow();
@@ -96,15 +96,15 @@ MessageAnswer QtDialogs::message(const QString& text, MessageButtons buttons, Me
 {
     const QMessageBox::StandardButtons standard =
         buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
-    CentredDialog<QMessageBox> box(ToQtIcon(icon), TitleOrProgram(title),
-                                   WithoutCarriageReturns(text), standard, Owner());
-    box.setWindowIcon(BlankWindowIcon());
+    CentredDialog<QMessageBox> box(toQtIcon(icon), titleOrProgram(title),
+                                   withoutCarriageReturns(text), standard, owner());
+    box.setWindowIcon(blankWindowIcon());
     // The box sizes itself to its layout when shown: a strut below the buttons keeps it as wide
     // as its title.
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     if (icon == MessageIcon::None)
-        DropIconIndent(*grid);
-    grid->addItem(new QSpacerItem(ContentWidthForTitle(box, box.windowTitle()), 0,
+        dropIconIndent(*grid);
+    grid->addItem(new QSpacerItem(contentWidthForTitle(box, box.windowTitle()), 0,
                                   QSizePolicy::Fixed, QSizePolicy::Minimum),
                   grid->rowCount(), 0, 1, grid->columnCount());
     // Escape or the window's close means No: nothing happens without an explicit Yes.
@@ -118,29 +118,29 @@ MessageAnswer QtDialogs::message(const QString& text, MessageButtons buttons, Me
 
 QString QtDialogs::prompt(const QString& text, const QString& title)
 {
-    CentredDialog<QInputDialog> dialog(Owner());
-    dialog.setWindowTitle(TitleOrProgram(title));
-    dialog.setWindowIcon(BlankWindowIcon());
+    CentredDialog<QInputDialog> dialog(owner());
+    dialog.setWindowTitle(titleOrProgram(title));
+    dialog.setWindowIcon(blankWindowIcon());
     dialog.setLabelText(text);
     dialog.setTextValue(QString());
     // The entry line spans the dialog: as wide as the title, it keeps the whole title showing.
     dialog.findChild<QLineEdit*>()->setMinimumWidth(
-        ContentWidthForTitle(dialog, dialog.windowTitle()));
+        contentWidthForTitle(dialog, dialog.windowTitle()));
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 QString QtDialogs::openFile(const QString& title, const QString& filter)
 {
-    CentredDialog<QFileDialog> dialog(Owner(), title, QString(), QtFileFilter(filter));
-    dialog.setWindowIcon(BlankWindowIcon());
+    CentredDialog<QFileDialog> dialog(owner(), title, QString(), qtFileFilter(filter));
+    dialog.setWindowIcon(blankWindowIcon());
     dialog.setFileMode(QFileDialog::ExistingFile);
-    FitFileDialogToItsColumns(dialog);
+    fitFileDialogToItsColumns(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.selectedFiles().value(0);
 }
 
-QString QtFileFilter(const QString& filter)
+QString qtFileFilter(const QString& filter)
 {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList choices;

@@ -22,10 +22,10 @@ public:
     QString openFile(const QString& title, const QString& filter) override;
 
 private:
-    QWidget* Owner() const;
+    QWidget* owner() const;
 
     std::function<QWidget*()> owner_;
 };
 
 // "Bitmap Picture|*.bmp|JPEG|*.jpg" as Qt writes it: "Bitmap Picture (*.bmp);;JPEG (*.jpg)".
-QString QtFileFilter(const QString& filter);
+QString qtFileFilter(const QString& filter);

@@ -6,7 +6,7 @@
 
 Picture QtPictureFiles::read(const QString& path, QString* problem)
 {
-    QImage image = ReadPictureFile(path, problem);
+    QImage image = readPictureFile(path, problem);
     if (image.isNull())
         return {};
     return std::make_shared<const QImage>(std::move(image));
@@ -14,10 +14,10 @@ Picture QtPictureFiles::read(const QString& path, QString* problem)
 
 bool QtPictureFiles::write(const Picture& picture, const QString& path, QString* problem)
 {
-    return WritePictureFile(picture ? *picture : QImage(), path, problem);
+    return writePictureFile(picture ? *picture : QImage(), path, problem);
 }
 
 Picture QtPictureFiles::defaultCardBack()
 {
-    return std::make_shared<const QImage>(DefaultCardBack().toImage());
+    return std::make_shared<const QImage>(::defaultCardBack().toImage());
 }

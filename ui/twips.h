@@ -6,23 +6,23 @@
 // The layout is measured in twips, 1/1440 inch: 15 to a pixel at 96 dpi.
 constexpr int kTwipsPerPixel = 15;
 
-constexpr int TwipsToPixels(int twips)
+constexpr int twipsToPixels(int twips)
 {
     return twips / kTwipsPerPixel;
 }
 
-constexpr int PixelsToTwips(int pixels)
+constexpr int pixelsToTwips(int pixels)
 {
     return pixels * kTwipsPerPixel;
 }
 
-constexpr QRect TwipsRect(int left, int top, int width, int height)
+constexpr QRect twipsRect(int left, int top, int width, int height)
 {
-    return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
-                 TwipsToPixels(height));
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                 twipsToPixels(height));
 }
 
-constexpr QPoint TwipsPoint(int x, int y)
+constexpr QPoint twipsPoint(int x, int y)
 {
-    return QPoint(TwipsToPixels(x), TwipsToPixels(y));
+    return QPoint(twipsToPixels(x), twipsToPixels(y));
 }

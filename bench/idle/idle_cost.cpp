@@ -26,7 +26,7 @@
 
 namespace {
 
-double CpuSeconds()
+double cpuSeconds()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -35,47 +35,47 @@ double CpuSeconds()
 }
 
 // Runs the event loop for the given time.
-void Idle(int ms)
+void idle(int ms)
 {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
 }
 
-void Report(const char* state, double cpu, double seconds)
+void report(const char* state, double cpu, double seconds)
 {
     std::printf("%-44s %7.3f s of processor in %4.1f s: %6.3f %% of one core\n", state, cpu,
                 seconds, 100.0 * cpu / seconds);
 }
 
 // Measures an idle stretch of the event loop.
-void MeasureIdle(const char* state, int ms)
+void measureIdle(const char* state, int ms)
 {
-    const double before = CpuSeconds();
-    Idle(ms);
-    Report(state, CpuSeconds() - before, ms / 1000.0);
+    const double before = cpuSeconds();
+    idle(ms);
+    report(state, cpuSeconds() - before, ms / 1000.0);
 }
 
 // Measures a wait that a click starts and that ends only when `end` runs, `ms` later.
-void MeasureWait(const char* state, int ms, const std::function<void()>& start,
+void measureWait(const char* state, int ms, const std::function<void()>& start,
                  const std::function<void()>& end)
 {
     double cpu = 0;
-    const double before = CpuSeconds();
+    const double before = cpuSeconds();
     QTimer::singleShot(ms, [&] {
-        cpu = CpuSeconds() - before;
+        cpu = cpuSeconds() - before;
         end();
     });
     start();
-    Report(state, cpu, ms / 1000.0);
+    report(state, cpu, ms / 1000.0);
 }
 
-QWidget* Child(QWidget* window, const char* name)
+QWidget* child(QWidget* window, const char* name)
 {
     return window->findChild<QWidget*>(QString::fromUtf8(name));
 }
 
-void Click(QWidget* widget, QPoint at = QPoint())
+void click(QWidget* widget, QPoint at = QPoint())
 {
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
                       at.isNull() ? widget->rect().center() : at);
@@ -94,9 +94,9 @@ int main(int argc, char* argv[])
 
     QTemporaryDir folder;
     SharedState shared;
-    shared.CardTable = BuildCardTable();
-    shared.PlayerName = QStringLiteral("Idle");
-    shared.PlayerMoney = 1000000;
+    shared.cardTable = buildCardTable();
+    shared.playerName = QStringLiteral("Idle");
+    shared.playerMoney = 1000000;
     ScriptedDialogs dialogs;
     RecordingScreens screens;
     QtEventPump pump;
@@ -108,15 +108,15 @@ int main(int argc, char* argv[])
         StartScreen start(
             StartServices{shared, dialogs, screens, random, seats, folder.path(), locale});
         start.show();
-        Idle(52 * 150 + 500);
-        MeasureIdle("start screen, gallery complete", ms);
+        idle(52 * 150 + 500);
+        measureIdle("start screen, gallery complete", ms);
     }
 
     // A pair of eights against a 10 and a 7 first, so that the split can be measured too.
-    const std::vector<CardCode> opening = {MakeCardCode(8, 1), MakeCardCode(8, 2),
-                                           MakeCardCode(10, 1), MakeCardCode(7, 1)};
+    const std::vector<CardCode> opening = {makeCardCode(8, 1), makeCardCode(8, 2),
+                                           makeCardCode(10, 1), makeCardCode(7, 1)};
     FixedRandomSource random(
-        RiggedShuffle(shared.CardTable, DeckStartingWith(shared.CardTable, opening)));
+        riggedShuffle(shared.cardTable, deckStartingWith(shared.cardTable, opening)));
     random.repeatWhenDry(0.0f);
     auto* table = new TableWidget(
         TableServices{shared, dialogs, pump, screens, random, seats, folder.path(), locale});
@@ -124,17 +124,17 @@ int main(int argc, char* argv[])
 
     // The first deal waits for the cut.
     dialogs.answer(QStringLiteral("10"));
-    MeasureWait(
-        "deal waiting for the cut", ms, [&] { Click(table, kBettingArea); },
-        [&] { Click(Child(table, "Picture1_1")); });
-    MeasureIdle("hand waiting for the player's decision", ms);
+    measureWait(
+        "deal waiting for the cut", ms, [&] { click(table, kBettingArea); },
+        [&] { click(child(table, "Picture1_1")); });
+    measureIdle("hand waiting for the player's decision", ms);
 
-    Click(Child(table, "cmdSplit"));
-    MeasureWait(
-        "between two split hands", ms, [&] { Click(Child(table, "cmdStay")); },
-        [&] { Click(table, QPoint(100, 100)); });
-    Click(Child(table, "cmdStay"));
-    MeasureIdle("table between hands", ms);
+    click(child(table, "cmdSplit"));
+    measureWait(
+        "between two split hands", ms, [&] { click(child(table, "cmdStay")); },
+        [&] { click(table, QPoint(100, 100)); });
+    click(child(table, "cmdStay"));
+    measureIdle("table between hands", ms);
 
     delete table;
     return 0;

@@ -15,13 +15,13 @@ namespace {
 constexpr int kRounds = 21;
 
 // The median time of one read, in microseconds.
-double MedianReadMicroseconds(const QString& path)
+double medianReadMicroseconds(const QString& path)
 {
     std::vector<double> times;
     for (int round = 0; round < kRounds; ++round) {
         SharedState state;
         const auto start = std::chrono::steady_clock::now();
-        ReadPlayerFile(path, state);
+        readPlayerFile(path, state);
         const auto end = std::chrono::steady_clock::now();
         times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }
@@ -43,7 +43,7 @@ int main()
             return 1;
         file.close();
         out << qSetFieldWidth(10) << size << qSetFieldWidth(0) << " bytes  " << qSetFieldWidth(8)
-            << QString::number(MedianReadMicroseconds(path), 'f', 1) << qSetFieldWidth(0)
+            << QString::number(medianReadMicroseconds(path), 'f', 1) << qSetFieldWidth(0)
             << " us\n";
     }
     return 0;

@@ -11,6 +11,6 @@ int main(int argc, char* argv[])
     QWidget window;
     window.resize(528, 400);
     window.show();
-    ReportFirstPaint(app);
+    reportFirstPaint(app);
     return app.exec();
 }

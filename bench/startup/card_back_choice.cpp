@@ -17,7 +17,7 @@
 
 namespace {
 
-bool StoreChosen(const QString& picture, const QString& folder)
+bool storeChosen(const QString& picture, const QString& folder)
 {
     SharedState shared;
     ScriptedDialogs dialogs;
@@ -31,7 +31,7 @@ bool StoreChosen(const QString& picture, const QString& folder)
     return screens.closed(Screen::Settings) && dialogs.exhausted();
 }
 
-bool StoreFull(const QString& picture, const QString& folder)
+bool storeFull(const QString& picture, const QString& folder)
 {
     QImageReader reader(picture);
     reader.setAllocationLimit(0);
@@ -50,8 +50,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "Usage: mirtavo-startup-card-back chosen|full PICTURE FOLDER\n");
         return 2;
     }
-    const bool stored = mode == QStringLiteral("chosen") ? StoreChosen(arguments[2], arguments[3])
-                                                         : StoreFull(arguments[2], arguments[3]);
+    const bool stored = mode == QStringLiteral("chosen") ? storeChosen(arguments[2], arguments[3])
+                                                         : storeFull(arguments[2], arguments[3]);
     if (!stored) {
         std::fprintf(stderr, "mirtavo-startup-card-back: the card back was not stored\n");
         return 1;

@@ -46,7 +46,7 @@ private:
 
 } // namespace
 
-void ReportFirstPaint(QApplication& app)
+void reportFirstPaint(QApplication& app)
 {
     app.installEventFilter(new FirstPaintFilter(&app));
 }

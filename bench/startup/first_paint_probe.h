@@ -6,4 +6,4 @@ class QApplication;
 // and its peak memory, and ends the event loop. The start of the clock is the time in
 // nanoseconds since the epoch that the caller puts in MIRTAVO_PROBE_T0 just before starting the
 // program (the process's own start time is known only to 10 ms).
-void ReportFirstPaint(QApplication& app);
+void reportFirstPaint(QApplication& app);

@@ -5,5 +5,5 @@
 
 int main(int argc, char* argv[])
 {
-    return RunGame(argc, argv, ReportFirstPaint);
+    return runGame(argc, argv, reportFirstPaint);
 }

@@ -16,6 +16,6 @@ int main(int argc, char* argv[])
     auto* label = new QLabel(QStringLiteral("Информация об игроке"), &window);
     label->move(8, 376);
     window.show();
-    ReportFirstPaint(app);
+    reportFirstPaint(app);
     return app.exec();
 }

@@ -6,7 +6,7 @@
 
 // A file's bytes, to compare before and after; "<missing>" when it cannot be opened, which no
 // file the tests write holds.
-inline QByteArray FileBytes(const QString& path)
+inline QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");

@@ -5,7 +5,7 @@
 #include <QtGlobal>
 
 // A control of a screen by its name; a test that asks for one the screen lacks stops at once.
-template <typename T> T* FindControl(const QWidget* screen, const QString& name)
+template <typename T> T* findControl(const QWidget* screen, const QString& name)
 {
     T* found = screen->findChild<T*>(name);
     if (!found)

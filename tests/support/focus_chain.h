@@ -6,7 +6,7 @@
 #include <QWidget>
 
 // The names of the controls the focus visits, starting where it stands, with a Tab after each.
-inline QStringList FocusChain(int stops)
+inline QStringList focusChain(int stops)
 {
     QStringList visited;
     for (int i = 0; i < stops; ++i) {

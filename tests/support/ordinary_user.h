@@ -29,7 +29,7 @@ public:
         // too, since access() asks for those; root stays the saved id, to come back to.
         if (setgroups(0, nullptr) != 0 || setresgid(gid, gid, rootGid_) != 0 ||
             setresuid(uid, uid, rootUid_) != 0) {
-            GiveBack();
+            giveBack();
             unavailable_ = QStringLiteral("root cannot act as the user nobody here");
             return;
         }
@@ -39,7 +39,7 @@ public:
     ~OrdinaryUser()
     {
         if (switched_)
-            GiveBack();
+            giveBack();
     }
 
     OrdinaryUser(const OrdinaryUser&) = delete;
@@ -52,7 +52,7 @@ private:
     // The ids of "nobody" where the system names none.
     static constexpr uid_t kNobodyId = 65534;
 
-    void GiveBack()
+    void giveBack()
     {
         // The user id first: only root may set the groups back.
         (void)!setresuid(rootUid_, rootUid_, rootUid_);

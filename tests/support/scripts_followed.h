@@ -11,7 +11,7 @@
 // alone and the others still run.
 #define VERIFY_SCRIPTS_FOLLOWED()                                                                  \
     do {                                                                                           \
-        const QStringList failures = TakeScriptFailures();                                         \
+        const QStringList failures = takeScriptFailures();                                         \
         if (!failures.isEmpty())                                                                   \
             QFAIL(qPrintable(failures.join(QStringLiteral("; "))));                                \
     } while (false)

@@ -33,7 +33,7 @@ const QColor kBlack(24, 24, 28);
 
 QColor suitColor(int suit)
 {
-    return IsRedSuit(suit) ? kRed : kBlack;
+    return isRedSuit(suit) ? kRed : kBlack;
 }
 
 QString g_serifFamily;
@@ -191,7 +191,7 @@ void drawRank(QPainter& p, int rank, int suit)
     const QFont font = makeFont(g_serifFamily, 64, true);
     // "10" is set a little tighter so it stays well inside the card.
     const qreal tracking = rank == 10 ? 1.0 : 0.0;
-    p.fillPath(textPath(RankLetter(rank), font, kCardW / 2.0, kCardH / 2.0, tracking),
+    p.fillPath(textPath(rankLetter(rank), font, kCardW / 2.0, kCardH / 2.0, tracking),
                suitColor(suit));
 }
 
@@ -675,10 +675,10 @@ int main(int argc, char** argv)
     };
 
     // Each face is named by its card code, as the game looks it up.
-    const CardTableArray cards = BuildCardTable();
+    const CardTableArray cards = buildCardTable();
     for (const CardCode code : cards) {
         emitPair(QStringLiteral("cards/") + QString::number(code), kCardW, kCardH, true,
-                 [=](QPainter& p) { drawFace(p, CardRank(code), CardSuit(code)); });
+                 [=](QPainter& p) { drawFace(p, cardRank(code), cardSuit(code)); });
     }
     emitPair(QStringLiteral("cards/back"), kCardW, kCardH, true, drawBack);
 
@@ -711,8 +711,8 @@ int main(int argc, char** argv)
         QPainter p(&sheet);
         // A row for each suit, its cards from 2 to the ace.
         for (const CardCode code : cards) {
-            const int rank = CardRank(code);
-            const int suit = CardSuit(code);
+            const int rank = cardRank(code);
+            const int suit = cardSuit(code);
             const QImage face =
                 render(kCardW, kCardH, 1, true, [&](QPainter& q) { drawFace(q, rank, suit); });
             p.drawImage(margin + (rank - 2) * (kCardW + gap), margin + (suit - 1) * (kCardH + gap),

@@ -7,7 +7,7 @@ namespace {
 
 // QJsonDocument writes only objects and arrays: write the value as an array of one and take
 // the brackets off.
-QByteArray ValueJson(const QJsonValue& value)
+QByteArray valueJson(const QJsonValue& value)
 {
     const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
     return array.mid(1, array.size() - 2);
@@ -17,7 +17,7 @@ QByteArray ValueJson(const QJsonValue& value)
 
 OrderedJsonObject& OrderedJsonObject::add(const QString& key, const QJsonValue& value)
 {
-    addMember(key, ValueJson(value));
+    addMember(key, valueJson(value));
     return *this;
 }
 
@@ -49,5 +49,5 @@ void OrderedJsonObject::addMember(const QString& key, const QByteArray& json)
 {
     if (!members_.isEmpty())
         members_ += ',';
-    members_ += ValueJson(key) + ':' + json;
+    members_ += valueJson(key) + ':' + json;
 }

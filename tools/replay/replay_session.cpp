@@ -13,7 +13,7 @@ ReplaySession::ReplaySession(std::istream& script, std::ostream& states)
           running_.back().dialogs.push_back(dialog);
       })
 {
-    shared_.CardTable = BuildCardTable();
+    shared_.cardTable = buildCardTable();
     // Whenever the rules wait, the script's next lines are what the player does meanwhile.
     pump_.setSource([this] {
         const std::optional<QByteArray> line = readLine();
@@ -51,7 +51,7 @@ std::optional<QByteArray> ReplaySession::readLine()
 void ReplaySession::playLine(int number, const QByteArray& line)
 {
     running_.push_back({number, {}});
-    play(ParseScriptEvent(line));
+    play(parseScriptEvent(line));
     writeState(running_.back());
     running_.pop_back();
 }
@@ -101,16 +101,16 @@ void ReplaySession::openTable(const PlayerLine& player)
 {
     if (rules_)
         throw std::invalid_argument("a second player line: the table is already open");
-    if (const QString problem = PlayerNameProblem(folder_.path(), player.name); !problem.isEmpty())
+    if (const QString problem = playerNameProblem(folder_.path(), player.name); !problem.isEmpty())
         throw std::invalid_argument("the player's name is refused: " + problem.toStdString());
-    shared_.PlayerName = player.name;
-    shared_.PlayerMoney = player.money;
-    shared_.GamesWon = player.won;
-    shared_.GamesLost = player.lost;
-    shared_.HintEnabled = player.hint;
+    shared_.playerName = player.name;
+    shared_.playerMoney = player.money;
+    shared_.gamesWon = player.won;
+    shared_.gamesLost = player.lost;
+    shared_.hintEnabled = player.hint;
     // The start screen saves the player before it opens the table.
     const FileOutcome written =
-        WritePlayerFile(folder_.path(), player.name, player.money, player.won, player.lost);
+        writePlayerFile(folder_.path(), player.name, player.money, player.won, player.lost);
     if (!written.ok)
         throw std::runtime_error(written.message.toStdString());
     rules_ = std::make_unique<TableRules>(TableServices{shared_, dialogs_, pump_, screens_, random_,
@@ -142,5 +142,5 @@ void ReplaySession::writeState(const RunningEvent& event)
                          open ? rules_->stakeCaption() : QString(),
                          event.dialogs,
                          folder_.path()};
-    states_ << StateLine(view).toStdString() << '\n' << std::flush;
+    states_ << stateLine(view).toStdString() << '\n' << std::flush;
 }

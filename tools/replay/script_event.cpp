@@ -19,63 +19,63 @@ const std::pair<const char*, Kind> kEventKeys[] = {
     {"cut", Kind::Cut},       {"mouse", Kind::Mouse},   {"click", Kind::Click},
     {"key", Kind::Key},       {"tick", Kind::Tick},     {"idle", Kind::Idle}};
 
-[[noreturn]] void Fail(const QString& what)
+[[noreturn]] void fail(const QString& what)
 {
     throw std::invalid_argument(what.toStdString());
 }
 
-qint32 Int32(const QJsonValue& value, const QString& what)
+qint32 int32(const QJsonValue& value, const QString& what)
 {
     const double number = value.toDouble();
     if (!value.isDouble() || number != std::trunc(number) ||
         number < std::numeric_limits<qint32>::min() || number > std::numeric_limits<qint32>::max())
-        Fail(what + QStringLiteral(" must be a whole number"));
+        fail(what + QStringLiteral(" must be a whole number"));
     return qint32(number);
 }
 
-QString Text(const QJsonValue& value, const QString& what)
+QString text(const QJsonValue& value, const QString& what)
 {
     if (!value.isString())
-        Fail(what + QStringLiteral(" must be a string"));
+        fail(what + QStringLiteral(" must be a string"));
     return value.toString();
 }
 
-void CheckKeys(const QJsonObject& object, const QStringList& allowed, const QString& where)
+void checkKeys(const QJsonObject& object, const QStringList& allowed, const QString& where)
 {
     for (const QString& key : object.keys()) {
         if (!allowed.contains(key))
-            Fail(QStringLiteral("unexpected key \"%1\" in %2").arg(key, where));
+            fail(QStringLiteral("unexpected key \"%1\" in %2").arg(key, where));
     }
 }
 
-std::vector<float> RandomValues(const QJsonValue& value)
+std::vector<float> randomValues(const QJsonValue& value)
 {
     if (!value.isArray())
-        Fail(QStringLiteral("random must be an array of numbers"));
+        fail(QStringLiteral("random must be an array of numbers"));
     std::vector<float> values;
     for (const QJsonValue& item : value.toArray()) {
         // The shuffle turns each value into a deck place; one outside [0, 1) has no place.
         const double number = item.toDouble(-1);
         if (!item.isDouble() || number < 0 || number >= 1)
-            Fail(QStringLiteral("random values must be numbers from 0 up to, not including, 1"));
+            fail(QStringLiteral("random values must be numbers from 0 up to, not including, 1"));
         values.push_back(float(number));
     }
     return values;
 }
 
-PlayerLine Player(const QJsonObject& line)
+PlayerLine player(const QJsonObject& line)
 {
     const QJsonValue value = line.value(QLatin1String("player"));
     if (!value.isObject())
-        Fail(QStringLiteral("player must be an object"));
+        fail(QStringLiteral("player must be an object"));
     const QJsonObject player = value.toObject();
-    CheckKeys(player, {"name", "money", "won", "lost", "hint"}, QStringLiteral("player"));
+    checkKeys(player, {"name", "money", "won", "lost", "hint"}, QStringLiteral("player"));
     if (!player.contains(QLatin1String("name")) || !player.contains(QLatin1String("money")))
-        Fail(QStringLiteral("player needs a name and money"));
+        fail(QStringLiteral("player needs a name and money"));
 
     PlayerLine result;
-    result.name = Text(player.value(QLatin1String("name")), QStringLiteral("name"));
-    result.money = Int32(player.value(QLatin1String("money")), QStringLiteral("money"));
+    result.name = text(player.value(QLatin1String("name")), QStringLiteral("name"));
+    result.money = int32(player.value(QLatin1String("money")), QStringLiteral("money"));
     if (player.contains(QLatin1String("won"))) {
         const QJsonValue won = player.value(QLatin1String("won"));
         if (won.isNull())
@@ -83,68 +83,68 @@ PlayerLine Player(const QJsonObject& line)
         else if (won.isDouble())
             result.won = won.toDouble();
         else
-            Fail(QStringLiteral("won must be a number or null"));
+            fail(QStringLiteral("won must be a number or null"));
     }
     if (player.contains(QLatin1String("lost")))
-        result.lost = Int32(player.value(QLatin1String("lost")), QStringLiteral("lost"));
+        result.lost = int32(player.value(QLatin1String("lost")), QStringLiteral("lost"));
     if (player.contains(QLatin1String("hint"))) {
         const QJsonValue hint = player.value(QLatin1String("hint"));
         if (!hint.isBool())
-            Fail(QStringLiteral("hint must be true or false"));
+            fail(QStringLiteral("hint must be true or false"));
         result.hint = hint.toBool();
     }
     if (line.contains(QLatin1String("locale"))) {
-        const QString name = Text(line.value(QLatin1String("locale")), QStringLiteral("locale"));
+        const QString name = text(line.value(QLatin1String("locale")), QStringLiteral("locale"));
         result.locale = QLocale(name);
         // QLocale falls back to C for a name it does not know.
         if (result.locale.language() == QLocale::C && name != QLatin1String("C"))
-            Fail(QStringLiteral("unknown locale \"%1\"").arg(name));
+            fail(QStringLiteral("unknown locale \"%1\"").arg(name));
     }
     return result;
 }
 
-QPoint Mouse(const QJsonValue& value)
+QPoint mouse(const QJsonValue& value)
 {
     const QJsonArray point = value.toArray();
     if (!value.isArray() || point.size() != 2)
-        Fail(QStringLiteral("mouse must be [x, y] in twips"));
-    return QPoint(Int32(point[0], QStringLiteral("x")), Int32(point[1], QStringLiteral("y")));
+        fail(QStringLiteral("mouse must be [x, y] in twips"));
+    return QPoint(int32(point[0], QStringLiteral("x")), int32(point[1], QStringLiteral("y")));
 }
 
-TableButton Button(const QJsonValue& value)
+TableButton button(const QJsonValue& value)
 {
-    const QString name = Text(value, QStringLiteral("click"));
+    const QString name = text(value, QStringLiteral("click"));
     for (int i = 0; i < kTableButtonCount; ++i) {
-        if (TableButtonName(TableButton(i)) == name)
+        if (tableButtonName(TableButton(i)) == name)
             return TableButton(i);
     }
-    Fail(QStringLiteral("unknown button \"%1\"").arg(name));
+    fail(QStringLiteral("unknown button \"%1\"").arg(name));
 }
 
-TableTimer Timer(const QJsonValue& value)
+TableTimer timer(const QJsonValue& value)
 {
-    const QString name = Text(value, QStringLiteral("tick"));
+    const QString name = text(value, QStringLiteral("tick"));
     for (int i = 0; i < kTableTimerCount; ++i) {
-        if (TableTimerName(TableTimer(i)) == name)
+        if (tableTimerName(TableTimer(i)) == name)
             return TableTimer(i);
     }
-    Fail(QStringLiteral("unknown timer \"%1\"").arg(name));
+    fail(QStringLiteral("unknown timer \"%1\"").arg(name));
 }
 
 } // namespace
 
-ScriptEvent ParseScriptEvent(const QByteArray& line)
+ScriptEvent parseScriptEvent(const QByteArray& line)
 {
     if (line.trimmed().isEmpty())
-        Fail(QStringLiteral("an empty line"));
+        fail(QStringLiteral("an empty line"));
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(line, &error);
     if (error.error != QJsonParseError::NoError)
-        Fail(QStringLiteral("invalid JSON: %1 at offset %2")
+        fail(QStringLiteral("invalid JSON: %1 at offset %2")
                  .arg(error.errorString())
                  .arg(error.offset));
     if (!document.isObject())
-        Fail(QStringLiteral("not a JSON object"));
+        fail(QStringLiteral("not a JSON object"));
     const QJsonObject object = document.object();
 
     ScriptEvent event;
@@ -153,53 +153,53 @@ ScriptEvent ParseScriptEvent(const QByteArray& line)
         if (!object.contains(QLatin1String(key)))
             continue;
         if (!eventKey.isEmpty())
-            Fail(QStringLiteral("two events on one line: %1 and %2").arg(eventKey, key));
+            fail(QStringLiteral("two events on one line: %1 and %2").arg(eventKey, key));
         eventKey = QLatin1String(key);
         event.kind = kind;
     }
     if (eventKey.isEmpty())
-        Fail(QStringLiteral("unknown event: %1").arg(QString::fromUtf8(line.trimmed())));
+        fail(QStringLiteral("unknown event: %1").arg(QString::fromUtf8(line.trimmed())));
     QStringList allowed{eventKey};
     if (event.kind == Kind::Player)
         allowed += QStringLiteral("locale");
-    CheckKeys(object, allowed, QStringLiteral("the %1 event").arg(eventKey));
+    checkKeys(object, allowed, QStringLiteral("the %1 event").arg(eventKey));
 
     const QJsonValue value = object.value(eventKey);
     switch (event.kind) {
     case Kind::Random:
-        event.random = RandomValues(value);
+        event.random = randomValues(value);
         break;
     case Kind::Player:
-        event.player = Player(object);
+        event.player = player(object);
         break;
     case Kind::Answer:
-        event.answer = Text(value, QStringLiteral("answer"));
+        event.answer = text(value, QStringLiteral("answer"));
         break;
     case Kind::Cut:
-        event.strip = Int32(value, QStringLiteral("cut"));
+        event.strip = int32(value, QStringLiteral("cut"));
         if (event.strip < 1 || event.strip > table_layout::kStripCount)
-            Fail(QStringLiteral("cut must name a strip from 1 to %1")
+            fail(QStringLiteral("cut must name a strip from 1 to %1")
                      .arg(table_layout::kStripCount));
         break;
     case Kind::Mouse:
-        event.mouse = Mouse(value);
+        event.mouse = mouse(value);
         break;
     case Kind::Click:
-        event.button = Button(value);
+        event.button = button(value);
         break;
     case Kind::Key: {
-        const QString key = Text(value, QStringLiteral("key"));
+        const QString key = text(value, QStringLiteral("key"));
         if (key.size() != 1)
-            Fail(QStringLiteral("key must be one character"));
+            fail(QStringLiteral("key must be one character"));
         event.key = key[0];
         break;
     }
     case Kind::Tick:
-        event.timer = Timer(value);
+        event.timer = timer(value);
         break;
     case Kind::Idle:
         if (value != QJsonValue(true))
-            Fail(QStringLiteral("idle must be true"));
+            fail(QStringLiteral("idle must be true"));
         break;
     }
     return event;

@@ -48,4 +48,4 @@ struct ScriptEvent
 };
 
 // Reads one line of the script. Throws std::invalid_argument saying what is wrong with it.
-ScriptEvent ParseScriptEvent(const QByteArray& line);
+ScriptEvent parseScriptEvent(const QByteArray& line);

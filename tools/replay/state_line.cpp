@@ -10,7 +10,7 @@
 
 namespace {
 
-template <typename Array> QJsonArray Codes(const Array& cards, int count)
+template <typename Array> QJsonArray codes(const Array& cards, int count)
 {
     QJsonArray codes;
     for (int i = 1; i <= count; ++i)
@@ -18,12 +18,12 @@ template <typename Array> QJsonArray Codes(const Array& cards, int count)
     return codes;
 }
 
-std::vector<OrderedJsonObject> DialogObjects(const std::vector<ScriptedDialogs::Record>& records)
+std::vector<OrderedJsonObject> dialogObjects(const std::vector<ScriptedDialogs::Record>& records)
 {
     std::vector<OrderedJsonObject> dialogs;
     for (const ScriptedDialogs::Record& record : records) {
         OrderedJsonObject dialog;
-        dialog.add(QStringLiteral("kind"), DialogKindName(record.kind))
+        dialog.add(QStringLiteral("kind"), dialogKindName(record.kind))
             .add(QStringLiteral("text"), record.text)
             .add(QStringLiteral("title"), record.title)
             .add(QStringLiteral("answer"), record.answer);
@@ -32,7 +32,7 @@ std::vector<OrderedJsonObject> DialogObjects(const std::vector<ScriptedDialogs::
     return dialogs;
 }
 
-OrderedJsonObject PlayerFiles(const QString& folder)
+OrderedJsonObject playerFiles(const QString& folder)
 {
     OrderedJsonObject files;
     const QDir dir(folder);
@@ -48,62 +48,62 @@ OrderedJsonObject PlayerFiles(const QString& folder)
 
 } // namespace
 
-QByteArray StateLine(const TableView& view)
+QByteArray stateLine(const TableView& view)
 {
     const SharedState& shared = view.shared;
     const TableState& state = view.state;
     const TableControls& controls = view.controls;
 
     OrderedJsonObject labels;
-    labels.add(QStringLiteral("Label1"), controls.NameLabel)
+    labels.add(QStringLiteral("Label1"), controls.nameLabel)
         .add(QStringLiteral("Label2"), view.moneyCaption)
         .add(QStringLiteral("Label3"), view.stakeCaption)
-        .add(QStringLiteral("Label4"), controls.OutcomeLabel);
+        .add(QStringLiteral("Label4"), controls.outcomeLabel);
 
     OrderedJsonObject enabled;
     QJsonArray red;
     for (int i = 0; i < kTableButtonCount; ++i) {
         const TableButton button = TableButton(i);
-        enabled.add(TableButtonName(button), controls.button(button).enabled);
+        enabled.add(tableButtonName(button), controls.button(button).enabled);
         if (controls.button(button).red)
-            red.append(TableButtonName(button));
+            red.append(tableButtonName(button));
     }
 
     OrderedJsonObject timers;
-    timers.add(TableTimerName(TableTimer::Bust), controls.BustTimerEnabled)
-        .add(TableTimerName(TableTimer::Typing), controls.TypingTimerEnabled);
+    timers.add(tableTimerName(TableTimer::Bust), controls.bustTimerEnabled)
+        .add(tableTimerName(TableTimer::Typing), controls.typingTimerEnabled);
 
     OrderedJsonObject line;
     line.add(QStringLiteral("event"), view.event)
         .add(QStringLiteral("screen"),
              view.atTable ? QStringLiteral("table") : QStringLiteral("start"))
-        .add(QStringLiteral("name"), shared.PlayerName)
-        .add(QStringLiteral("money"), shared.PlayerMoney)
-        .add(QStringLiteral("won"), shared.GamesWon ? QJsonValue(*shared.GamesWon) : QJsonValue())
-        .add(QStringLiteral("lost"), shared.GamesLost)
+        .add(QStringLiteral("name"), shared.playerName)
+        .add(QStringLiteral("money"), shared.playerMoney)
+        .add(QStringLiteral("won"), shared.gamesWon ? QJsonValue(*shared.gamesWon) : QJsonValue())
+        .add(QStringLiteral("lost"), shared.gamesLost)
         // Whatever the player's locale, the stake is written with a period.
-        .add(QStringLiteral("bet"), AmountText(state.Bet, QLocale::c()))
-        .add(QStringLiteral("insured"), state.Insured)
-        .add(QStringLiteral("doubled"), state.Doubled)
-        .add(QStringLiteral("split"), state.SplitMode)
-        .add(QStringLiteral("proceed"), state.TablePressed)
-        .add(QStringLiteral("shoe_pos"), state.ShoePos)
-        .add(QStringLiteral("deck"), Codes(state.Deck, kCardCount))
-        .add(QStringLiteral("shoe"), Codes(state.Shoe, kCardCount))
-        .add(QStringLiteral("player"), Codes(state.PlayerCards, kCardSlots))
-        .add(QStringLiteral("dealer"), Codes(state.DealerCards, kCardSlots))
-        .add(QStringLiteral("player_total"), state.PlayerTotal)
-        .add(QStringLiteral("dealer_total"), state.DealerTotal)
-        .add(QStringLiteral("player_count"), state.PlayerCardCount)
-        .add(QStringLiteral("dealer_count"), state.DealerCardCount)
+        .add(QStringLiteral("bet"), amountText(state.bet, QLocale::c()))
+        .add(QStringLiteral("insured"), state.insured)
+        .add(QStringLiteral("doubled"), state.doubled)
+        .add(QStringLiteral("split"), state.splitMode)
+        .add(QStringLiteral("proceed"), state.tablePressed)
+        .add(QStringLiteral("shoe_pos"), state.shoePos)
+        .add(QStringLiteral("deck"), codes(state.deck, kCardCount))
+        .add(QStringLiteral("shoe"), codes(state.shoe, kCardCount))
+        .add(QStringLiteral("player"), codes(state.playerCards, kCardSlots))
+        .add(QStringLiteral("dealer"), codes(state.dealerCards, kCardSlots))
+        .add(QStringLiteral("player_total"), state.playerTotal)
+        .add(QStringLiteral("dealer_total"), state.dealerTotal)
+        .add(QStringLiteral("player_count"), state.playerCardCount)
+        .add(QStringLiteral("dealer_count"), state.dealerCardCount)
         .add(QStringLiteral("labels"), labels)
         .add(QStringLiteral("enabled"), enabled)
         .add(QStringLiteral("red"), red)
-        .add(QStringLiteral("hole_covered"), controls.HoleCovered)
-        .add(QStringLiteral("strips"), controls.StripsVisible)
+        .add(QStringLiteral("hole_covered"), controls.holeCovered)
+        .add(QStringLiteral("strips"), controls.stripsVisible)
         .add(QStringLiteral("timers"), timers)
-        .add(QStringLiteral("typed"), state.TypedKeys)
-        .add(QStringLiteral("dialogs"), DialogObjects(view.dialogs))
-        .add(QStringLiteral("files"), PlayerFiles(view.programFolder));
+        .add(QStringLiteral("typed"), state.typedKeys)
+        .add(QStringLiteral("dialogs"), dialogObjects(view.dialogs))
+        .add(QStringLiteral("files"), playerFiles(view.programFolder));
     return line.toJson();
 }

@@ -24,4 +24,4 @@ struct TableView
 };
 
 // The view as one compact JSON object, keys in a fixed order, without the line break.
-QByteArray StateLine(const TableView& view);
+QByteArray stateLine(const TableView& view);

@@ -39,7 +39,7 @@ public:
     void endProgram() override { QCoreApplication::quit(); }
 };
 
-int Usage(const QString& problem)
+int usage(const QString& problem)
 {
     QTextStream(stderr) << "mirtavo-stacked-table: " << problem << "\n"
                         << "usage: mirtavo-stacked-table CODE...  (81 is the 8 of hearts)\n";
@@ -51,37 +51,37 @@ int Usage(const QString& problem)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    SetApplicationIdentity();
-    InstallRussianTranslations(app);
-    InstallGameFonts(app);
+    setApplicationIdentity();
+    installRussianTranslations(app);
+    installGameFonts(app);
 
     std::vector<CardCode> cards;
     for (const QString& argument : QCoreApplication::arguments().mid(1)) {
         bool number = false;
         const int code = argument.toInt(&number);
-        if (!number || !IsValidCardCode(code))
-            return Usage(QStringLiteral("«%1» is no card code").arg(argument));
+        if (!number || !isValidCardCode(code))
+            return usage(QStringLiteral("«%1» is no card code").arg(argument));
         if (std::find(cards.begin(), cards.end(), CardCode(code)) != cards.end())
-            return Usage(QStringLiteral("%1 is given twice").arg(code));
+            return usage(QStringLiteral("%1 is given twice").arg(code));
         cards.push_back(CardCode(code));
     }
 
     const QTemporaryDir folder;
     if (!folder.isValid())
-        return Usage(QStringLiteral("no temporary program folder: ") + folder.errorString());
+        return usage(QStringLiteral("no temporary program folder: ") + folder.errorString());
     SharedState shared;
-    shared.CardTable = BuildCardTable();
-    shared.PlayerName = QStringLiteral("Игрок");
-    shared.PlayerMoney = 1000;
-    shared.GamesWon = 0.0;
+    shared.cardTable = buildCardTable();
+    shared.playerName = QStringLiteral("Игрок");
+    shared.playerMoney = 1000;
+    shared.gamesWon = 0.0;
     if (const FileOutcome written =
-            WritePlayerFile(folder.path(), shared.PlayerName, shared.PlayerMoney, 0.0, 0);
+            writePlayerFile(folder.path(), shared.playerName, shared.playerMoney, 0.0, 0);
         !written.ok) {
-        return Usage(written.message);
+        return usage(written.message);
     }
 
     FixedRandomSource random;
-    random.add(RiggedShuffle(shared.CardTable, DeckStartingWith(shared.CardTable, cards)));
+    random.add(riggedShuffle(shared.cardTable, deckStartingWith(shared.cardTable, cards)));
     // Later shuffles leave the deck as it was.
     random.repeatWhenDry(0.0f);
     QtEventPump pump;
