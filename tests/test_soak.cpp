@@ -716,7 +716,7 @@ void TestSoak::initTestCase()
     report.sa_handler = onAbort;
     sigaction(SIGABRT, &report, &g_previousAbort);
 #if defined(__SANITIZE_ADDRESS__)
-    __sanitizer_set_death_callback(ReportWhereTheRunStands);
+    __sanitizer_set_death_callback(reportWhereTheRunStands);
 #endif
 }
 
