@@ -13,35 +13,9 @@ if [ -z "${MIRTAVO_IN_SESSION_BUS:-}" ]; then
     exec env MIRTAVO_IN_SESSION_BUS=1 timeout 120 dbus-run-session -- "$0" "$@"
 fi
 
-scratch=$(mktemp -d)
-pids=()
-cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-fail() { echo "screen reader check: $*" >&2; exit 1; }
-wait_for() { # command...
-    for _ in $(seq 100); do "$@" && return; sleep 0.1; done
-    return 1
-}
-
-for n in 61 62 63 64 65; do
-    [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1280x800x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
-    pids+=($!)
-    export DISPLAY=:$n
-    wait_for xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    unset DISPLAY
-done
-[ -n "${DISPLAY:-}" ] || fail "no virtual screen could be started on :61 to :65"
-openbox >/dev/null 2>&1 &
-pids+=($!)
-wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "no openbox"
+check_name="screen reader check"
+source "$here/../support/check_session.sh"
+start_virtual_screen
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 pids+=($!)
 

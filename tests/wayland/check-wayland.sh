@@ -6,26 +6,8 @@
 # and x11-utils. Takes about a second. Usage: tests/wayland/check-wayland.sh [build]
 set -euo pipefail
 build=$(realpath "${1:-build}")
-scratch=$(mktemp -d)
-pids=()
-cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-fail() {
-    echo "wayland check: $*" >&2
-    exit 1
-}
-# Waits up to ten seconds for a command to succeed.
-wait_for() { # command...
-    for _ in $(seq 100); do "$@" && return; sleep 0.1; done
-    return 1
-}
+check_name="wayland check"
+source "$(dirname "$(realpath "$0")")/../support/check_session.sh"
 
 # Wayland wants a runtime folder of the user's alone.
 export XDG_RUNTIME_DIR=$scratch/runtime

@@ -1,0 +1,41 @@
+# What the checks that run the real game share, sourced by them after they set check_name: a
+# scratch folder, the processes they start (stopped, and the folder removed, however the check
+# ends), failing with the check's name, waiting for a condition, and a virtual screen with a
+# window manager.
+
+scratch=$(mktemp -d)
+pids=()
+stop_check() {
+    local pid
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$scratch"
+}
+trap stop_check EXIT
+
+fail() {
+    echo "$check_name: $*" >&2
+    exit 1
+}
+
+# Waits up to ten seconds for a command to succeed.
+wait_for() { # command...
+    for _ in $(seq 100); do "$@" && return; sleep 0.1; done
+    return 1
+}
+
+# Xvfb on the first free display, with openbox on it; DISPLAY names it.
+start_virtual_screen() {
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -dpi 96 -nolisten tcp 3>"$scratch/display" \
+        >/dev/null 2>&1 &
+    pids+=($!)
+    wait_for grep -q . "$scratch/display" || fail "Xvfb found no free display"
+    DISPLAY=:$(head -1 "$scratch/display")
+    export DISPLAY
+    wait_for xprop -root >/dev/null 2>&1 || fail "no X server on $DISPLAY"
+    openbox >/dev/null 2>&1 &
+    pids+=($!)
+    wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "no openbox"
+}
