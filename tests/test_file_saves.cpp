@@ -106,6 +106,29 @@ constexpr QFile::Permissions kReadOnlyFile = QFile::ReadOwner | QFile::ReadGroup
 constexpr QFile::Permissions kWritableFile =
     kReadOnlyFile | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
 
+// The program folder "game" in a scratch root, with a link where the writer's file belongs,
+// pointing at target (relative to the root), which holds the old bytes when it exists.
+struct LinkedPlace
+{
+    QTemporaryDir root;
+    QString folder = root.filePath(QStringLiteral("game"));
+    QString targetPath;
+    QString place;
+
+    LinkedPlace(Writer writer, const QString& target, bool targetExists)
+        : targetPath(root.filePath(target)), place(QDir(folder).filePath(fileName(writer)))
+    {
+        QDir().mkpath(folder);
+        if (targetExists) {
+            QFile file(targetPath);
+            if (!file.open(QIODevice::WriteOnly) || file.write(kOldBytes) != kOldBytes.size())
+                qFatal("the link's target cannot be written");
+        }
+        if (!QFile::link(targetPath, place))
+            qFatal("no link can be made where the file belongs");
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Writer)
@@ -210,17 +233,10 @@ void TestFileSaves::linkInTheFilesPlaceIsReplaced()
     QFETCH(Writer, writer);
     QFETCH(QString, target);
     QFETCH(bool, targetExists);
-    QTemporaryDir root;
-    const QString folder = root.filePath(QStringLiteral("game"));
-    QVERIFY(QDir().mkpath(folder));
-    const QString targetPath = root.filePath(target);
-    if (targetExists) {
-        QFile file(targetPath);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(kOldBytes), kOldBytes.size());
-    }
-    const QString place = QDir(folder).filePath(fileName(writer));
-    QVERIFY(QFile::link(targetPath, place));
+    const LinkedPlace linked(writer, target, targetExists);
+    const QString& folder = linked.folder;
+    const QString& targetPath = linked.targetPath;
+    const QString& place = linked.place;
 
     const Save save = runWriter(writer, folder);
 
@@ -251,17 +267,10 @@ void TestFileSaves::failedSaveOverALinkKeepsTheLink()
     QFETCH(Writer, writer);
     QFETCH(QString, target);
     QFETCH(bool, targetExists);
-    QTemporaryDir root;
-    const QString folder = root.filePath(QStringLiteral("game"));
-    QVERIFY(QDir().mkpath(folder));
-    const QString targetPath = root.filePath(target);
-    if (targetExists) {
-        QFile file(targetPath);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(kOldBytes), kOldBytes.size());
-    }
-    const QString place = QDir(folder).filePath(fileName(writer));
-    QVERIFY(QFile::link(targetPath, place));
+    const LinkedPlace linked(writer, target, targetExists);
+    const QString& folder = linked.folder;
+    const QString& targetPath = linked.targetPath;
+    const QString& place = linked.place;
     const QStringList before = entries(folder);
 
     const Save save = runUnderSizeLimit(writer, folder);
