@@ -63,6 +63,8 @@ void centreBeforeFraming(QWidget& dialog)
 void centreOnceFramed(QWidget& dialog)
 {
     const QMargins frame = frameOf(dialog);
+    if (frame.isNull())
+        return;
     lastDialogFrame(dialog) = frame;
     const QWidget* owner = ownerOf(dialog);
     if (!owner)

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QShowEvent>
+#include <QTimer>
 
 class QWidget;
 
@@ -14,7 +15,7 @@ void centreBeforeFraming(QWidget& dialog);
 
 // Once the window manager has framed the dialog: remembers its frame for the next dialog, and
 // moves it where the frame differs from the one foreseen (the owner may be a tool window with a
-// smaller title bar).
+// smaller title bar). Nothing is done while the dialog has no frame yet.
 void centreOnceFramed(QWidget& dialog);
 
 // A Qt dialog placed over its owner by the two steps above.
@@ -36,14 +37,26 @@ protected:
 
     bool event(QEvent* event) override
     {
-        // The first paint follows the window manager's framing.
+        // The window manager frames a dialog about as it is first painted, and may place it its
+        // own way just after: the dialog is looked at again for a moment.
         if (event->type() == QEvent::Paint && !framed_) {
             framed_ = true;
-            centreOnceFramed(*this);
+            keepCentred(kFrameChecks);
         }
         return Dialog::event(event);
     }
 
 private:
+    static constexpr int kFrameChecks = 25;
+    static constexpr int kFrameCheckMs = 20;
+
+    void keepCentred(int checksLeft)
+    {
+        centreOnceFramed(*this);
+        if (checksLeft > 0)
+            QTimer::singleShot(kFrameCheckMs, this,
+                               [this, checksLeft] { keepCentred(checksLeft - 1); });
+    }
+
     bool framed_ = true;
 };
