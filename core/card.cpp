@@ -49,3 +49,8 @@ QString cardName(int code)
         return QString();
     return kRanks[cardRank(code) - 2] + QLatin1Char(' ') + kSuits[cardSuit(code) - 1];
 }
+
+QString cardPlaceName(const QString& place, int code)
+{
+    return code == kNoCard ? place : place + QStringLiteral(": ") + cardName(code);
+}

@@ -64,6 +64,10 @@ QString rankText(int code);
 // The card in Russian words, as a screen reader says it: "пятёрка пик", "туз червей".
 QString cardName(int code);
 
+// What a screen reader hears for a place that may hold a card: the place alone while it holds
+// none, else the place and then the card ("Карта игрока 1: пятёрка пик").
+QString cardPlaceName(const QString& place, int code);
+
 // Every valid card code is one of these 52.
 constexpr bool isValidCardCode(int code)
 {

@@ -59,7 +59,7 @@ private:
     std::unique_ptr<TableDriver> driver_;
 };
 
-// The card of a rank and suit: Card(14, 1) is the ace of hearts.
+// The card of a rank and suit: card(14, 1) is the ace of hearts.
 constexpr CardCode card(int rank, int suit)
 {
     return makeCardCode(rank, suit);

@@ -41,8 +41,7 @@ QSize galleryCardSize()
 // What a screen reader hears for a gallery image: its place, then the card once it is face up.
 QString galleryCardName(int index, CardCode card)
 {
-    const QString place = QStringLiteral("Карта %1 галереи").arg(index + 1);
-    return card == kNoCard ? place : place + QStringLiteral(": ") + cardName(card);
+    return cardPlaceName(QStringLiteral("Карта %1 галереи").arg(index + 1), card);
 }
 
 // Keys that type into the box; Tab only moves the focus on.

@@ -138,11 +138,11 @@ QString playerSlotName(int slot)
     return QStringLiteral("Карта игрока %1").arg(slot);
 }
 
-// A screen reader hears a card slot's place, then the card it holds: "Карта игрока 1: пятёрка
-// пик". Set only on a change, since every new name is announced.
+// A card slot tells a screen reader its place and the card it holds. Set only on a change,
+// since every new name is announced.
 void tellCard(QLabel* picture, const QString& place, CardCode card)
 {
-    const QString name = card == kNoCard ? place : place + QStringLiteral(": ") + cardName(card);
+    const QString name = cardPlaceName(place, card);
     if (picture->accessibleName() != name)
         picture->setAccessibleName(name);
 }
