@@ -1,6 +1,6 @@
 #include "bench_dialogs.h"
 
-#include "table/table_texts.h"
+#include "table/rules/table_texts.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #include "bench_event_pump.h"
 
-#include "table/table_driver.h"
-#include "table/table_rules.h"
+#include "table/rules/table_driver.h"
+#include "table/rules/table_rules.h"
 
 #include <stdexcept>
 

@@ -4,7 +4,7 @@
 
 #include "hand_stats.h"
 #include "simulation_run.h"
-#include "table/table_limits.h"
+#include "table/rules/table_limits.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

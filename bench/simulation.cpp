@@ -1,7 +1,7 @@
 #include "simulation.h"
 
-#include "table/table_layout.h"
-#include "table/table_texts.h"
+#include "table/rules/table_layout.h"
+#include "table/rules/table_texts.h"
 
 #include <QLocale>
 #include <algorithm>

@@ -7,8 +7,8 @@
 #include "core/shared_state.h"
 #include "hand_stats.h"
 #include "seeded_random_source.h"
-#include "table/table_driver.h"
-#include "table/table_rules.h"
+#include "table/rules/table_driver.h"
+#include "table/rules/table_rules.h"
 
 enum class Strategy
 {

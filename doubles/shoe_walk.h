@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/card.h"
-#include "table/table_controls.h"
+#include "table/rules/table_controls.h"
 
 #include <QString>
 #include <vector>

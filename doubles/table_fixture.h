@@ -8,8 +8,8 @@
 #include "rigged_shuffle.h"
 #include "scripted_dialogs.h"
 #include "scripted_event_pump.h"
-#include "table/table_driver.h"
-#include "table/table_rules.h"
+#include "table/rules/table_driver.h"
+#include "table/rules/table_rules.h"
 
 #include <QLocale>
 #include <QTemporaryDir>

@@ -8,8 +8,8 @@
 // any other byte is that Latin-1 key.
 
 #include "doubles/table_fixture.h"
-#include "table/hidden_words.h"
-#include "table/table_texts.h"
+#include "table/rules/hidden_words.h"
+#include "table/rules/table_texts.h"
 
 #include <algorithm>
 #include <array>

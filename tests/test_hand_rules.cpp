@@ -1,6 +1,6 @@
-#include "table/hand_total.h"
-#include "table/hidden_words.h"
-#include "table/settlement.h"
+#include "table/rules/hand_total.h"
+#include "table/rules/hidden_words.h"
+#include "table/rules/settlement.h"
 
 #include <QTest>
 

@@ -7,7 +7,7 @@
 #include "doubles/fixed_random_source.h"
 #include "doubles/recording_screens.h"
 #include "doubles/scripted_dialogs.h"
-#include "screens/start_screen_rules.h"
+#include "screens/rules/start_screen_rules.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/ordinary_user.h"
 #include "ui/pictures.h"

@@ -1,5 +1,5 @@
 #include "doubles/recording_screens.h"
-#include "screens/rules_screen.h"
+#include "screens/window/rules_screen.h"
 #include "tests/support/find_control.h"
 #include "tests/support/focus_chain.h"
 #include "ui/app_setup.h"

@@ -1,7 +1,7 @@
 #include "core/shared_state.h"
 #include "doubles/recording_screens.h"
 #include "doubles/scripted_dialogs.h"
-#include "screens/settings_screen.h"
+#include "screens/window/settings_screen.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/find_control.h"
 #include "tests/support/focus_chain.h"

@@ -16,11 +16,11 @@
 #include "doubles/recording_screens.h"
 #include "doubles/scripted_event_pump.h"
 #include "services/dialogs.h"
-#include "table/hidden_words.h"
-#include "table/table_layout.h"
-#include "table/table_limits.h"
-#include "table/table_rules.h"
-#include "table/table_texts.h"
+#include "table/rules/hidden_words.h"
+#include "table/rules/table_layout.h"
+#include "table/rules/table_limits.h"
+#include "table/rules/table_rules.h"
+#include "table/rules/table_texts.h"
 #include "tests/support/scripts_followed.h"
 
 #include <QRect>

@@ -1,4 +1,4 @@
-#include "table/strategy_hint.h"
+#include "table/rules/strategy_hint.h"
 
 #include <QTest>
 

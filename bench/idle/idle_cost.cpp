@@ -11,8 +11,8 @@
 #include "doubles/recording_screens.h"
 #include "doubles/rigged_shuffle.h"
 #include "doubles/scripted_dialogs.h"
-#include "screens/start_screen.h"
-#include "table/table_widget.h"
+#include "screens/window/start_screen.h"
+#include "table/window/table_widget.h"
 #include "ui/qt_event_pump.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "core/shared_state.h"
 #include "doubles/recording_screens.h"
 #include "doubles/scripted_dialogs.h"
-#include "screens/settings_screen_rules.h"
+#include "screens/rules/settings_screen_rules.h"
 #include "ui/qt_picture_files.h"
 
 #include <QDir>

@@ -7,8 +7,8 @@
 #include "doubles/scripted_event_pump.h"
 #include "event_dialogs.h"
 #include "script_event.h"
-#include "table/table_driver.h"
-#include "table/table_rules.h"
+#include "table/rules/table_driver.h"
+#include "table/rules/table_rules.h"
 
 #include <QTemporaryDir>
 #include <iosfwd>

@@ -1,6 +1,6 @@
 #include "script_event.h"
 
-#include "table/table_layout.h"
+#include "table/rules/table_layout.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/table_controls.h"
+#include "table/rules/table_controls.h"
 
 #include <QByteArray>
 #include <QLocale>

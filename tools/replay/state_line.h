@@ -2,8 +2,8 @@
 
 #include "core/shared_state.h"
 #include "doubles/scripted_dialogs.h"
-#include "table/table_controls.h"
-#include "table/table_state.h"
+#include "table/rules/table_controls.h"
+#include "table/rules/table_state.h"
 
 #include <QByteArray>
 #include <QString>

@@ -11,7 +11,7 @@
 #include "doubles/fixed_random_source.h"
 #include "doubles/rigged_shuffle.h"
 #include "services/screens.h"
-#include "table/table_widget.h"
+#include "table/window/table_widget.h"
 #include "ui/app_setup.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_event_pump.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings_screen_rules.h"
+#include "screens/rules/settings_screen_rules.h"
 
 #include <QWidget>
 

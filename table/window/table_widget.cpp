@@ -3,7 +3,7 @@
 #include "bet_area.h"
 #include "core/card.h"
 #include "cut_strip.h"
-#include "table_texts.h"
+#include "table/rules/table_texts.h"
 #include "ui/control_factory.h"
 #include "ui/fonts.h"
 #include "ui/graphical_button_style.h"

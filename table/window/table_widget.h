@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/one_based_array.h"
-#include "table_driver.h"
-#include "table_layout.h"
-#include "table_rules.h"
+#include "table/rules/table_driver.h"
+#include "table/rules/table_layout.h"
+#include "table/rules/table_rules.h"
 
 #include <QPixmap>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "rules_screen.h"
 
-#include "rules_text.h"
+#include "screens/rules/rules_text.h"
 #include "services/screens.h"
 #include "ui/blank_icon.h"
 #include "ui/twips.h"

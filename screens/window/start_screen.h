@@ -1,6 +1,6 @@
 #pragma once
 
-#include "start_screen_rules.h"
+#include "screens/rules/start_screen_rules.h"
 
 #include <QPixmap>
 #include <QStringList>
