@@ -35,6 +35,8 @@ private slots:
     void pairOfAcesCountsEachAceAsEleven();
     void eachHandPlaysAgainstItsOwnDealerHand();
     void insuranceIsAskedForEachDealerHandStartingWithAnAce();
+    void dealerHandWithoutAnAceLeavesItsHandUninsured_data();
+    void dealerHandWithoutAnAceLeavesItsHandUninsured();
     void secondHandIsPlayedForTheFullStake_data();
     void secondHandIsPlayedForTheFullStake();
     void splitAfterAHitTakesTheFirstTwoCards();
@@ -178,6 +180,39 @@ void TestTableSplit::insuranceIsAskedForEachDealerHandStartingWithAnAce()
     QCOMPARE(table.dialogs.log().back().text, QStringLiteral("Страхуемся?"));
     QVERIFY(table.state().insured);
     QCOMPARE(table.state().dealerTotal, 20); // ace and 9
+}
+
+void TestTableSplit::dealerHandWithoutAnAceLeavesItsHandUninsured_data()
+{
+    QTest::addColumn<CardCode>("dealerSecondDraw"); // the card drawn to dealer hand 2's 10
+    QTest::addColumn<QString>("secondOutcome");
+
+    QTest::newRow("against 19: no insurance charge") << card(9, 4) << QStringLiteral("Поражение");
+    QTest::newRow("against 21: the loss is not saved")
+        << card(14, 4) << QStringLiteral("Поражение");
+}
+
+void TestTableSplit::dealerHandWithoutAnAceLeavesItsHandUninsured()
+{
+    // Hand 1 is insured against dealer hand 1's ace; dealer hand 2 starts with a 10, so hand 2
+    // is settled uninsured: it neither pays for insurance nor is saved by it.
+    QFETCH(CardCode, dealerSecondDraw);
+    QFETCH(QString, secondOutcome);
+    TableFixture table({card(7, 1), card(7, 2), kAceH, card(10, 3), card(10, 1), card(10, 2),
+                        card(6, 3), dealerSecondDraw});
+    table.cut();
+    table.bet(QStringLiteral("100"), {QStringLiteral("yes")});
+    table.dialogs.expectMessage(QStringLiteral("Страхуемся?"), QStringLiteral("yes"));
+    table.click(B::Split);
+    QVERIFY(table.state().insured);
+    proceedWhenAsked(table);
+    table.click(B::Stay); // 17 against 17: a push, and 50 for the insurance
+    QCOMPARE(table.shared.playerMoney, 950);
+    QVERIFY(!table.state().insured);
+    table.click(B::Stay); // 17 against dealer hand 2
+    QCOMPARE(table.controls().outcomeLabel, secondOutcome);
+    QCOMPARE(table.shared.playerMoney, 850);
+    QVERIFY(table.dialogs.exhausted());
 }
 
 void TestTableSplit::secondHandIsPlayedForTheFullStake_data()

@@ -59,6 +59,9 @@ void TableRules::playSplitHand(int hand)
 
     controls_.dealerSlots[1] = dealer.first;
     state_.dealerTotal = cardPoints(dealer.first);
+    // Each hand is insured against its own dealer hand only: one without an ace leaves it
+    // uninsured, whatever the other hand's answer was.
+    state_.insured = false;
     offerInsurance(dealer.first);
     state_.dealerCards[1] = dealer.first;
     // The covered card never touches the insurance, whatever it is.
