@@ -423,6 +423,13 @@ void TestTablePlay::handsSettleAsTheTableSays_data()
     QTest::newRow("insured, dealer 19, player 20: minus 7 for insurance, plus 15")
         << HandScript{{T, K, kAceS, card(8, 2)}, "15", {"yes"}, {"stay"}} << "Победа" << 8 << 1
         << 0;
+    // The insurance is half the stake the hand is settled for: 75 on a natural's 150.
+    QTest::newRow("insured natural against 17: minus 75 for insurance, plus 150")
+        << HandScript{{kAceH, K, kAceS, card(6, 1)}, "100", {"yes"}, {"stay"}} << "Победа" << 75
+        << 1 << 0;
+    QTest::newRow("insured double against 17: minus 100 for insurance, plus 200")
+        << HandScript{{T, card(2, 1), kAceS, card(6, 1), card(9, 1)}, "100", {"yes"}, {"double"}}
+        << "Победа" << 100 << 1 << 0;
     QTest::newRow("insured, dealer natural, player 19: insurance pays the loss")
         << HandScript{{T, card(9, 1), kAceS, K}, "100", {"yes"}, {"stay"}} << "Страховался" << 0
         << 0 << 0;

@@ -34,6 +34,7 @@ private slots:
     void splitDrawsFourCardsWithReshuffles();
     void pairOfAcesCountsEachAceAsEleven();
     void eachHandPlaysAgainstItsOwnDealerHand();
+    void moneyLabelShowsTheFirstHandAfterThePause();
     void insuranceIsAskedForEachDealerHandStartingWithAnAce();
     void dealerHandWithoutAnAceLeavesItsHandUninsured_data();
     void dealerHandWithoutAnAceLeavesItsHandUninsured();
@@ -160,6 +161,23 @@ void TestTableSplit::eachHandPlaysAgainstItsOwnDealerHand()
     QVERIFY(table.enabled(B::Double)); // laying out the hand turns it on
     QVERIFY(table.controls().bustTimerEnabled);
     QVERIFY(table.dialogs.exhausted());
+}
+
+void TestTableSplit::moneyLabelShowsTheFirstHandAfterThePause()
+{
+    // The 10 ms timers tick as the pause ends, so the second hand is laid out beside the money
+    // the first one left, though no timer was told to tick.
+    TableFixture table({card(8, 1), card(8, 2), card(10, 1), card(7, 1), card(3, 1), card(2, 2),
+                        card(9, 1), card(13, 2), card(9, 3)});
+    table.cut();
+    table.bet(QStringLiteral("100"));
+    table.click(B::Split);
+    table.click(B::Hit); // 8, 3, 9 = 20
+    proceedWhenAsked(table);
+    table.click(B::Stay); // against the dealer's 19: won
+    QVERIFY(!table.state().splitMode);
+    QCOMPARE(table.shared.playerMoney, 1100);
+    QCOMPARE(table.rules().moneyCaption(), QStringLiteral("1100 $"));
 }
 
 void TestTableSplit::insuranceIsAskedForEachDealerHandStartingWithAnAce()
