@@ -47,13 +47,6 @@ void Shoe::waitForCut()
     waits_.waitUntil([this] { return !cutAwaited_; });
 }
 
-void Shoe::readyNextCard()
-{
-    if (usedUp())
-        shuffle();
-    waitForCut();
-}
-
 CardCode Shoe::takeCard()
 {
     const CardCode card = nextCard();

@@ -28,7 +28,12 @@ public:
     // Returns once no cut is awaited.
     void waitForCut();
     // Before every card: a used-up shoe is shuffled, and the draw waits for the cut.
-    void readyNextCard();
+    void readyNextCard()
+    {
+        if (usedUp())
+            shuffle();
+        waitForCut();
+    }
     // The card at the draw position, which then moves on.
     CardCode takeCard();
 
