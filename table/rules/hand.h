@@ -6,13 +6,6 @@
 #include "hand_total.h"
 #include "settlement.h"
 
-// The two cards of one hand of a split: the card of the deal and the card drawn to it.
-struct CardPair
-{
-    CardCode first = kNoCard;
-    CardCode second = kNoCard;
-};
-
 // One side's hand: the cards in its places, how many there are, and their total, in which an
 // ace counts 11 unless that would take the total over 21.
 template <int Places> class Hand
@@ -60,4 +53,11 @@ private:
     OneBasedArray<CardCode, Places> cards_;
     int total_ = 0;
     int count_ = 0;
+};
+
+// The two cards of one hand of a split: the card of the deal and the card drawn to it.
+struct CardPair
+{
+    CardCode first = kNoCard;
+    CardCode second = kNoCard;
 };

@@ -1,3 +1,5 @@
+// The shoe: the shuffle, the cut and the wait for it, and the next card.
+
 #include "shoe.h"
 
 #include "core/rounding.h"

@@ -1,3 +1,5 @@
+// The table's face: each event to the part it concerns, the timers' ticks, the end of a hand.
+
 #include "table_rules.h"
 
 #include "services/random_source.h"
