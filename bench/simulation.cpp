@@ -69,11 +69,11 @@ HandResult Simulation::playHand()
         if (clicks == kMostClicksPerHand)
             fail("a hand did not end after " + std::to_string(clicks) + " clicks");
         const TableButton button = choose();
-        const int shoePos = rules_.state().shoePos;
+        const int shoePos = rules_.shoe().shoePos();
         driver_.clickButton(button);
         hand.doubled = hand.doubled || button == TableButton::Double;
         // With eight cards the row is full and a hit deals nothing; the player then stays.
-        if (button == TableButton::Hit && !handOver() && rules_.state().shoePos == shoePos) {
+        if (button == TableButton::Hit && !handOver() && rules_.shoe().shoePos() == shoePos) {
             ++hand.ignoredHits;
             driver_.clickButton(TableButton::Stay);
         }
@@ -129,21 +129,21 @@ HandOutcome Simulation::outcomeOf(const HandResult& hand) const
 
 void Simulation::checkTable(const HandResult& hand)
 {
-    const TableState& state = rules_.state();
-    if (state.deck != checkedDeck_) {
-        if (!holdsEveryCardOnce(state.deck))
+    const Shoe& shoe = rules_.shoe();
+    if (shoe.deck() != checkedDeck_) {
+        if (!holdsEveryCardOnce(shoe.deck()))
             fail("the deck is no longer the 52 cards");
-        checkedDeck_ = state.deck;
+        checkedDeck_ = shoe.deck();
     }
-    if (state.shoe != checkedShoe_) {
+    if (shoe.shoe() != checkedShoe_) {
         // A cut copies the deck, and a shoe equal to the deck just checked holds the 52 cards.
-        if (!std::equal(state.shoe.begin(), state.shoe.end(), state.deck.begin()) &&
-            !holdsEveryCardOnce(state.shoe))
+        if (!std::equal(shoe.shoe().begin(), shoe.shoe().end(), shoe.deck().begin()) &&
+            !holdsEveryCardOnce(shoe.shoe()))
             fail("the shoe is no longer the 52 cards");
-        checkedShoe_ = state.shoe;
+        checkedShoe_ = shoe.shoe();
     }
-    if (state.shoePos < 1 || state.shoePos > kLastShoePos)
-        fail("the shoe position " + std::to_string(state.shoePos) + " is outside 1..52");
+    if (shoe.shoePos() < 1 || shoe.shoePos() > kLastShoePos)
+        fail("the shoe position " + std::to_string(shoe.shoePos()) + " is outside 1..52");
     if (std::abs(hand.result) > kLargestResult)
         fail("a hand moved " + std::to_string(hand.result) + " stakes");
 }

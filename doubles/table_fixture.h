@@ -26,7 +26,10 @@ public:
 
     TableRules& rules() { return *rules_; }
     TableDriver& driver() { return *driver_; }
-    const TableState& state() const { return rules_->state(); }
+    const Shoe& shoe() const { return rules_->shoe(); }
+    const TableRound& round() const { return rules_->round(); }
+    const TableSplit& split() const { return rules_->split(); }
+    const TableHiddenCommands& hiddenCommands() const { return rules_->hiddenCommands(); }
     const TableControls& controls() const { return rules_->controls(); }
 
     // The events below reach the table through its driver. Its timers tick only when the test

@@ -195,14 +195,14 @@ private:
 
     void check(qint32 moneyBefore, std::size_t dialogsBefore) const
     {
-        const TableState& state = table_.state();
-        if (state.typedKeys.size() > kLongestHiddenWord)
+        const Shoe& shoe = table_.shoe();
+        if (table_.hiddenCommands().typedKeys().size() > kLongestHiddenWord)
             fail("more letters kept than the longest word has");
-        if (!holdsEveryCardOnce(state.deck))
+        if (!holdsEveryCardOnce(shoe.deck()))
             fail("the deck no longer holds the 52 cards");
-        if (cutSeen_ && !holdsEveryCardOnce(state.shoe))
+        if (cutSeen_ && !holdsEveryCardOnce(shoe.shoe()))
             fail("the shoe no longer holds the 52 cards");
-        if (state.shoePos < 1 || state.shoePos > kLastShoePos)
+        if (shoe.shoePos() < 1 || shoe.shoePos() > kLastShoePos)
             fail("the shoe position left 1..52");
 
         // Only an amount the player names may move the money far; anything else moves it by

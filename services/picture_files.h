@@ -20,9 +20,10 @@ public:
 
     // The picture in a BMP, JPEG or GIF file, scaled to fit inside 400 x 600 when it is larger;
     // empty when it cannot be read, and problem then says why, in Russian.
-    virtual Picture read(const QString& path, QString* problem = nullptr) = 0;
+    virtual Picture readPicture(const QString& path, QString* problem = nullptr) = 0;
     // Writes the picture as BMP, replacing the file only once the new one is whole.
-    virtual bool write(const Picture& picture, const QString& path, QString* problem = nullptr) = 0;
+    virtual bool writeBmp(const Picture& picture, const QString& path,
+                          QString* problem = nullptr) = 0;
     // The card back the program carries.
     virtual Picture defaultCardBack() = 0;
 };

@@ -71,7 +71,7 @@ void TestHiddenCommands::moneyWordsAddMoney()
     TableFixture table({}, money);
     table.typeKeys(typed);
     QCOMPARE(table.shared.playerMoney, after);
-    QVERIFY(table.state().typedKeys.isEmpty());
+    QVERIFY(table.hiddenCommands().typedKeys().isEmpty());
 }
 
 void TestHiddenCommands::lettersTypedBeforeAWordSpoilIt()
@@ -80,12 +80,12 @@ void TestHiddenCommands::lettersTypedBeforeAWordSpoilIt()
     TableFixture table;
     table.typeKeys(QStringLiteral("ASMALLCHIPSPLEASE"));
     QCOMPARE(table.shared.playerMoney, 1000);
-    QCOMPARE(table.state().typedKeys, QStringLiteral("ASMALLCHIPSPLEASE"));
+    QCOMPARE(table.hiddenCommands().typedKeys(), QStringLiteral("ASMALLCHIPSPLEASE"));
     table.typeKeys(QStringLiteral("1SMALLCHIPSPLEASE"));
     QCOMPARE(table.shared.playerMoney, 3000);
     table.typeKeys(QStringLiteral("SMALL CHIPSPLEASE"));
     QCOMPARE(table.shared.playerMoney, 3000);
-    QCOMPARE(table.state().typedKeys, QStringLiteral("CHIPSPLEASE"));
+    QCOMPARE(table.hiddenCommands().typedKeys(), QStringLiteral("CHIPSPLEASE"));
     table.typeKeys(QStringLiteral("ЯSMALLCHIPSPLEASE"));
     QCOMPARE(table.shared.playerMoney, 5000);
 }
@@ -95,9 +95,9 @@ void TestHiddenCommands::nineteenthLetterEmptiesTheBuffer()
     // No more than 18 letters are ever kept.
     TableFixture table;
     table.typeKeys(QStringLiteral("AAAAAAAAAAAAAAAAAA"));
-    QCOMPARE(table.state().typedKeys.size(), 18);
+    QCOMPARE(table.hiddenCommands().typedKeys().size(), 18);
     table.typeKeys(QStringLiteral("A"));
-    QVERIFY(table.state().typedKeys.isEmpty());
+    QVERIFY(table.hiddenCommands().typedKeys().isEmpty());
 }
 
 void TestHiddenCommands::everyKeyGoesOnAndSwitchesTheTimer()
@@ -106,12 +106,12 @@ void TestHiddenCommands::everyKeyGoesOnAndSwitchesTheTimer()
     // its tick empties the buffer.
     TableFixture table;
     table.rules().keyPress(QLatin1Char('p'));
-    QVERIFY(table.state().tablePressed);
+    QVERIFY(table.split().tablePressed());
     QVERIFY(!table.controls().typingTimerEnabled);
     table.rules().keyPress(QLatin1Char('e'));
     QVERIFY(table.controls().typingTimerEnabled);
     table.rules().tickTypingTimer();
-    QVERIFY(table.state().typedKeys.isEmpty());
+    QVERIFY(table.hiddenCommands().typedKeys().isEmpty());
     QVERIFY(!table.controls().typingTimerEnabled);
 }
 
@@ -139,7 +139,7 @@ void TestHiddenCommands::pickYourAmountSetsTheMoney()
     QCOMPARE(table.dialogs.log().front().text, QStringLiteral("Сколько денег ВЫ хотите?"));
     QCOMPARE(table.dialogs.log().front().title, QStringLiteral("Cheater"));
     QCOMPARE(table.shared.playerMoney, money);
-    QVERIFY(table.state().typedKeys.isEmpty());
+    QVERIFY(table.hiddenCommands().typedKeys().isEmpty());
 }
 
 void TestHiddenCommands::peekAtDealerShowsTheCoveredCard_data()
@@ -163,7 +163,7 @@ void TestHiddenCommands::peekAtDealerShowsTheCoveredCard()
     table.typeKeys(QStringLiteral("peekatdealer"));
     QCOMPARE(table.dialogs.log().back().text, text);
     QCOMPARE(table.dialogs.log().back().title, QStringLiteral("Cheater"));
-    QVERIFY(table.state().typedKeys.isEmpty());
+    QVERIFY(table.hiddenCommands().typedKeys().isEmpty());
 }
 
 void TestHiddenCommands::peekAtDealerDoesNothingWhileTheCardShows()
@@ -172,9 +172,9 @@ void TestHiddenCommands::peekAtDealerDoesNothingWhileTheCardShows()
     TableFixture table;
     table.typeKeys(QStringLiteral("PEEKATDEALER"));
     QVERIFY(table.dialogs.log().empty());
-    QCOMPARE(table.state().typedKeys, QStringLiteral("PEEKATDEALER"));
+    QCOMPARE(table.hiddenCommands().typedKeys(), QStringLiteral("PEEKATDEALER"));
     table.typeKeys(QStringLiteral("S"));
-    QCOMPARE(table.state().typedKeys, QStringLiteral("PEEKATDEALERS"));
+    QCOMPARE(table.hiddenCommands().typedKeys(), QStringLiteral("PEEKATDEALERS"));
 }
 
 void TestHiddenCommands::peekUpcomingShowsTheNextCard()
@@ -187,7 +187,7 @@ void TestHiddenCommands::peekUpcomingShowsTheNextCard()
     table.typeKeys(QStringLiteral("PEEKUPCOMING"));
     QCOMPARE(table.dialogs.log().back().text, QStringLiteral("Следующая карта - Т "));
     table.click(B::Hit);
-    QCOMPARE(table.state().playerCards[3], card(14, 3));
+    QCOMPARE(table.round().player().cards()[3], card(14, 3));
 }
 
 void TestHiddenCommands::peekUpcomingDoesNothingWhileACutIsAwaited()
@@ -196,7 +196,7 @@ void TestHiddenCommands::peekUpcomingDoesNothingWhileACutIsAwaited()
     TableFixture table;
     table.typeKeys(QStringLiteral("PEEKUPCOMING"));
     QVERIFY(table.dialogs.log().empty());
-    QCOMPARE(table.state().typedKeys, QStringLiteral("PEEKUPCOMING"));
+    QCOMPARE(table.hiddenCommands().typedKeys(), QStringLiteral("PEEKUPCOMING"));
 }
 
 void TestHiddenCommands::peekUpcomingDoesNothingAtTheLastPlace()
@@ -207,11 +207,11 @@ void TestHiddenCommands::peekUpcomingDoesNothingAtTheLastPlace()
     table.cut();
     walk.play(table);
     table.bet(QStringLiteral("10"));
-    QCOMPARE(table.state().shoePos, 52);
+    QCOMPARE(table.shoe().shoePos(), 52);
     table.dialogs.clearLog();
     table.typeKeys(QStringLiteral("PEEKUPCOMING"));
     QVERIFY(table.dialogs.log().empty());
-    QCOMPARE(table.state().typedKeys, QStringLiteral("PEEKUPCOMING"));
+    QCOMPARE(table.hiddenCommands().typedKeys(), QStringLiteral("PEEKUPCOMING"));
 }
 
 void TestHiddenCommands::swapIdentityRenamesThePlayer_data()
@@ -260,7 +260,7 @@ void TestHiddenCommands::swapIdentityRenamesThePlayer()
     QCOMPARE(QDir(table.folder.path()).entryList(QDir::Files),
              QStringList{stored + kPlayerFileSuffix});
     QCOMPARE(QFile::exists(oldFile), oldFile == newFile);
-    QVERIFY(table.state().typedKeys.isEmpty());
+    QVERIFY(table.hiddenCommands().typedKeys().isEmpty());
 }
 
 void TestHiddenCommands::swapIdentityMovesTheSeat_data()
@@ -376,7 +376,7 @@ void TestHiddenCommands::swapIdentityThatCannotSaveAsksWhetherToLeave()
     if (duringHand) {
         table.cut();
         table.bet(QStringLiteral("10"));
-        QVERIFY(!table.state().bet.isZero());
+        QVERIFY(!table.round().bet().isZero());
     }
     table.dialogs.clearLog();
     const QByteArray before = fileBytes(table.playerFile());

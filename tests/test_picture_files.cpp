@@ -190,7 +190,7 @@ void TestPictureFiles::everyReaderScalesAnOldLargeCardBack()
 
     QCOMPARE(cardBackPicture(folder.path()).size(), QSize(400, 600));
     QtPictureFiles pictures;
-    const Picture preview = pictures.read(folder.filePath(kCardBackFileName));
+    const Picture preview = pictures.readPicture(folder.filePath(kCardBackFileName));
     QVERIFY(preview);
     QCOMPARE(preview->size(), QSize(400, 600));
 }

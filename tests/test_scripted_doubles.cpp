@@ -71,12 +71,12 @@ void TestScriptedDoubles::unforeseenDialogIsDeclinedAndReported()
     QCOMPARE(takeScriptFailures(),
              failure.isEmpty() ? QStringList() : QStringList{"scripted dialogs: " + failure});
     if (failure.isEmpty()) {
-        QCOMPARE(table.state().playerCardCount, 2);
+        QCOMPARE(table.round().player().count(), 2);
         return;
     }
     QCOMPARE(table.dialogs.log().front().answer, QString());
     QCOMPARE(table.shared.playerMoney, 990);
-    QVERIFY(table.state().bet.isZero());
+    QVERIFY(table.round().bet().isZero());
     QVERIFY(table.enabled(B::Leave));
 }
 
@@ -100,10 +100,10 @@ void TestScriptedDoubles::waitTheScriptCannotEndTakesTheWayOut()
         table.bet(QStringLiteral("10"));
         table.click(B::Split);
         table.click(B::Stay);
-        QCOMPARE(table.state().playerCards[2], card(10, 3));
+        QCOMPARE(table.round().player().cards()[2], card(10, 3));
     } else {
         table.bet(QStringLiteral("10"));
-        QCOMPARE(table.state().playerCards[1], card(8, 1));
+        QCOMPARE(table.round().player().cards()[1], card(8, 1));
         QVERIFY(!table.controls().stripsVisible);
     }
     const QString ranDry =

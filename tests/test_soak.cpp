@@ -495,9 +495,9 @@ private:
     // A key: the words add money, or set it to what the player names; nothing else moves it.
     void key(QChar key)
     {
-        const TableState& state = rules_->state();
+        const TableHiddenCommands& hidden = rules_->hiddenCommands();
         const qint32 before = shared_.playerMoney;
-        const QString typedBefore = state.typedKeys;
+        const QString typedBefore = hidden.typedKeys();
         const int asked = amountsAsked_;
         const QString nameBefore = shared_.playerName;
         const std::optional<double> wonBefore = shared_.gamesWon;
@@ -505,7 +505,8 @@ private:
 
         rules_->keyPress(key);
 
-        expect(state.typedKeys.size() <= kLongestHiddenWord, "more letters kept than a word has");
+        expect(hidden.typedKeys().size() <= kLongestHiddenWord,
+               "more letters kept than a word has");
         const QChar upper = key.toUpper();
         const QString typed = isKeptLetter(upper) ? typedBefore + upper : QString();
         qint64 expected = before;
@@ -558,7 +559,7 @@ private:
                           *stake <= Amount::fromWhole(before);
         if (good) {
             expect(fines_ == finesBefore, "a good stake was fined");
-            expect(rules_->state().bet == *stake, "the hand is not played for the stake given");
+            expect(rules_->round().bet() == *stake, "the hand is not played for the stake given");
             expect(rules_->stakeCaption() == amountText(*stake, locale_) + kDollarSuffix,
                    "the stake label shows another stake");
             hand_.stake = *stake;
@@ -568,7 +569,7 @@ private:
         expect(fines_ == finesBefore + 1, "a refused stake was not fined once");
         expect(shared_.playerMoney == saturateToInt32(before - kFineDollars),
                "the fine is not 10 $");
-        expect(rules_->state().bet.isZero(), "a refused stake was kept");
+        expect(rules_->round().bet().isZero(), "a refused stake was kept");
         expect(shared_.playerMoney > 0 || tableClosed(), "the table kept a player without money");
         checkShoe();
     }
@@ -588,24 +589,24 @@ private:
 
     void checkShoe()
     {
-        const TableState& state = rules_->state();
-        expect(holdsEveryCardOnce(state.deck), "the deck no longer holds the 52 cards");
-        expect(!cutSeen_ || holdsEveryCardOnce(state.shoe),
+        const Shoe& shoe = rules_->shoe();
+        expect(holdsEveryCardOnce(shoe.deck()), "the deck no longer holds the 52 cards");
+        expect(!cutSeen_ || holdsEveryCardOnce(shoe.shoe()),
                "the shoe no longer holds the 52 cards");
-        expect(state.shoePos >= 1 && state.shoePos <= kLastShoePos, "the shoe place left 1..52");
+        expect(shoe.shoePos() >= 1 && shoe.shoePos() <= kLastShoePos, "the shoe place left 1..52");
     }
 
     // The money the outcome shown calls for, from the money before the hand's settlement.
     qint64 moneyAfterOutcome(const QString& outcome) const
     {
-        const TableState& state = rules_->state();
+        const TableRound& state = rules_->round();
         const qint64 before = hand_.money;
         if (outcome == kSurrendered)
             return saturateToInt32(before - hand_.stake.toWholeDividedBy(2));
         Amount bet = hand_.doubled ? hand_.stake.scaled(2, 1) : hand_.stake;
-        if (state.playerCardCount == 2 && state.playerTotal == 21)
+        if (state.player().count() == 2 && state.player().total() == 21)
             bet = bet.scaled(3, 2);
-        const qint32 charged = state.insured && state.dealerTotal != 21
+        const qint32 charged = state.insured() && state.dealer().total() != 21
                                    ? saturateToInt32(before - bet.toWhole() / 2)
                                    : qint32(before);
         if (outcome == kWin)
@@ -620,24 +621,24 @@ private:
     // higher hand wins, a natural counting half a point above any other 21.
     QString outcomeOfTotals() const
     {
-        const TableState& state = rules_->state();
+        const TableRound& state = rules_->round();
         const auto halfPoints = [](int total, int cards) {
             return 2 * total + (cards == 2 && total == 21 ? 1 : 0);
         };
-        const int player = halfPoints(state.playerTotal, state.playerCardCount);
-        const int dealer = halfPoints(state.dealerTotal, state.dealerCardCount);
-        const bool playerBust = state.playerTotal > 21 && state.playerCardCount > 2;
-        if (!playerBust && (state.dealerTotal > 21 || player > dealer))
+        const int player = halfPoints(state.player().total(), state.player().count());
+        const int dealer = halfPoints(state.dealer().total(), state.dealer().count());
+        const bool playerBust = state.player().total() > 21 && state.player().count() > 2;
+        if (!playerBust && (state.dealer().total() > 21 || player > dealer))
             return kWin;
         if (!playerBust && player == dealer)
             return kPush;
-        return state.insured && state.dealerTotal == 21 ? kInsured : kLoss;
+        return state.insured() && state.dealer().total() == 21 ? kInsured : kLoss;
     }
 
     // A hand has ended: at the table's rest, or in the pause before a split's second hand.
     void bookHand(bool last)
     {
-        const TableState& state = rules_->state();
+        const TableRound& state = rules_->round();
         const QString outcome = rules_->controls().outcomeLabel;
         if (outcome != kSurrendered)
             expect(outcome == outcomeOfTotals(), "the outcome shown is not what the totals say");
@@ -654,7 +655,7 @@ private:
                    shared_.gamesLost == saturateToInt32(qint64(hand_.lost) + (lost ? 1 : 0)),
                "the won and lost counts did not follow the outcome");
         if (!hand_.secondOfSplit)
-            expect(state.doubled == hand_.doubled, "the table's double is not the player's");
+            expect(state.doubled() == hand_.doubled, "the table's double is not the player's");
         checkShoe();
         ++booked_;
 
@@ -673,7 +674,7 @@ private:
         hand_.won = shared_.gamesWon;
         hand_.lost = shared_.gamesLost;
         hand_.secondOfSplit = true;
-        expect(state.bet == stake, "the second hand of the split is played for another stake");
+        expect(state.bet() == stake, "the second hand of the split is played for another stake");
     }
 
     std::mt19937_64 random_;

@@ -80,13 +80,13 @@ void TestTableHint::firstDrawsOfTheDealSeeNoDealerCard()
     walk.play(table);
     table.shared.hintEnabled = true;
     table.pump.then([&] {
-        QCOMPARE(table.state().playerCardCount, 2);
+        QCOMPARE(table.round().player().count(), 2);
         QCOMPARE(redButtons(table), QStringList{});
         table.cut();
     });
     table.bet(QStringLiteral("10"));
     // After the reshuffle the dealer's up card is the new shoe's first: the 2 of hearts.
-    QCOMPARE(table.state().dealerCards[1], card(2, 1));
+    QCOMPARE(table.round().dealer().cards()[1], card(2, 1));
     QCOMPARE(redButtons(table), (QStringList{"cmdHit", "cmdDouble"}));
 }
 
@@ -98,7 +98,7 @@ void TestTableHint::hitLeavesOnlyTheAdviceForItsButtons()
     table.cut();
     table.bet(QStringLiteral("10"));
     table.click(B::Hit);
-    QCOMPARE(table.state().playerTotal, 16);
+    QCOMPARE(table.round().player().total(), 16);
     QCOMPARE(redButtons(table), QStringList{"cmdHit"});
 }
 
@@ -113,7 +113,7 @@ void TestTableHint::layingOutASplitHandKeepsTheColours()
     const QStringList afterDeal = redButtons(table);
     QCOMPARE(afterDeal, (QStringList{"cmdHit", "cmdSplit", "cmdSurrender"}));
     table.click(B::Split);
-    QCOMPARE(table.state().playerTotal, 18);
+    QCOMPARE(table.round().player().total(), 18);
     QCOMPARE(redButtons(table), afterDeal);
 }
 

@@ -153,10 +153,10 @@ void TestTablePlay::everyStripCutsAlike()
     TableFixture table({card(5, 2), card(9, 3)});
     table.rules().clickStrip(strip);
     QVERIFY(!table.controls().stripsVisible);
-    QCOMPARE(table.state().shoePos, 1);
+    QCOMPARE(table.shoe().shoePos(), 1);
     for (int i = 1; i <= kCardCount; ++i)
-        QCOMPARE(table.state().shoe[i], qint16(table.state().deck[i]));
-    QCOMPARE(table.state().shoe[1], qint16(card(5, 2)));
+        QCOMPARE(table.shoe().shoe()[i], qint16(table.shoe().deck()[i]));
+    QCOMPARE(table.shoe().shoe()[1], qint16(card(5, 2)));
 }
 
 void TestTablePlay::shuffleSwapsTenToTwoHundredTenTimes()
@@ -164,7 +164,7 @@ void TestTablePlay::shuffleSwapsTenToTwoHundredTenTimes()
     // All zeros: ten swaps of the first card with itself; just below 1: 210 swaps.
     TableShuffledBy low(std::vector<float>(1 + 2 * 10, 0.0f));
     QCOMPARE(low.random.pending(), std::size_t(0));
-    QVERIFY(low.rules.state().deck == low.shared.cardTable);
+    QVERIFY(low.rules.shoe().deck() == low.shared.cardTable);
 
     const float almostOne = std::nextafter(1.0f, 0.0f);
     TableShuffledBy many(std::vector<float>(1 + 2 * 210 + 1, almostOne));
@@ -203,8 +203,8 @@ void TestTablePlay::shuffleRoundsTiesToEven()
     TableShuffledBy table(values);
 
     QCOMPARE(table.random.pending(), std::size_t(2));
-    QCOMPARE(table.rules.state().deck[place], table.shared.cardTable[1]);
-    QCOMPARE(table.rules.state().deck[1], table.shared.cardTable[place]);
+    QCOMPARE(table.rules.shoe().deck()[place], table.shared.cardTable[1]);
+    QCOMPARE(table.rules.shoe().deck()[1], table.shared.cardTable[place]);
 }
 
 void TestTablePlay::shuffleOfFixedValuesGivesOneOrder()
@@ -226,7 +226,7 @@ void TestTablePlay::shuffleOfFixedValuesGivesOneOrder()
         91, 43,  62,  21,  134, 144, 64,  93,  51,  94,  133, 81,  53,  //
         34, 104, 83,  122, 74,  84,  52,  42,  123, 124, 72,  82,  131, //
     };
-    const CardTableArray& deck = table.rules.state().deck;
+    const CardTableArray& deck = table.rules.shoe().deck();
     QCOMPARE(QList<int>(deck.begin(), deck.end()), golden);
 }
 
@@ -285,14 +285,14 @@ void TestTablePlay::betIsCheckedAgainstLimitsAndMoney()
         QCOMPARE(log.back().title, QStringLiteral("Mirtavo"));
         QCOMPARE(log.back().icon, MessageIcon::None);
         QCOMPARE(table.shared.playerMoney, money - 10);
-        QVERIFY(table.state().bet.isZero());
-        QCOMPARE(table.state().playerCardCount, 0);
+        QVERIFY(table.round().bet().isZero());
+        QCOMPARE(table.round().player().count(), 0);
         QVERIFY(!table.enabled(B::Hit));
     } else {
         QCOMPARE(log.size(), std::size_t(1));
         QCOMPARE(table.rules().stakeCaption(), stakeShown);
         QCOMPARE(table.shared.playerMoney, money);
-        QCOMPARE(table.state().playerCardCount, 2);
+        QCOMPARE(table.round().player().count(), 2);
     }
 }
 
@@ -323,7 +323,7 @@ void TestTablePlay::bettingAreaIncludesItsEdges()
         table.dialogs.expectMessage(kFineText);
     }
     table.rules().mouseDown(x, y);
-    QVERIFY(table.state().tablePressed);
+    QVERIFY(table.split().tablePressed());
     QCOMPARE(table.dialogs.log().empty(), !asks);
 }
 
@@ -333,15 +333,15 @@ void TestTablePlay::dealGivesPlayerPlayerDealerDealer()
     TableFixture table({card(10, 1), card(10, 2), card(7, 1), card(9, 2)});
     table.cut();
     table.bet(QStringLiteral("100"));
-    const TableState& s = table.state();
-    QCOMPARE(s.playerCards[1], card(10, 1));
-    QCOMPARE(s.playerCards[2], card(10, 2));
-    QCOMPARE(s.dealerCards[1], card(7, 1));
-    QCOMPARE(s.dealerCards[2], card(9, 2));
+    const TableRound& s = table.round();
+    QCOMPARE(s.player().card(1), card(10, 1));
+    QCOMPARE(s.player().card(2), card(10, 2));
+    QCOMPARE(s.dealer().card(1), card(7, 1));
+    QCOMPARE(s.dealer().card(2), card(9, 2));
     QCOMPARE(table.controls().dealerSlots[2], card(9, 2));
-    QCOMPARE(s.playerTotal, 20);
-    QCOMPARE(s.dealerTotal, 16);
-    QCOMPARE(s.shoePos, 5);
+    QCOMPARE(s.player().total(), 20);
+    QCOMPARE(s.dealer().total(), 16);
+    QCOMPARE(table.shoe().shoePos(), 5);
     QVERIFY(table.controls().holeCovered);
     QCOMPARE(table.rules().stakeCaption(), QStringLiteral("100 $"));
     QVERIFY(table.controls().outcomeLabel.isEmpty());
@@ -363,13 +363,13 @@ void TestTablePlay::betBeforeTheFirstCutDealsAfterIt()
     TableFixture table({card(10, 1), card(11, 2), card(7, 1), card(9, 2)});
     bool cutDone = false;
     table.pump.then([&] {
-        QCOMPARE(table.state().playerCardCount, 0);
+        QCOMPARE(table.round().player().count(), 0);
         table.rules().clickStrip(40);
         cutDone = true;
     });
     table.bet(QStringLiteral("50"));
     QVERIFY(cutDone);
-    QCOMPARE(table.state().playerCards[1], card(10, 1));
+    QCOMPARE(table.round().player().cards()[1], card(10, 1));
     QVERIFY(!table.enabled(B::Split)); // a ten and a jack are no pair
 }
 
@@ -423,6 +423,13 @@ void TestTablePlay::handsSettleAsTheTableSays_data()
     QTest::newRow("insured, dealer 19, player 20: minus 7 for insurance, plus 15")
         << HandScript{{T, K, kAceS, card(8, 2)}, "15", {"yes"}, {"stay"}} << "Победа" << 8 << 1
         << 0;
+    // The insurance is half the stake the hand is settled for: 75 on a natural's 150.
+    QTest::newRow("insured natural against 17: minus 75 for insurance, plus 150")
+        << HandScript{{kAceH, K, kAceS, card(6, 1)}, "100", {"yes"}, {"stay"}} << "Победа" << 75
+        << 1 << 0;
+    QTest::newRow("insured double against 17: minus 100 for insurance, plus 200")
+        << HandScript{{T, card(2, 1), kAceS, card(6, 1), card(9, 1)}, "100", {"yes"}, {"double"}}
+        << "Победа" << 100 << 1 << 0;
     QTest::newRow("insured, dealer natural, player 19: insurance pays the loss")
         << HandScript{{T, card(9, 1), kAceS, K}, "100", {"yes"}, {"stay"}} << "Страховался" << 0
         << 0 << 0;
@@ -476,7 +483,7 @@ void TestTablePlay::handsSettleAsTheTableSays()
     QCOMPARE(table.playerFileExists(), !broke);
     QCOMPARE(wonCount(table.shared.gamesWon), double(wonChange));
     QCOMPARE(table.shared.gamesLost, lostChange);
-    QVERIFY(table.state().bet.isZero());
+    QVERIFY(table.round().bet().isZero());
     QVERIFY(!table.controls().holeCovered);
     QVERIFY(!table.controls().bustTimerEnabled);
     for (B button : {B::Hit, B::Stay, B::Double, B::Split, B::Surrender})
@@ -617,7 +624,7 @@ void TestTablePlay::shoeNeverDealsItsLastCard()
     TableFixture table;
     table.cut();
     std::vector<CardCode> dealt;
-    const CardTableArray firstShoe = table.state().deck;
+    const CardTableArray firstShoe = table.shoe().deck();
     int cuts = 0;
     while (dealt.size() < 60) {
         table.pump.then([&] {
@@ -630,12 +637,12 @@ void TestTablePlay::shoeNeverDealsItsLastCard()
             table.dialogs = ScriptedDialogs();
         if (!table.pump.exhausted())
             table.pump = ScriptedEventPump();
-        const TableState& s = table.state();
+        const TableRound& s = table.round();
         // With only Stay, the order is player, player, dealer, dealer and the dealer's draws.
-        dealt.push_back(s.playerCards[1]);
-        dealt.push_back(s.playerCards[2]);
-        for (int i = 1; i <= s.dealerCardCount; ++i)
-            dealt.push_back(s.dealerCards[i]);
+        dealt.push_back(s.player().card(1));
+        dealt.push_back(s.player().card(2));
+        for (int i = 1; i <= s.dealer().count(); ++i)
+            dealt.push_back(s.dealer().card(i));
         table.shared.playerMoney = 1000;
     }
     QCOMPARE(cuts, 1);
@@ -653,7 +660,7 @@ void TestTablePlay::doubleBustWaitingForCutSettlesOnce()
     TableFixture table(walk.deck({card(9, 2), card(3, 2), card(11, 1), card(6, 1), card(13, 2)}));
     table.cut();
     walk.play(table);
-    QCOMPARE(table.state().shoePos, 47);
+    QCOMPARE(table.shoe().shoePos(), 47);
     const qint32 money = table.shared.playerMoney;
     const qint32 lost = table.shared.gamesLost;
 
@@ -674,8 +681,8 @@ void TestTablePlay::doubleBustWaitingForCutSettlesOnce()
     QCOMPARE(table.controls().outcomeLabel, QStringLiteral("Поражение"));
     QCOMPARE(table.shared.playerMoney, money - 200);
     QCOMPARE(table.shared.gamesLost, lost + 1);
-    QCOMPARE(table.state().playerCardCount, 3);
-    QVERIFY(table.state().dealerTotal >= 17);
+    QCOMPARE(table.round().player().count(), 3);
+    QVERIFY(table.round().dealer().total() >= 17);
     table.rules().tickBustTimer();
     QCOMPARE(table.shared.gamesLost, lost + 1);
 }
@@ -689,9 +696,9 @@ void TestTablePlay::eightCardsCannotHitAgain()
     table.bet(QStringLiteral("10"));
     for (int i = 0; i < 7; ++i)
         table.click(B::Hit);
-    QCOMPARE(table.state().playerCardCount, 8);
-    QCOMPARE(table.state().playerTotal, 12);
-    QCOMPARE(table.state().shoePos, 11);
+    QCOMPARE(table.round().player().count(), 8);
+    QCOMPARE(table.round().player().total(), 12);
+    QCOMPARE(table.shoe().shoePos(), 11);
     QCOMPARE(table.controls().playerSlots[8], card(2, 4));
 }
 
@@ -703,8 +710,8 @@ void TestTablePlay::ninthDealerCardLiesOverTheLastSlot()
     table.cut();
     table.bet(QStringLiteral("10"));
     table.click(B::Stay);
-    QCOMPARE(table.state().dealerCardCount, 9);
-    QCOMPARE(table.state().dealerTotal, 17);
+    QCOMPARE(table.round().dealer().count(), 9);
+    QCOMPARE(table.round().dealer().total(), 17);
     QCOMPARE(table.controls().dealerSlots[8], card(3, 2));
     QCOMPARE(table.controls().outcomeLabel, QStringLiteral("Победа"));
 }

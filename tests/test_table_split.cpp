@@ -34,7 +34,10 @@ private slots:
     void splitDrawsFourCardsWithReshuffles();
     void pairOfAcesCountsEachAceAsEleven();
     void eachHandPlaysAgainstItsOwnDealerHand();
+    void moneyLabelShowsTheFirstHandAfterThePause();
     void insuranceIsAskedForEachDealerHandStartingWithAnAce();
+    void dealerHandWithoutAnAceLeavesItsHandUninsured_data();
+    void dealerHandWithoutAnAceLeavesItsHandUninsured();
     void secondHandIsPlayedForTheFullStake_data();
     void secondHandIsPlayedForTheFullStake();
     void splitAfterAHitTakesTheFirstTwoCards();
@@ -65,8 +68,8 @@ void TestTableSplit::splitDrawsFourCardsWithReshuffles()
     table.cut();
     walk.play(table);
     table.bet(QStringLiteral("10"));
-    QCOMPARE(table.state().shoePos, shoePos);
-    const TableState before = table.state();
+    QCOMPARE(table.shoe().shoePos(), shoePos);
+    const OneBasedArray<qint16, kCardCount> shoeBefore = table.shoe().shoe();
 
     int cuts = 0;
     table.pump.then([&] {
@@ -75,22 +78,23 @@ void TestTableSplit::splitDrawsFourCardsWithReshuffles()
     });
     table.click(B::Split);
 
-    const TableState& s = table.state();
-    const CardCode drawn[] = {s.splitPlayerHands[1].second, s.splitPlayerHands[2].second,
-                              s.splitDealerHands[1].second, s.splitDealerHands[2].second};
+    const TableSplit& s = table.split();
+    const CardCode drawn[] = {s.splitPlayerHands()[1].second, s.splitPlayerHands()[2].second,
+                              s.splitDealerHands()[1].second, s.splitDealerHands()[2].second};
     for (int i = 0; i < 4; ++i) {
         const int place = places[i];
         // A reshuffle of zero values keeps the deck, so the new shoe is the deck again.
-        const CardCode expected = place > 100 ? s.deck[place - 100] : CardCode(before.shoe[place]);
+        const CardCode expected =
+            place > 100 ? table.shoe().deck()[place - 100] : CardCode(shoeBefore[place]);
         QCOMPARE(drawn[i], expected);
     }
     QCOMPARE(cuts, 1);
-    QCOMPARE(s.shoePos, shoePosAfter);
-    QVERIFY(s.splitMode);
-    QCOMPARE(s.splitPlayerHands[1].first, card(9, 2));
-    QCOMPARE(s.splitPlayerHands[2].first, card(9, 3));
-    QCOMPARE(s.splitDealerHands[1].first, card(10, 2));
-    QCOMPARE(s.splitDealerHands[2].first, card(7, 2));
+    QCOMPARE(table.shoe().shoePos(), shoePosAfter);
+    QVERIFY(table.round().splitMode());
+    QCOMPARE(s.splitPlayerHands()[1].first, card(9, 2));
+    QCOMPARE(s.splitPlayerHands()[2].first, card(9, 3));
+    QCOMPARE(s.splitDealerHands()[1].first, card(10, 2));
+    QCOMPARE(s.splitDealerHands()[2].first, card(7, 2));
 }
 
 void TestTableSplit::pairOfAcesCountsEachAceAsEleven()
@@ -102,11 +106,11 @@ void TestTableSplit::pairOfAcesCountsEachAceAsEleven()
     table.bet(QStringLiteral("100"));
     QVERIFY(table.enabled(B::Split));
     table.click(B::Split);
-    QCOMPARE(table.state().playerTotal, 12);
-    QCOMPARE(table.state().playerCardCount, 2);
+    QCOMPARE(table.round().player().total(), 12);
+    QCOMPARE(table.round().player().count(), 2);
     QCOMPARE(table.controls().playerSlots[1], kAceH);
     QCOMPARE(table.controls().playerSlots[2], kAceC);
-    QCOMPARE(table.state().dealerTotal, 18); // 10 and 8
+    QCOMPARE(table.round().dealer().total(), 18); // 10 and 8
     QVERIFY(table.controls().holeCovered);
     QVERIFY(table.enabled(B::Double));
     QVERIFY(!table.enabled(B::Split));
@@ -114,9 +118,9 @@ void TestTableSplit::pairOfAcesCountsEachAceAsEleven()
     proceedWhenAsked(table);
     table.click(B::Stay); // 12 against 18: lost
     QCOMPARE(table.shared.playerMoney, 900);
-    QCOMPARE(table.state().playerTotal, 21);
-    QCOMPARE(table.state().dealerTotal, 18); // 9 and 9
-    QVERIFY(!table.state().splitMode);
+    QCOMPARE(table.round().player().total(), 21);
+    QCOMPARE(table.round().dealer().total(), 18); // 9 and 9
+    QVERIFY(!table.round().splitMode());
     table.click(B::Stay); // natural against 18: wins 150
     QCOMPARE(table.shared.playerMoney, 1050);
     QCOMPARE(table.controls().outcomeLabel, QStringLiteral("Победа"));
@@ -134,8 +138,8 @@ void TestTableSplit::eachHandPlaysAgainstItsOwnDealerHand()
     table.cut();
     table.bet(QStringLiteral("100"));
     table.click(B::Split);
-    QCOMPARE(table.state().playerTotal, 11); // 8 and 3
-    QCOMPARE(table.state().dealerTotal, 19); // 10 and 9
+    QCOMPARE(table.round().player().total(), 11); // 8 and 3
+    QCOMPARE(table.round().dealer().total(), 19); // 10 and 9
 
     table.pump.then([&] {
         QCOMPARE(table.controls().outcomeLabel, QStringLiteral("Победа"));
@@ -146,10 +150,10 @@ void TestTableSplit::eachHandPlaysAgainstItsOwnDealerHand()
         // A click in the betting area only goes on; it asks for no stake.
         table.rules().mouseDown(5000, 3000);
     });
-    table.click(B::Hit);                     // 8, 3, 9 = 20
-    table.click(B::Stay);                    // against the dealer's 19
-    QCOMPARE(table.state().playerTotal, 10); // hand 2: 8 and 2
-    QCOMPARE(table.state().dealerTotal, 17); // 7 and king
+    table.click(B::Hit);                          // 8, 3, 9 = 20
+    table.click(B::Stay);                         // against the dealer's 19
+    QCOMPARE(table.round().player().total(), 10); // hand 2: 8 and 2
+    QCOMPARE(table.round().dealer().total(), 17); // 7 and king
     QVERIFY(table.controls().outcomeLabel.isEmpty());
     QCOMPARE(table.rules().stakeCaption(), QStringLiteral("100 $"));
     QVERIFY(table.enabled(B::Hit));
@@ -158,6 +162,23 @@ void TestTableSplit::eachHandPlaysAgainstItsOwnDealerHand()
     QVERIFY(table.enabled(B::Double)); // laying out the hand turns it on
     QVERIFY(table.controls().bustTimerEnabled);
     QVERIFY(table.dialogs.exhausted());
+}
+
+void TestTableSplit::moneyLabelShowsTheFirstHandAfterThePause()
+{
+    // The 10 ms timers tick as the pause ends, so the second hand is laid out beside the money
+    // the first one left, though no timer was told to tick.
+    TableFixture table({card(8, 1), card(8, 2), card(10, 1), card(7, 1), card(3, 1), card(2, 2),
+                        card(9, 1), card(13, 2), card(9, 3)});
+    table.cut();
+    table.bet(QStringLiteral("100"));
+    table.click(B::Split);
+    table.click(B::Hit); // 8, 3, 9 = 20
+    proceedWhenAsked(table);
+    table.click(B::Stay); // against the dealer's 19: won
+    QVERIFY(!table.round().splitMode());
+    QCOMPARE(table.shared.playerMoney, 1100);
+    QCOMPARE(table.rules().moneyCaption(), QStringLiteral("1100 $"));
 }
 
 void TestTableSplit::insuranceIsAskedForEachDealerHandStartingWithAnAce()
@@ -170,14 +191,47 @@ void TestTableSplit::insuranceIsAskedForEachDealerHandStartingWithAnAce()
     QCOMPARE(table.dialogs.log().size(), std::size_t(1));
     table.click(B::Split);
     // Dealer hand 1 is 10 and an ace: 21, asked nothing.
-    QCOMPARE(table.state().dealerTotal, 21);
-    QVERIFY(!table.state().insured);
+    QCOMPARE(table.round().dealer().total(), 21);
+    QVERIFY(!table.round().insured());
     proceedWhenAsked(table);
     table.dialogs.expectMessage(QStringLiteral("Страхуемся?"), QStringLiteral("yes"));
     table.click(B::Stay); // 17 against 21: lost
     QCOMPARE(table.dialogs.log().back().text, QStringLiteral("Страхуемся?"));
-    QVERIFY(table.state().insured);
-    QCOMPARE(table.state().dealerTotal, 20); // ace and 9
+    QVERIFY(table.round().insured());
+    QCOMPARE(table.round().dealer().total(), 20); // ace and 9
+}
+
+void TestTableSplit::dealerHandWithoutAnAceLeavesItsHandUninsured_data()
+{
+    QTest::addColumn<CardCode>("dealerSecondDraw"); // the card drawn to dealer hand 2's 10
+    QTest::addColumn<QString>("secondOutcome");
+
+    QTest::newRow("against 19: no insurance charge") << card(9, 4) << QStringLiteral("Поражение");
+    QTest::newRow("against 21: the loss is not saved")
+        << card(14, 4) << QStringLiteral("Поражение");
+}
+
+void TestTableSplit::dealerHandWithoutAnAceLeavesItsHandUninsured()
+{
+    // Hand 1 is insured against dealer hand 1's ace; dealer hand 2 starts with a 10, so hand 2
+    // is settled uninsured: it neither pays for insurance nor is saved by it.
+    QFETCH(CardCode, dealerSecondDraw);
+    QFETCH(QString, secondOutcome);
+    TableFixture table({card(7, 1), card(7, 2), kAceH, card(10, 3), card(10, 1), card(10, 2),
+                        card(6, 3), dealerSecondDraw});
+    table.cut();
+    table.bet(QStringLiteral("100"), {QStringLiteral("yes")});
+    table.dialogs.expectMessage(QStringLiteral("Страхуемся?"), QStringLiteral("yes"));
+    table.click(B::Split);
+    QVERIFY(table.round().insured());
+    proceedWhenAsked(table);
+    table.click(B::Stay); // 17 against 17: a push, and 50 for the insurance
+    QCOMPARE(table.shared.playerMoney, 950);
+    QVERIFY(!table.round().insured());
+    table.click(B::Stay); // 17 against dealer hand 2
+    QCOMPARE(table.controls().outcomeLabel, secondOutcome);
+    QCOMPARE(table.shared.playerMoney, 850);
+    QVERIFY(table.dialogs.exhausted());
 }
 
 void TestTableSplit::secondHandIsPlayedForTheFullStake_data()
@@ -245,8 +299,8 @@ void TestTableSplit::secondHandIsPlayedForTheFullStake()
         table.click(B::Stay);
     QVERIFY(table.pump.exhausted());
     QCOMPARE(table.rules().stakeCaption(), shownForSecond);
-    QCOMPARE(table.state().bet.ticks(), secondStakeTicks);
-    QVERIFY(!table.state().splitMode);
+    QCOMPARE(table.round().bet().ticks(), secondStakeTicks);
+    QVERIFY(!table.round().splitMode());
 }
 
 void TestTableSplit::splitAfterAHitTakesTheFirstTwoCards()
@@ -259,11 +313,11 @@ void TestTableSplit::splitAfterAHitTakesTheFirstTwoCards()
     table.click(B::Hit);
     QVERIFY(table.enabled(B::Split));
     table.click(B::Split);
-    QCOMPARE(table.state().splitPlayerHands[1].first, card(4, 1));
-    QCOMPARE(table.state().splitPlayerHands[2].first, card(4, 2));
-    QCOMPARE(table.state().splitPlayerHands[1].second, card(6, 1));
-    QCOMPARE(table.state().playerCardCount, 2);
-    QCOMPARE(table.state().playerTotal, 10);
+    QCOMPARE(table.split().splitPlayerHands()[1].first, card(4, 1));
+    QCOMPARE(table.split().splitPlayerHands()[2].first, card(4, 2));
+    QCOMPARE(table.split().splitPlayerHands()[1].second, card(6, 1));
+    QCOMPARE(table.round().player().count(), 2);
+    QCOMPARE(table.round().player().total(), 10);
     QCOMPARE(table.controls().playerSlots[3], kNoCard);
     QVERIFY(!table.enabled(B::Surrender));
 }
@@ -275,9 +329,9 @@ void TestTableSplit::bustHandCannotBeSplit()
     table.cut();
     table.bet(QStringLiteral("100"));
     table.click(B::Hit);
-    QCOMPARE(table.state().playerTotal, 25);
+    QCOMPARE(table.round().player().total(), 25);
     table.click(B::Split);
-    QVERIFY(!table.state().splitMode);
+    QVERIFY(!table.round().splitMode());
     table.rules().tickBustTimer();
     QCOMPARE(table.controls().outcomeLabel, QStringLiteral("Поражение"));
     QCOMPARE(table.shared.playerMoney, 900);
@@ -293,8 +347,8 @@ void TestTableSplit::betweenTheHandsTheTableWaitsForTheCut()
     table.click(B::Split);
     table.pump.then([&] { table.rules().keyPress(QLatin1Char('s')); });
     table.click(B::Stay); // 11 against 20
-    QCOMPARE(table.state().typedKeys, QStringLiteral("S"));
-    QCOMPARE(table.state().playerTotal, 10);
+    QCOMPARE(table.hiddenCommands().typedKeys(), QStringLiteral("S"));
+    QCOMPARE(table.round().player().total(), 10);
 }
 
 QTEST_GUILESS_MAIN(TestTableSplit)

@@ -284,7 +284,7 @@ void TestTableWidget::pressReachesTableOnlyOffControls()
         control == f.table->objectName() ? f.table.data() : f.control<QWidget>(control);
     QTest::mouseClick(target, button, {}, at);
     // Only a mouse-down on the table tells the rules to proceed.
-    QCOMPARE(f.table->rules().state().tablePressed, reachesTable);
+    QCOMPARE(f.table->rules().split().tablePressed(), reachesTable);
     QVERIFY(f.dialogs.log().empty());
 }
 
@@ -450,8 +450,8 @@ void TestTableWidget::closeDuringAWaitLetsTheHandlerFinish()
         Qt::QueuedConnection);
     f.bet(QStringLiteral("100"));
     QVERIFY(f.table);
-    QCOMPARE(f.table->rules().state().playerCardCount, 2);
-    QCOMPARE(f.table->rules().state().dealerCardCount, 2);
+    QCOMPARE(f.table->rules().round().player().count(), 2);
+    QCOMPARE(f.table->rules().round().dealer().count(), 2);
     QVERIFY(shows(f.dealerCard(2), kDeal[3]));
     QCoreApplication::sendPostedEvents();
     QVERIFY(!f.table);
@@ -487,7 +487,7 @@ void TestTableWidget::moneyIsCurrentInThePauseBetweenSplitHands()
     QCOMPARE(outcomeInPause, QStringLiteral("Поражение"));
     QVERIFY(!leaveInPause);
     // The click laid out the second hand.
-    QVERIFY(!f.rules().state().splitMode);
+    QVERIFY(!f.rules().round().splitMode());
     QCOMPARE(f.label(QStringLiteral("Label3"))->text(), QStringLiteral("100 $"));
     QCOMPARE(readerName(f.playerCard(1)), QStringLiteral("Карта игрока 1: восьмёрка пик"));
     QCOMPARE(readerName(f.dealerCard(1)), QStringLiteral("Карта дилера 1: девятка треф"));
@@ -543,7 +543,7 @@ void TestTableWidget::doubleIsOfferedWhileADrawWaitsForTheCut()
     QVERIFY(hitInWait);
     QVERIFY(doubleInWait);
     // Once the card is dealt, three cards take the offer away again.
-    QCOMPARE(f.rules().state().playerCardCount, hit ? 3 : 2);
+    QCOMPARE(f.rules().round().player().count(), hit ? 3 : 2);
     QCOMPARE(f.button(QStringLiteral("cmdDouble"))->isEnabled(), !hit);
 }
 
@@ -573,9 +573,8 @@ void TestTableWidget::cardsAreToldToAScreenReader()
     QCOMPARE(readerName(f.dealerCard(2)), QStringLiteral("Карта дилера 2: восьмёрка пик"));
 
     f.bet(QStringLiteral("100"));
-    const TableState& state = f.rules().state();
     QCOMPARE(readerName(f.playerCard(1)),
-             QStringLiteral("Карта игрока 1: ") + cardName(state.playerCards[1]));
+             QStringLiteral("Карта игрока 1: ") + cardName(f.rules().round().player().card(1)));
     QCOMPARE(readerName(f.playerCard(3)), QStringLiteral("Карта игрока 3"));
 }
 
@@ -652,16 +651,16 @@ void TestTableWidget::keyOnAStripCutsThere()
     f.open();
     f.strip(strip)->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(f.strip(strip), QStringLiteral("SMALL"));
-    QCOMPARE(f.rules().state().typedKeys, QStringLiteral("SMALL"));
+    QCOMPARE(f.rules().hiddenCommands().typedKeys(), QStringLiteral("SMALL"));
     QVERIFY(f.stripsShown());
     pressKey(key);
     QVERIFY(!f.stripsShown());
-    const TableState& state = f.rules().state();
-    QCOMPARE(state.shoePos, 1);
-    QVERIFY(std::equal(state.shoe.begin(), state.shoe.end(), state.deck.begin()));
-    QVERIFY(state.tablePressed);
+    const Shoe& shoe = f.rules().shoe();
+    QCOMPARE(shoe.shoePos(), 1);
+    QVERIFY(std::equal(shoe.shoe().begin(), shoe.shoe().end(), shoe.deck().begin()));
+    QVERIFY(f.rules().split().tablePressed());
     // Enter is no letter either: every key outside the words clears them.
-    QCOMPARE(state.typedKeys, QString());
+    QCOMPARE(f.rules().hiddenCommands().typedKeys(), QString());
     QCOMPARE(QApplication::focusWidget(), f.betArea());
     QVERIFY(f.dialogs.log().empty());
 }
@@ -688,10 +687,10 @@ void TestTableWidget::keyOnTheBettingAreaIsAPressInIt()
         f.dialogs.expectPrompt(QStringLiteral("Введите ставку"), QStringLiteral("100"));
     const std::size_t dialogsBefore = f.dialogs.log().size();
     pressKey(Qt::Key_Space);
-    QVERIFY(f.rules().state().tablePressed);
+    QVERIFY(f.rules().split().tablePressed());
     QCOMPARE(f.dialogs.log().size(), dialogsBefore + (duringAHand ? 0 : 1));
     QCOMPARE(f.label(QStringLiteral("Label3"))->text(), QStringLiteral("100 $"));
-    QCOMPARE(f.rules().state().playerCardCount, 2);
+    QCOMPARE(f.rules().round().player().count(), 2);
 }
 
 void TestTableWidget::mouseNeverFocusesTheStripsOrTheBettingArea()
@@ -710,7 +709,7 @@ void TestTableWidget::mouseNeverFocusesTheStripsOrTheBettingArea()
     QCOMPARE(f.table->childAt(kInBettingArea), nullptr);
     f.dialogs.expectPrompt(QStringLiteral("Введите ставку"), QStringLiteral("100"));
     clickWindowAt(f.table, kInBettingArea);
-    QCOMPARE(f.rules().state().playerCardCount, 2);
+    QCOMPARE(f.rules().round().player().count(), 2);
     QVERIFY(QApplication::focusWidget() != f.betArea());
     QVERIFY(!showsFocusFrame(f.betArea()));
 }
@@ -738,7 +737,7 @@ void TestTableWidget::windowActivationNeverFocusesTheStripsOrTheBettingArea()
         f.cut();
     });
     f.bet(QStringLiteral("100"));
-    QCOMPARE(f.rules().state().playerCardCount, 2);
+    QCOMPARE(f.rules().round().player().count(), 2);
     QVERIFY(!focusedInWait);
     QVERIFY(!showsFocusFrame(f.betArea()));
 }
@@ -792,7 +791,7 @@ void TestTableWidget::readerPressesTheStripsAndTheBettingArea()
     QAccessible::queryAccessibleInterface(f.betArea())
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(f.rules().state().playerCardCount, 2);
+    QCOMPARE(f.rules().round().player().count(), 2);
 }
 
 QTEST_MAIN(TestTableWidget)

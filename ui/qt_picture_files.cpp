@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-Picture QtPictureFiles::read(const QString& path, QString* problem)
+Picture QtPictureFiles::readPicture(const QString& path, QString* problem)
 {
     QImage image = readPictureFile(path, problem);
     if (image.isNull())
@@ -12,7 +12,7 @@ Picture QtPictureFiles::read(const QString& path, QString* problem)
     return std::make_shared<const QImage>(std::move(image));
 }
 
-bool QtPictureFiles::write(const Picture& picture, const QString& path, QString* problem)
+bool QtPictureFiles::writeBmp(const Picture& picture, const QString& path, QString* problem)
 {
     return writePictureFile(picture ? *picture : QImage(), path, problem);
 }

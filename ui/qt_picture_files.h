@@ -6,7 +6,7 @@
 class QtPictureFiles : public PictureFiles
 {
 public:
-    Picture read(const QString& path, QString* problem = nullptr) override;
-    bool write(const Picture& picture, const QString& path, QString* problem = nullptr) override;
+    Picture readPicture(const QString& path, QString* problem = nullptr) override;
+    bool writeBmp(const Picture& picture, const QString& path, QString* problem = nullptr) override;
     Picture defaultCardBack() override;
 };

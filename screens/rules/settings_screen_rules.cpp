@@ -31,7 +31,7 @@ void SettingsScreenRules::clickLoad()
     if (chosen.isEmpty())
         return;
     QString problem;
-    Picture picture = services_.pictures.read(chosen, &problem);
+    Picture picture = services_.pictures.readPicture(chosen, &problem);
     if (!picture) {
         message(problem + QStringLiteral("\r\nРубашка карт осталась прежней."));
         return;
@@ -49,7 +49,7 @@ void SettingsScreenRules::clickDefault()
 void SettingsScreenRules::clickOk()
 {
     QString problem;
-    if (!services_.pictures.write(controls_.preview, cardBackPath(), &problem)) {
+    if (!services_.pictures.writeBmp(controls_.preview, cardBackPath(), &problem)) {
         // The hint stays as it was too: either both settings take effect or neither.
         message(problem + QStringLiteral("\r\nНастройки не сохранены."));
         return;
@@ -77,7 +77,7 @@ QString SettingsScreenRules::cardBackPath() const
 // The saved back, or the built-in one so the preview is never blank, and the hint switch.
 void SettingsScreenRules::showSavedSettings()
 {
-    Picture saved = services_.pictures.read(cardBackPath());
+    Picture saved = services_.pictures.readPicture(cardBackPath());
     controls_.preview = saved ? std::move(saved) : services_.pictures.defaultCardBack();
     controls_.hintChecked = services_.shared.hintEnabled;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "card_places.h"
 #include "core/amount.h"
 #include "core/card.h"
 #include "core/one_based_array.h"
-#include "table_state.h"
 
 #include <QString>
 #include <array>
@@ -46,7 +46,8 @@ struct ButtonControl
     bool red = false; // painted by the strategy hint
 };
 
-// The table's controls as the rules see them; the table window only mirrors this record.
+// The table's controls as the rules show them: the rules write this record and never read it
+// back (each fact of play they keep themselves), and the table window only mirrors it.
 struct TableControls
 {
     std::array<ButtonControl, kTableButtonCount> buttons;

@@ -36,7 +36,6 @@ void TableDriver::keyPress(QChar character)
 
 void TableDriver::tick(TableTimer timer)
 {
-    const TableControls& controls = rules_.controls();
     switch (timer) {
     case TableTimer::Money:
         rules_.tickMoneyTimer();
@@ -45,11 +44,11 @@ void TableDriver::tick(TableTimer timer)
         rules_.tickButtonsTimer();
         break;
     case TableTimer::Bust:
-        if (controls.bustTimerEnabled)
+        if (rules_.bustTimerRunning())
             rules_.tickBustTimer();
         break;
     case TableTimer::Typing:
-        if (controls.typingTimerEnabled)
+        if (rules_.typingTimerRunning())
             rules_.tickTypingTimer();
         break;
     }

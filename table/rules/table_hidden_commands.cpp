@@ -1,35 +1,57 @@
 // Words typed at the table that add or set money, rename the player or show a covered card.
 
-#include "core/number_rules.h"
+#include "table_hidden_commands.h"
+
 #include "core/player_file.h"
 #include "core/player_seats.h"
 #include "core/same_file.h"
 #include "hidden_words.h"
-#include "table_rules.h"
+#include "table_controls.h"
+#include "table_seat.h"
+#include "table_services.h"
 #include "table_texts.h"
+#include "table_waits.h"
 
 #include <limits>
 
 using namespace table_texts;
 
-void TableRules::keyPress(QChar character)
+TableHiddenCommands::TableHiddenCommands(TableServices& services, const NumberFormat& format,
+                                         TableWaits& waits, TableSeat& seat,
+                                         TableControls& controls)
+    : services_(services), format_(format), waits_(waits), seat_(seat), controls_(controls)
 {
-    state_.tablePressed = true;
-    // The first key of a run finds nothing typed and stops the timer; the next one starts it.
-    controls_.typingTimerEnabled = !state_.typedKeys.isEmpty();
-    const QChar key = character.toUpper();
-    if (isKeptLetter(key))
-        state_.typedKeys += key;
-    else
-        state_.typedKeys.clear();
-    runHiddenCommand();
-    if (state_.typedKeys.size() > kLongestHiddenWord)
-        state_.typedKeys.clear();
 }
 
-void TableRules::runHiddenCommand()
+void TableHiddenCommands::reset()
 {
-    QString& typed = state_.typedKeys;
+    typedKeys_.clear();
+    runTypingTimer(false);
+}
+
+void TableHiddenCommands::keyPress(QChar character, const CardsToPeekAt& cards)
+{
+    // The first key of a run finds nothing typed and stops the timer; the next one starts it.
+    runTypingTimer(!typedKeys_.isEmpty());
+    const QChar key = character.toUpper();
+    if (isKeptLetter(key))
+        typedKeys_ += key;
+    else
+        typedKeys_.clear();
+    runHiddenCommand(cards);
+    if (typedKeys_.size() > kLongestHiddenWord)
+        typedKeys_.clear();
+}
+
+void TableHiddenCommands::tickTypingTimer()
+{
+    typedKeys_.clear();
+    runTypingTimer(false);
+}
+
+void TableHiddenCommands::runHiddenCommand(const CardsToPeekAt& cards)
+{
+    QString& typed = typedKeys_;
     if (typed == kSmallChipsWord) {
         changeMoneyBy(2000);
         typed.clear();
@@ -44,22 +66,23 @@ void TableRules::runHiddenCommand()
     }
     if (typed == kSwapIdentityWord) {
         typed.clear();
-        swapIdentity();
-    } else if (typed == kPeekAtDealerWord && controls_.holeCovered) {
-        const QString rank = rankText(state_.dealerCards[2]);
+        swapIdentity(cards);
+    } else if (typed == kPeekAtDealerWord && cards.coveredCard) {
+        const QString rank = rankText(*cards.coveredCard);
         typed.clear();
-        showMessage(kDealerCard + rank, kCheaterTitle);
-    } else if (typed == kPeekUpcomingWord && !shoeUsedUp() && !controls_.stripsVisible) {
+        waits_.showMessage(kDealerCard + rank, kCheaterTitle);
+    } else if (typed == kPeekUpcomingWord && cards.nextCard) {
         // Until a used-up shoe is shuffled and cut, the next card is not known yet.
-        showMessage(kNextCard + rankText(cardAtShoePos()), kCheaterTitle);
+        waits_.showMessage(kNextCard + rankText(*cards.nextCard), kCheaterTitle);
         typed.clear();
     }
 }
 
-void TableRules::pickAmount()
+void TableHiddenCommands::pickAmount()
 {
     // Cancel, text that is no number, or an amount beyond the money's range changes nothing.
-    const std::optional<Amount> amount = parseAmount(ask(kAmountPrompt, kCheaterTitle), format_);
+    const std::optional<Amount> amount =
+        parseAmount(waits_.ask(kAmountPrompt, kCheaterTitle), format_);
     if (!amount)
         return;
     const qint64 whole = amount->toWhole();
@@ -68,23 +91,23 @@ void TableRules::pickAmount()
     services_.shared.playerMoney = qint32(whole);
 }
 
-void TableRules::swapIdentity()
+void TableHiddenCommands::swapIdentity(const CardsToPeekAt& cards)
 {
     SharedState& shared = services_.shared;
     // Ask first and write the new file before the old one goes, so that a Cancel or a failed
     // write never loses the player's record.
-    const QString newName = typedPlayerName(ask(kNewNamePrompt, kCheaterTitle));
+    const QString newName = typedPlayerName(waits_.ask(kNewNamePrompt, kCheaterTitle));
     if (newName.isEmpty())
         return;
     if (const QString problem = playerNameProblem(services_.programFolder, newName);
         !problem.isEmpty()) {
-        showMessage(problem, kCheaterTitle);
+        waits_.showMessage(problem, kCheaterTitle);
         return;
     }
     // The seat moves with the name: the new name's is taken first and the old one given up only
     // once the rename is done, so that no other copy seats the player under either name between.
     if (!services_.seats.take(newName)) {
-        showMessage(seatedElsewhereText(newName), kCheaterTitle);
+        waits_.showMessage(seatedElsewhereText(newName), kCheaterTitle);
         return;
     }
     const FileOutcome written =
@@ -93,10 +116,10 @@ void TableRules::swapIdentity()
         services_.seats.release(newName);
         // Between hands the table may be left as after a failed save on leaving; during a hand
         // it cannot, so the player only learns why and plays on under the old name.
-        if (!state_.bet.isZero())
-            showMessage(written.message, kCheaterTitle);
-        else if (agreesToLeaveUnsaved(written.message, kCheaterTitle))
-            closeTable();
+        if (cards.stakeStanding)
+            waits_.showMessage(written.message, kCheaterTitle);
+        else if (seat_.agreesToLeaveUnsaved(written.message, kCheaterTitle))
+            seat_.closeTable();
         return;
     }
     const QString oldName = shared.playerName;
@@ -110,7 +133,19 @@ void TableRules::swapIdentity()
                   playerFilePath(services_.programFolder, newName))) {
         const FileOutcome deleted = deletePlayerFile(services_.programFolder, oldName);
         if (!deleted.ok)
-            showMessage(deleted.message, kCheaterTitle);
+            waits_.showMessage(deleted.message, kCheaterTitle);
     }
     services_.seats.release(oldName);
+}
+
+void TableHiddenCommands::runTypingTimer(bool running)
+{
+    typingTimerRunning_ = running;
+    controls_.typingTimerEnabled = running;
+}
+
+void TableHiddenCommands::changeMoneyBy(qint64 dollars)
+{
+    qint32& money = services_.shared.playerMoney;
+    money = saturateToInt32(qint64(money) + dollars);
 }

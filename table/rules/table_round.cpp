@@ -1,189 +1,310 @@
-// Betting, the deal, the player's actions, the dealer's play and the settlement of a hand.
+#include "table_round.h"
 
-#include "core/number_rules.h"
-#include "settlement.h"
-#include "table_layout.h"
+#include "core/shared_state.h"
+#include "services/dialogs.h"
+#include "shoe.h"
+#include "strategy_hint.h"
+#include "table_controls.h"
 #include "table_limits.h"
-#include "table_rules.h"
+#include "table_switches.h"
 #include "table_texts.h"
+#include "table_waits.h"
+
+#include <algorithm>
 
 using namespace table_texts;
 
-namespace {
-
-bool inBettingArea(int x, int y)
+TableRound::TableRound(SharedState& shared, const NumberFormat& format, TableWaits& waits,
+                       Shoe& shoe, TableSwitches& switches, TableControls& controls)
+    : shared_(shared), format_(format), waits_(waits), shoe_(shoe), switches_(switches),
+      controls_(controls)
 {
-    using namespace table_layout;
-    return x >= kBetAreaLeft && x <= kBetAreaLeft + kBetAreaWidth && y >= kBetAreaTop &&
-           y <= kBetAreaTop + kBetAreaHeight;
 }
 
-} // namespace
-
-void TableRules::mouseDown(int x, int y)
+void TableRound::reset()
 {
-    state_.tablePressed = true;
-    if (!inBettingArea(x, y) || phase() != HandPhase::BetweenHands)
-        return;
-    placeBet();
+    placedStake_ = Amount();
+    doubled_ = false;
+    insured_ = false;
+    splitMode_ = false;
+    coverHole(false);
+    player_.clear();
+    dealer_.clear();
+    setBet(Amount());
 }
 
-void TableRules::placeBet()
+// --- Betting and dealing ----------------------------------------------------------------------
+
+bool TableRound::placeBet()
 {
     controls_.outcomeLabel.clear();
-    state_.insured = false;
-    const QString answer = ask(kBetPrompt, kBetTitle);
+    insured_ = false;
+    const QString answer = waits_.ask(kBetPrompt, kBetTitle);
     const std::optional<Amount> stake = parseAmount(answer, format_);
     if (stake && *stake >= Amount::fromWhole(kMinimumStake) &&
         *stake <= Amount::fromWhole(kMaximumStake) &&
-        *stake <= Amount::fromWhole(services_.shared.playerMoney)) {
-        state_.placedStake = *stake;
+        *stake <= Amount::fromWhole(shared_.playerMoney)) {
+        placedStake_ = *stake;
         setBet(*stake);
         controls_.shownStake = *stake;
         startRound();
-        return;
+        return true;
     }
     // Every refused entry, whatever the reason, costs the same fine.
-    showMessage(kFineMessage, QString());
+    waits_.showMessage(kFineMessage, QString());
     setBet(Amount());
     changeMoneyBy(-kFineDollars);
-    endHand();
+    return false;
 }
 
-void TableRules::startRound()
+void TableRound::startRound()
 {
-    state_.playerCardCount = 0;
-    state_.dealerCardCount = 0;
-    state_.playerTotal = 0;
-    state_.dealerTotal = 0;
-    state_.doubled = false;
+    player_.clear();
+    dealer_.clear();
+    doubled_ = false;
     controls_.dealerSlots.fill(kNoCard);
     controls_.playerSlots.fill(kNoCard);
     dealHand();
 }
 
-void TableRules::dealHand()
+void TableRound::dealHand()
 {
-    state_.playerCards.fill(kNoCard);
-    state_.dealerCards.fill(kNoCard);
-    controls_.bustTimerEnabled = true;
-    setEnabled(TableButton::Surrender, true);
-    state_.playerTotal = 0;
-    state_.dealerTotal = 0;
-    setEnabled(TableButton::Stay, false);
-    setEnabled(TableButton::Hit, false);
-    setEnabled(TableButton::Split, false);
+    switches_.runBustCheck(true);
+    switches_.enable(TableButton::Surrender, true);
+    switches_.enable(TableButton::Stay, false);
+    switches_.enable(TableButton::Hit, false);
+    switches_.enable(TableButton::Split, false);
     // Off with Hit, until the buttons timer finds the two cards dealt.
     followDoubleOffer();
     playerDraw(1);
     playerDraw(2);
-    setEnabled(TableButton::Split,
-               cardRank(state_.playerCards[1]) == cardRank(state_.playerCards[2]));
-    setEnabled(TableButton::Hit, true);
-    setEnabled(TableButton::Stay, true);
+    switches_.enable(TableButton::Split, cardRank(player_.card(1)) == cardRank(player_.card(2)));
+    switches_.enable(TableButton::Hit, true);
+    switches_.enable(TableButton::Stay, true);
     dealerDraw(1);
     dealerDraw(2);
-    if (services_.shared.hintEnabled)
+    if (shared_.hintEnabled)
         showHint();
-    controls_.holeCovered = true;
+    coverHole(true);
 }
 
-void TableRules::hit()
+// --- Draws ----------------------------------------------------------------------------------
+
+void TableRound::playerDraw(int slot)
+{
+    shoe_.readyNextCard();
+    const CardCode card = shoe_.takeCard();
+    controls_.playerSlots[slot] = card;
+    player_.draw(slot, card);
+    if (shared_.hintEnabled)
+        showHint();
+}
+
+void TableRound::dealerDraw(int slot)
+{
+    shoe_.readyNextCard();
+    const CardCode card = shoe_.takeCard();
+    // Past the eighth card the row has no place left: the card lies over the last one.
+    controls_.dealerSlots[std::min(slot, kCardSlots)] = card;
+    // An ace in a later place drops the insurance without a question.
+    if (slot == 1)
+        decideInsurance(card);
+    else if (isAce(card))
+        insured_ = false;
+    dealer_.draw(slot, card);
+}
+
+void TableRound::decideInsurance(CardCode firstDealerCard)
+{
+    insured_ = isAce(firstDealerCard) &&
+               waits_.askYesNo(kInsuranceQuestion, MessageIcon::Question, kInsuranceTitle);
+}
+
+// --- The player's actions -------------------------------------------------------------------
+
+void TableRound::hit()
 {
     // Eight cards fill the player's row; no ninth is dealt.
-    if (state_.playerCardCount >= kMaxPlayerCards)
+    if (player_.count() >= kMaxPlayerCards)
         return;
     // Double and Surrender are offered on two cards only: they go before the hit's card comes.
-    setEnabled(TableButton::Double, false);
-    setEnabled(TableButton::Surrender, false);
-    playerDraw(state_.playerCardCount + 1);
+    switches_.enable(TableButton::Double, false);
+    switches_.enable(TableButton::Surrender, false);
+    playerDraw(player_.count() + 1);
 }
 
-void TableRules::stay()
+void TableRound::stay()
 {
     dealerPlay();
 }
 
-void TableRules::doubleDown()
+bool TableRound::doubleDown()
 {
-    if (state_.playerCardCount >= kMaxPlayerCards)
-        return;
-    controls_.holeCovered = false;
-    playerDraw(state_.playerCardCount + 1);
-    setBet(state_.bet.scaled(2, 1));
-    controls_.shownStake = state_.bet;
-    state_.doubled = true;
+    if (player_.count() >= kMaxPlayerCards)
+        return false;
+    coverHole(false);
+    playerDraw(player_.count() + 1);
+    setBet(bet_.scaled(2, 1));
+    controls_.shownStake = bet_;
+    doubled_ = true;
     dealerPlay();
+    return true;
 }
 
-void TableRules::surrender()
+void TableRound::surrender()
 {
     controls_.outcomeLabel = kSurrendered;
-    controls_.holeCovered = false;
-    changeMoneyBy(-surrenderCharge(state_.bet));
+    coverHole(false);
+    changeMoneyBy(-surrenderCharge(bet_));
     // In a split the pause between the hands stakes the second hand afresh.
     setBet(Amount());
-    endHand();
 }
 
-void TableRules::dealerPlay()
+// --- Dealer play and settlement -------------------------------------------------------------
+
+void TableRound::dealerPlay()
 {
-    controls_.holeCovered = false;
+    coverHole(false);
     // Against a player's natural the dealer never draws.
-    if (!isNatural(state_.playerTotal, state_.playerCardCount)) {
-        while (state_.dealerTotal < 17)
-            dealerDraw(state_.dealerCardCount + 1);
+    if (!player_.natural()) {
+        while (dealer_.total() < 17)
+            dealerDraw(dealer_.count() + 1);
     }
     settle();
 }
 
-void TableRules::settle()
+void TableRound::settle()
 {
-    SharedState& shared = services_.shared;
-    const int dealerTotal = state_.dealerTotal;
-    const Amount stake =
-        settledStake(state_.bet, isNatural(state_.playerTotal, state_.playerCardCount));
+    const int dealerTotal = dealer_.total();
+    const Amount stake = settledStake(bet_, player_.natural());
 
     // The insurance is charged whenever the dealer ends on anything but 21, whatever the
     // outcome.
-    if (state_.insured && dealerTotal != 21)
+    if (insured_ && dealerTotal != 21)
         changeMoneyBy(-insuranceCharge(stake));
 
-    const Outcome outcome = decideOutcome(state_.playerTotal, state_.playerCardCount, dealerTotal,
-                                          state_.dealerCardCount);
-    if (state_.insured && dealerTotal == 21 && outcome == Outcome::Loss) {
+    const Outcome outcome =
+        decideOutcome(player_.total(), player_.count(), dealerTotal, dealer_.count());
+    if (insured_ && dealerTotal == 21 && outcome == Outcome::Loss) {
         controls_.outcomeLabel = kInsured;
-        controls_.holeCovered = false;
-        endHand();
+        coverHole(false);
         return;
     }
     if (outcome == Outcome::Push) {
         controls_.outcomeLabel = kPush;
-        endHand();
         return;
     }
-    shared.playerMoney = moneyAfter(outcome, shared.playerMoney, stake);
+    shared_.playerMoney = moneyAfter(outcome, shared_.playerMoney, stake);
     if (outcome == Outcome::Win) {
         controls_.outcomeLabel = kWin;
-        shared.gamesWon = wonCount(shared.gamesWon) + 1;
+        shared_.gamesWon = wonCount(shared_.gamesWon) + 1;
     } else {
         controls_.outcomeLabel = kLoss;
-        shared.gamesLost = saturateToInt32(qint64(shared.gamesLost) + 1);
+        shared_.gamesLost = saturateToInt32(qint64(shared_.gamesLost) + 1);
     }
     setBet(Amount());
-    controls_.holeCovered = false;
-    endHand();
+    coverHole(false);
 }
 
-void TableRules::endHand()
+void TableRound::closeHand()
 {
-    if (state_.splitMode) {
-        splitBranchOfEndHand();
-        return;
-    }
-    controls_.bustTimerEnabled = false;
+    switches_.runBustCheck(false);
     disableActions();
-    if (services_.shared.playerMoney <= 0)
-        leave();
-    setBet(Amount());
+}
+
+// --- Split hands ----------------------------------------------------------------------------
+
+void TableRound::layOutSplitHand(const CardPair& player, const CardPair& dealer)
+{
+    player_.resetTotal();
+    dealer_.resetTotal();
+    switches_.runBustCheck(true);
+    controls_.playerSlots.fill(kNoCard);
+    controls_.dealerSlots.fill(kNoCard);
+    coverHole(true);
+
+    controls_.playerSlots[1] = player.first;
+    player_.layOutFirst(player.first);
+    controls_.playerSlots[2] = player.second;
+    player_.layOutSecond(player.second);
+    // Each hand of a split offers Double at once, without waiting for the 10 ms timer.
+    followDoubleOffer();
+    switches_.enable(TableButton::Split, false);
+
+    controls_.dealerSlots[1] = dealer.first;
+    dealer_.layOutFirst(dealer.first);
+    // Each hand is insured against its own dealer hand only, whatever the other hand's answer.
+    decideInsurance(dealer.first);
+    // The covered card never touches the insurance, whatever it is.
+    controls_.dealerSlots[2] = dealer.second;
+    dealer_.layOutSecond(dealer.second);
+}
+
+void TableRound::readySecondSplitHand()
+{
+    controls_.shownStake = bet_;
+    player_.resetTotal();
+    dealer_.resetTotal();
+    controls_.outcomeLabel.clear();
+    switches_.runBustCheck(true);
+    // Double comes on as the second hand is laid out; Split stays off.
+    switches_.enable(TableButton::Stay, true);
+    switches_.enable(TableButton::Hit, true);
+    switches_.enable(TableButton::Surrender, true);
+}
+
+// --- Buttons, stake and money ---------------------------------------------------------------
+
+void TableRound::followDoubleOffer()
+{
+    switches_.enable(TableButton::Double,
+                     switches_.enabled(TableButton::Hit) && player_.count() <= 2);
+}
+
+// The five action buttons, as a hand ends: with Hit off, Double is no longer offered.
+void TableRound::disableActions()
+{
+    for (TableButton button :
+         {TableButton::Stay, TableButton::Hit, TableButton::Split, TableButton::Surrender})
+        switches_.enable(button, false);
+    followDoubleOffer();
+}
+
+void TableRound::showHint()
+{
+    // The chart reads the buttons as they stand at this moment.
+    HintInput input;
+    input.playerTotal = player_.total();
+    input.firstCard = player_.card(1);
+    input.secondCard = player_.card(2);
+    input.dealerUpCard = dealer_.card(1);
+    input.surrenderEnabled = switches_.enabled(TableButton::Surrender);
+    input.doubleEnabled = switches_.enabled(TableButton::Double);
+    input.splitEnabled = switches_.enabled(TableButton::Split);
+    const HintAdvice advice = adviseHint(input);
+
+    controls_.button(TableButton::Hit).red = advice.hit;
+    controls_.button(TableButton::Stay).red = false;
+    controls_.button(TableButton::Surrender).red = advice.surrender;
+    controls_.button(TableButton::Double).red = advice.doubleDown;
+    controls_.button(TableButton::Split).red = advice.split;
+}
+
+void TableRound::setBet(Amount bet)
+{
+    bet_ = bet;
+    // The leave button follows the stake at once.
+    switches_.enable(TableButton::Leave, betweenHands());
+}
+
+void TableRound::coverHole(bool covered)
+{
+    holeCovered_ = covered;
+    controls_.holeCovered = covered;
+}
+
+void TableRound::changeMoneyBy(qint64 dollars)
+{
+    qint32& money = shared_.playerMoney;
+    money = saturateToInt32(qint64(money) + dollars);
 }

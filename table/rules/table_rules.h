@@ -1,32 +1,18 @@
 #pragma once
 
 #include "core/number_rules.h"
-#include "core/shared_state.h"
+#include "shoe.h"
 #include "table_controls.h"
-#include "table_state.h"
+#include "table_hidden_commands.h"
+#include "table_round.h"
+#include "table_seat.h"
+#include "table_services.h"
+#include "table_split.h"
+#include "table_switches.h"
+#include "table_waits.h"
 
-#include <QLocale>
 #include <QString>
 #include <functional>
-
-class Dialogs;
-class EventPump;
-class PlayerSeats;
-class RandomSource;
-class Screens;
-
-struct TableServices
-{
-    SharedState& shared;
-    Dialogs& dialogs;
-    EventPump& pump;
-    Screens& screens;
-    RandomSource& random;
-    // The player's seat, taken by the start screen: given up on leaving, moved by a rename.
-    PlayerSeats& seats;
-    QString programFolder;
-    QLocale locale;
-};
 
 // Where a hand stands, worked out from the table's state.
 enum class HandPhase
@@ -41,19 +27,28 @@ enum class HandPhase
     BetweenSplitHands
 };
 
-// All of play at the table, without widgets: the rules change the table's state and its
-// controls record and reach dialogs, the event pump and randomness through the services. The
-// table window mirrors the controls and forwards every click, key and timer tick here.
+// All of play at the table, without widgets: the face that the table window and the driver
+// talk to. Each event goes to the part of the table it concerns (the shoe, the round, the split,
+// the hidden commands, the seat), and the hand's end is decided here. The parts keep their own
+// facts and write the controls record, which the window only mirrors.
 class TableRules
 {
 public:
     explicit TableRules(TableServices services);
+    TableRules(const TableRules&) = delete;
+    TableRules& operator=(const TableRules&) = delete;
 
     const TableControls& controls() const { return controls_; }
-    const TableState& state() const { return state_; }
+    const Shoe& shoe() const { return shoe_; }
+    const TableRound& round() const { return round_; }
+    const TableSplit& split() const { return split_; }
+    const TableHiddenCommands& hiddenCommands() const { return hiddenCommands_; }
 
     // Called before every dialog and every wait, so the window shows the table as it stands.
-    void setChangedCallback(std::function<void()> changed) { changed_ = std::move(changed); }
+    void setChangedCallback(std::function<void()> changed)
+    {
+        waits_.setChangedCallback(std::move(changed));
+    }
 
     // The table opens: a fresh state, a shuffle, and the strips shown for the cut.
     void load();
@@ -75,6 +70,8 @@ public:
     void pollTimers();
     void tickBustTimer();
     void tickTypingTimer();
+    bool bustTimerRunning() const { return switches_.bustCheckRunning(); }
+    bool typingTimerRunning() const { return hiddenCommands_.typingTimerRunning(); }
 
     // Whether a tick of the bust timer would settle a bust hand now; lets the window run the 1 ms
     // check only when it has something to do.
@@ -88,7 +85,7 @@ public:
     {
         // Every wait belongs to a hand under way. In a split the stake is 0 only for a moment,
         // before the pause between the hands restores it.
-        if (state_.bet.isZero() && !state_.splitMode)
+        if (round_.betweenHands())
             return HandPhase::BetweenHands;
         if (waitingForCut())
             return HandPhase::CutAwaited;
@@ -97,83 +94,23 @@ public:
         return HandPhase::PlayerToAct;
     }
     // Whether a draw is waiting for the cut.
-    bool waitingForCut() const { return cutWaits_ > 0; }
+    bool waitingForCut() const { return shoe_.waitingForCut(); }
     // Whether the table is waiting for a click or a key between the two hands of a split.
-    bool waitingBetweenSplitHands() const { return splitWaits_ > 0; }
+    bool waitingBetweenSplitHands() const { return split_.waitingBetweenSplitHands(); }
 
 private:
-    // The shoe.
-    void shuffle();
-    void cutDeck(int index);
-    void waitForCut();
-    // The draw position has reached the shoe's last card, which is never dealt.
-    bool shoeUsedUp() const { return state_.shoePos >= kLastShoePos; }
-    // Before every card: a used-up shoe is shuffled, and the draw waits for the cut.
-    void readyNextCard()
-    {
-        if (shoeUsedUp())
-            shuffle();
-        waitForCut();
-    }
-    CardCode cardAtShoePos() const;
-
-    // Draws and totals.
-    void playerDraw(int slot);
-    void dealerDraw(int slot);
-
-    // Dealer play, settlement, end of hand.
-    void dealerPlay();
-    void settle();
+    // A hand has been settled or given up: the split's first hand goes on to the second,
+    // anything else closes the hand, and a player whose money is gone leaves the table.
     void endHand();
-    void splitBranchOfEndHand();
-
-    // Betting and dealing.
-    void placeBet();
-    void startRound();
-    void dealHand();
-
-    // Player actions.
-    void hit();
-    void stay();
-    void doubleDown();
-    void surrender();
-    void split();
-    void playSplitHand(int hand);
-    void leave();
-    void closeTable();
-    bool agreesToLeaveUnsaved(const QString& failure, const QString& title);
-
-    // Strategy hint and hidden commands.
-    void showHint();
-    void runHiddenCommand();
-    void pickAmount();
-    void swapIdentity();
-
-    // A dealer hand whose first card is an ace asks whether the player insures it.
-    void offerInsurance(CardCode firstDealerCard);
-    void showMessage(const QString& text, const QString& title);
-    QString ask(const QString& text, const QString& title);
-    void changeMoneyBy(qint64 dollars);
-    void setBet(Amount bet);
-    void setEnabled(TableButton button, bool enabled)
-    {
-        controls_.button(button).enabled = enabled;
-    }
-    bool isEnabled(TableButton button) const { return controls_.button(button).enabled; }
-    // Double is offered on the first two cards of a hand that the player may still hit. Its
-    // button follows that whenever it changes, through followDoubleOffer, on the buttons timer's
-    // every tick too; only a hit takes the offer away before its card comes, until the next tick
-    // finds it due again (the card may wait for a cut meanwhile).
-    bool doubleOffered() const;
-    void followDoubleOffer();
-    void disableActions();
-    void changed();
 
     TableServices services_;
     const NumberFormat format_;
-    TableState state_;
     TableControls controls_;
-    std::function<void()> changed_;
-    int cutWaits_ = 0;
-    int splitWaits_ = 0;
+    TableWaits waits_;
+    TableSwitches switches_;
+    Shoe shoe_;
+    TableRound round_;
+    TableSplit split_;
+    TableSeat seat_;
+    TableHiddenCommands hiddenCommands_;
 };

@@ -1,99 +1,63 @@
-// A pair split into two hands, each against a dealer hand of its own, played one after the other.
+#include "table_split.h"
 
-#include "hand_total.h"
-#include "services/event_pump.h"
-#include "settlement.h"
-#include "table_rules.h"
-#include "table_texts.h"
+#include "shoe.h"
+#include "table_round.h"
+#include "table_waits.h"
 
 #include <QScopedValueRollback>
 
-using namespace table_texts;
+TableSplit::TableSplit(TableRound& round, Shoe& shoe, TableWaits& waits)
+    : round_(round), shoe_(shoe), waits_(waits)
+{
+}
 
-void TableRules::split()
+void TableSplit::reset()
+{
+    splitPlayerHands_.fill(CardPair());
+    splitDealerHands_.fill(CardPair());
+    tablePressed_ = false;
+}
+
+void TableSplit::split()
 {
     // A hand that a hit has already bust is lost; splitting must not undo that.
-    if (state_.playerTotal > 21)
+    if (round_.player().total() > 21)
         return;
-    state_.splitMode = true;
-    state_.insured = false;
-    state_.splitPlayerHands[1].first = state_.playerCards[1];
-    state_.splitPlayerHands[2].first = state_.playerCards[2];
-    state_.splitDealerHands[1].first = state_.dealerCards[1];
-    state_.splitDealerHands[2].first = state_.dealerCards[2];
+    round_.setSplitMode(true);
+    round_.dropInsurance();
+    splitPlayerHands_[1].first = round_.player().card(1);
+    splitPlayerHands_[2].first = round_.player().card(2);
+    splitDealerHands_[1].first = round_.dealer().card(1);
+    splitDealerHands_[2].first = round_.dealer().card(2);
 
     // The shoe is readied before each card and once more after the last.
-    readyNextCard();
-    for (CardCode* card :
-         {&state_.splitPlayerHands[1].second, &state_.splitPlayerHands[2].second,
-          &state_.splitDealerHands[1].second, &state_.splitDealerHands[2].second}) {
-        *card = cardAtShoePos();
-        state_.shoePos += 1;
-        readyNextCard();
+    shoe_.readyNextCard();
+    for (CardCode* card : {&splitPlayerHands_[1].second, &splitPlayerHands_[2].second,
+                           &splitDealerHands_[1].second, &splitDealerHands_[2].second}) {
+        *card = shoe_.takeCard();
+        shoe_.readyNextCard();
     }
     playSplitHand(1);
 }
 
-void TableRules::playSplitHand(int hand)
+void TableSplit::playSplitHand(int hand)
 {
-    const CardPair player = state_.splitPlayerHands[hand];
-    const CardPair dealer = state_.splitDealerHands[hand];
-
-    state_.playerTotal = 0;
-    state_.dealerTotal = 0;
-    controls_.bustTimerEnabled = true;
-    controls_.playerSlots.fill(kNoCard);
-    controls_.dealerSlots.fill(kNoCard);
-    controls_.holeCovered = true;
-
-    controls_.playerSlots[1] = player.first;
-    state_.playerTotal = cardPoints(player.first);
-    state_.playerCards[1] = player.first;
-    controls_.playerSlots[2] = player.second;
-    state_.playerTotal = addCardToTotal(state_.playerTotal, player.second);
-    state_.playerCards[2] = player.second;
-    state_.playerCardCount = 2;
-    // Each hand of a split offers Double at once, without waiting for the 10 ms timer.
-    followDoubleOffer();
-    setEnabled(TableButton::Split, false);
-
-    controls_.dealerSlots[1] = dealer.first;
-    state_.dealerTotal = cardPoints(dealer.first);
-    offerInsurance(dealer.first);
-    state_.dealerCards[1] = dealer.first;
-    // The covered card never touches the insurance, whatever it is.
-    controls_.dealerSlots[2] = dealer.second;
-    state_.dealerTotal = addCardToTotal(state_.dealerTotal, dealer.second);
-    state_.dealerCards[2] = dealer.second;
-    state_.dealerCardCount = 2;
-
+    round_.layOutSplitHand(splitPlayerHands_[hand], splitDealerHands_[hand]);
     if (hand == 2)
-        state_.splitMode = false;
+        round_.setSplitMode(false);
 }
 
-void TableRules::splitBranchOfEndHand()
+void TableSplit::splitBranchOfEndHand()
 {
     // The second hand is played for the stake as placed, whatever became of the first.
-    setBet(state_.placedStake);
-    controls_.bustTimerEnabled = false;
-    disableActions();
+    round_.restorePlacedStake();
+    round_.closeHand();
 
-    state_.tablePressed = false;
+    tablePressed_ = false;
     {
         const QScopedValueRollback counting(splitWaits_, splitWaits_ + 1);
-        changed();
-        services_.pump.waitUntil([this] { return state_.tablePressed; });
+        waits_.waitUntil([this] { return tablePressed_; });
     }
-    pollTimers();
-
-    controls_.shownStake = state_.bet;
-    state_.playerTotal = 0;
-    state_.dealerTotal = 0;
-    controls_.outcomeLabel.clear();
-    controls_.bustTimerEnabled = true;
-    // Double comes on as the second hand is laid out; Split stays off.
-    setEnabled(TableButton::Stay, true);
-    setEnabled(TableButton::Hit, true);
-    setEnabled(TableButton::Surrender, true);
+    round_.readySecondSplitHand();
     playSplitHand(2);
 }

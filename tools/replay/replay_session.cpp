@@ -130,17 +130,8 @@ TableDriver& ReplaySession::table()
 
 void ReplaySession::writeState(const RunningEvent& event)
 {
-    const TableState noState;
-    const TableControls noControls;
-    const bool open = rules_ != nullptr;
-    const TableView view{event.line,
-                         open && !screens_.closed(Screen::Table),
-                         shared_,
-                         open ? rules_->state() : noState,
-                         open ? rules_->controls() : noControls,
-                         open ? rules_->moneyCaption() : QString(),
-                         open ? rules_->stakeCaption() : QString(),
-                         event.dialogs,
-                         folder_.path()};
+    const TableView view{event.line,    rules_ && !screens_.closed(Screen::Table),
+                         shared_,       rules_.get(),
+                         event.dialogs, folder_.path()};
     states_ << stateLine(view).toStdString() << '\n' << std::flush;
 }

@@ -10,6 +10,48 @@
 
 namespace {
 
+// The table's state as a line shows it; before the table opens, as it is before its load.
+struct TableFacts
+{
+    Amount bet;
+    bool insured = false;
+    bool doubled = false;
+    bool splitMode = false;
+    bool tablePressed = false;
+    int shoePos = 1;
+    CardTableArray deck;
+    OneBasedArray<qint16, kCardCount> shoe;
+    OneBasedArray<CardCode, kMaxPlayerCards> playerCards;
+    OneBasedArray<CardCode, kMaxDealerCards> dealerCards;
+    int playerTotal = 0;
+    int dealerTotal = 0;
+    int playerCardCount = 0;
+    int dealerCardCount = 0;
+    QString typedKeys;
+};
+
+TableFacts factsOf(const TableRules& rules)
+{
+    const TableRound& round = rules.round();
+    TableFacts facts;
+    facts.bet = round.bet();
+    facts.insured = round.insured();
+    facts.doubled = round.doubled();
+    facts.splitMode = round.splitMode();
+    facts.tablePressed = rules.split().tablePressed();
+    facts.shoePos = rules.shoe().shoePos();
+    facts.deck = rules.shoe().deck();
+    facts.shoe = rules.shoe().shoe();
+    facts.playerCards = round.player().cards();
+    facts.dealerCards = round.dealer().cards();
+    facts.playerTotal = round.player().total();
+    facts.dealerTotal = round.dealer().total();
+    facts.playerCardCount = round.player().count();
+    facts.dealerCardCount = round.dealer().count();
+    facts.typedKeys = rules.hiddenCommands().typedKeys();
+    return facts;
+}
+
 template <typename Array> QJsonArray codes(const Array& cards, int count)
 {
     QJsonArray codes;
@@ -51,13 +93,15 @@ OrderedJsonObject playerFiles(const QString& folder)
 QByteArray stateLine(const TableView& view)
 {
     const SharedState& shared = view.shared;
-    const TableState& state = view.state;
-    const TableControls& controls = view.controls;
+    // Before the table opens, what a table shows before it is loaded.
+    const TableFacts facts = view.rules ? factsOf(*view.rules) : TableFacts();
+    const TableControls noControls;
+    const TableControls& controls = view.rules ? view.rules->controls() : noControls;
 
     OrderedJsonObject labels;
     labels.add(QStringLiteral("Label1"), controls.nameLabel)
-        .add(QStringLiteral("Label2"), view.moneyCaption)
-        .add(QStringLiteral("Label3"), view.stakeCaption)
+        .add(QStringLiteral("Label2"), view.rules ? view.rules->moneyCaption() : QString())
+        .add(QStringLiteral("Label3"), view.rules ? view.rules->stakeCaption() : QString())
         .add(QStringLiteral("Label4"), controls.outcomeLabel);
 
     OrderedJsonObject enabled;
@@ -82,27 +126,27 @@ QByteArray stateLine(const TableView& view)
         .add(QStringLiteral("won"), shared.gamesWon ? QJsonValue(*shared.gamesWon) : QJsonValue())
         .add(QStringLiteral("lost"), shared.gamesLost)
         // Whatever the player's locale, the stake is written with a period.
-        .add(QStringLiteral("bet"), amountText(state.bet, QLocale::c()))
-        .add(QStringLiteral("insured"), state.insured)
-        .add(QStringLiteral("doubled"), state.doubled)
-        .add(QStringLiteral("split"), state.splitMode)
-        .add(QStringLiteral("proceed"), state.tablePressed)
-        .add(QStringLiteral("shoe_pos"), state.shoePos)
-        .add(QStringLiteral("deck"), codes(state.deck, kCardCount))
-        .add(QStringLiteral("shoe"), codes(state.shoe, kCardCount))
-        .add(QStringLiteral("player"), codes(state.playerCards, kCardSlots))
-        .add(QStringLiteral("dealer"), codes(state.dealerCards, kCardSlots))
-        .add(QStringLiteral("player_total"), state.playerTotal)
-        .add(QStringLiteral("dealer_total"), state.dealerTotal)
-        .add(QStringLiteral("player_count"), state.playerCardCount)
-        .add(QStringLiteral("dealer_count"), state.dealerCardCount)
+        .add(QStringLiteral("bet"), amountText(facts.bet, QLocale::c()))
+        .add(QStringLiteral("insured"), facts.insured)
+        .add(QStringLiteral("doubled"), facts.doubled)
+        .add(QStringLiteral("split"), facts.splitMode)
+        .add(QStringLiteral("proceed"), facts.tablePressed)
+        .add(QStringLiteral("shoe_pos"), facts.shoePos)
+        .add(QStringLiteral("deck"), codes(facts.deck, kCardCount))
+        .add(QStringLiteral("shoe"), codes(facts.shoe, kCardCount))
+        .add(QStringLiteral("player"), codes(facts.playerCards, kCardSlots))
+        .add(QStringLiteral("dealer"), codes(facts.dealerCards, kCardSlots))
+        .add(QStringLiteral("player_total"), facts.playerTotal)
+        .add(QStringLiteral("dealer_total"), facts.dealerTotal)
+        .add(QStringLiteral("player_count"), facts.playerCardCount)
+        .add(QStringLiteral("dealer_count"), facts.dealerCardCount)
         .add(QStringLiteral("labels"), labels)
         .add(QStringLiteral("enabled"), enabled)
         .add(QStringLiteral("red"), red)
         .add(QStringLiteral("hole_covered"), controls.holeCovered)
         .add(QStringLiteral("strips"), controls.stripsVisible)
         .add(QStringLiteral("timers"), timers)
-        .add(QStringLiteral("typed"), state.typedKeys)
+        .add(QStringLiteral("typed"), facts.typedKeys)
         .add(QStringLiteral("dialogs"), dialogObjects(view.dialogs))
         .add(QStringLiteral("files"), playerFiles(view.programFolder));
     return line.toJson();

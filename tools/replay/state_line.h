@@ -2,8 +2,7 @@
 
 #include "core/shared_state.h"
 #include "doubles/scripted_dialogs.h"
-#include "table/rules/table_controls.h"
-#include "table/rules/table_state.h"
+#include "table/rules/table_rules.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,10 +14,7 @@ struct TableView
     int event = 0;
     bool atTable = false; // false before the table opens and once it has been left
     const SharedState& shared;
-    const TableState& state;
-    const TableControls& controls;
-    QString moneyCaption; // the captions as the table shows them
-    QString stakeCaption;
+    const TableRules* rules;                             // none before the table opens
     const std::vector<ScriptedDialogs::Record>& dialogs; // opened during the event
     QString programFolder;
 };
