@@ -499,7 +499,7 @@ void TestStartScreen::startActsOnNameAndSelection()
     PlayerSeats otherCopy(f.folderPath());
     for (const QString& someone : {player, typedPlayerName(name)}) {
         if (!someone.isEmpty())
-            QCOMPARE(otherCopy.take(someone), !plays || someone != player);
+            QCOMPARE(bool(otherCopy.take(someone)), !plays || someone != player);
     }
 }
 

@@ -1,13 +1,16 @@
 // Words typed at the table that add or set money, rename the player or show a covered card.
 
+#include "core/look_alike_names.h"
 #include "core/number_rules.h"
 #include "core/player_file.h"
 #include "core/player_seats.h"
 #include "core/same_file.h"
 #include "hidden_words.h"
+#include "services/dialogs.h"
 #include "table_rules.h"
 #include "table_texts.h"
 
+#include <QDir>
 #include <limits>
 
 using namespace table_texts;
@@ -68,6 +71,23 @@ void TableRules::pickAmount()
     services_.shared.playerMoney = qint32(whole);
 }
 
+namespace {
+
+// Why the player cannot take the new name at the table, or "" when it can: a name that cannot be
+// saved, or one a reader cannot tell from another saved player's.
+QString newNameProblem(const QString& folder, const QString& newName, const QString& oldName)
+{
+    if (QString problem = playerNameProblem(folder, newName); !problem.isEmpty())
+        return problem;
+    const QStringList saved =
+        QDir(folder).entryList({QStringLiteral("*") + kPlayerFileSuffix}, QDir::Files);
+    if (const QString lookAlike = lookAlikePlayer(saved, newName, oldName); !lookAlike.isEmpty())
+        return lookAlikeText(newName, lookAlike);
+    return QString();
+}
+
+} // namespace
+
 void TableRules::swapIdentity()
 {
     SharedState& shared = services_.shared;
@@ -76,16 +96,27 @@ void TableRules::swapIdentity()
     const QString newName = typedPlayerName(ask(kNewNamePrompt, kCheaterTitle));
     if (newName.isEmpty())
         return;
-    if (const QString problem = playerNameProblem(services_.programFolder, newName);
+    if (const QString problem = newNameProblem(services_.programFolder, newName, shared.playerName);
         !problem.isEmpty()) {
         showMessage(problem, kCheaterTitle);
         return;
     }
     // The seat moves with the name: the new name's is taken first and the old one given up only
     // once the rename is done, so that no other copy seats the player under either name between.
-    if (!services_.seats.take(newName)) {
-        showMessage(seatedElsewhereText(newName), kCheaterTitle);
+    if (const SeatOutcome seated = services_.seats.take(newName); !seated) {
+        showMessage(seated.message, kCheaterTitle);
         return;
+    }
+    // A saved player who sits nowhere is replaced only when the player says so, as at the start.
+    if (savesOverAnotherPlayer(services_.programFolder, newName, shared.playerName)) {
+        changed();
+        const MessageAnswer answer = services_.dialogs.message(
+            kReplacePlayerQuestion, MessageButtons::YesNo, MessageIcon::None, kReplacePlayerTitle);
+        pollTimers();
+        if (answer != MessageAnswer::Yes) {
+            services_.seats.release(newName);
+            return;
+        }
     }
     const FileOutcome written =
         writePlayerFile(services_.programFolder, newName, shared.playerMoney, 0.0, 0);
