@@ -28,8 +28,11 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <csignal>
 #include <memory>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -236,6 +239,78 @@ struct WindowCopy
     std::unique_ptr<TableWidget> table;
 };
 
+// Another copy of the game in a real second process: a forked child selects the player and
+// presses Start at a start screen of its own, then, when told, wins at its table and leaves.
+class PlayerInChild
+{
+public:
+    PlayerInChild(const QString& folder, const QString& entry, qint32 moneyOnLeaving)
+    {
+        int toChild[2];
+        int fromChild[2];
+        if (pipe(toChild) != 0 || pipe(fromChild) != 0)
+            return;
+        child_ = fork();
+        if (child_ == 0) {
+            ::close(toChild[1]);
+            ::close(fromChild[0]);
+            OtherCopy copy(folder);
+            copy.play(entry);
+            tell(fromChild[1], copy.screens.closed(Screen::Start) ? 'y' : 'n');
+            char go = 0;
+            if (read(toChild[0], &go, 1) == 1) {
+                sitDownAndLeave(copy, moneyOnLeaving);
+                tell(fromChild[1], copy.screens.closed(Screen::Table) ? 'y' : 'n');
+            }
+            _exit(0);
+        }
+        ::close(toChild[0]);
+        ::close(fromChild[1]);
+        toChild_ = toChild[1];
+        fromChild_ = fromChild[0];
+        seated_ = heard() == 'y';
+    }
+
+    ~PlayerInChild()
+    {
+        ::close(toChild_);
+        ::close(fromChild_);
+        if (child_ > 0) {
+            kill(child_, SIGKILL);
+            waitpid(child_, nullptr, 0);
+        }
+    }
+
+    PlayerInChild(const PlayerInChild&) = delete;
+    PlayerInChild& operator=(const PlayerInChild&) = delete;
+
+    bool seated() const { return seated_; }
+
+    // Tells the child to play and leave; true once it has left its table and ended.
+    bool leave()
+    {
+        tell(toChild_, 'g');
+        const bool left = heard() == 'y';
+        waitpid(child_, nullptr, 0);
+        child_ = -1;
+        return left;
+    }
+
+private:
+    static void tell(int fd, char what) { (void)!write(fd, &what, 1); }
+
+    char heard() const
+    {
+        char what = 'n';
+        return read(fromChild_, &what, 1) == 1 ? what : 'n';
+    }
+
+    pid_t child_ = -1;
+    int toChild_ = -1;
+    int fromChild_ = -1;
+    bool seated_ = false;
+};
+
 void compareDialog(const ScriptedDialogs::Record& record, const QString& text, const QString& title,
                    MessageButtons buttons, MessageIcon icon)
 {
@@ -279,6 +354,7 @@ private slots:
     void seatOfAKilledCopyIsTakenOver();
     void staleSelectionNeverSavesOverWinnings_data();
     void staleSelectionNeverSavesOverWinnings();
+    void staleSelectionNeverSavesOverAnotherProcesssWinnings();
     void seatThatCannotBeMadeRefusesStart();
     void selectedPlayerWhoseFileWentIsTold();
     void lookAlikeOfASavedPlayerIsRefused_data();
@@ -839,6 +915,34 @@ void TestStartScreen::staleSelectionNeverSavesOverWinnings()
                  QStringLiteral("3000 $"));
     QTest::mouseClick(findControl<QPushButton>(&table, QStringLiteral("cmdGoOut")), Qt::LeftButton);
     QVERIFY(f.screens.closed(Screen::Table));
+    QCOMPARE(f.read(file), QByteArray("3000\r\n0\r\n0\r\n"));
+}
+
+void TestStartScreen::staleSelectionNeverSavesOverAnotherProcesssWinnings()
+{
+    // The same with the other copy of the game in a process of its own: refused while it plays,
+    // this copy's Start on its old selection then plays with the money the other one saved.
+    Fixture f;
+    const QString file = QStringLiteral("Анна.mvg");
+    f.write(file, kNewPlayerBytes);
+    PlayerInChild other(f.folderPath(), file, 3000);
+    QVERIFY(other.seated());
+    f.open();
+    f.clickEntry(file);
+    QCOMPARE(f.label(QStringLiteral("Label1"))->text(), QStringLiteral("Состояние 1000 $"));
+    f.dialogs.answer(QStringLiteral("ok"));
+    f.click(QStringLiteral("cmdStart"));
+    QCOMPARE(f.dialogs.log().size(), std::size_t(1));
+    QVERIFY(f.screens.log().empty());
+
+    QVERIFY(other.leave());
+    QCOMPARE(f.read(file), QByteArray("3000\r\n0\r\n0\r\n"));
+    f.click(QStringLiteral("cmdStart"));
+
+    QCOMPARE(f.dialogs.log().size(), std::size_t(1));
+    QVERIFY(f.screens.closed(Screen::Start));
+    QCOMPARE(f.shared.playerMoney, 3000);
+    sitDownAndLeave(f, f.shared.playerMoney);
     QCOMPARE(f.read(file), QByteArray("3000\r\n0\r\n0\r\n"));
 }
 
