@@ -101,34 +101,37 @@ QImage readPictureFile(const QString& path, QString* problem)
         return QImage();
     }
     const QByteArray header = file.peek(kBmpHeaderBytes);
-    // Judged before the reader takes the file, told once the size has passed.
-    const bool damaged = cutShort(file, formatOf(header));
-    QImageReader reader(&file);
-    reader.setAllocationLimit(kDecodeBudgetMegabytes);
     // JPEG and GIF tell the size from their headers; a BMP too large for Qt tells it from its own.
-    // A GIF decodes to its logical screen when that is larger than its frame.
-    QSize size = reader.size();
+    // A GIF decodes to its logical screen when that is larger than its frame. JPEG is decoded at
+    // the smaller size directly; BMP and GIF are decoded whole, then smoothly scaled, and only the
+    // scaled picture is kept.
+    QSize size;
+    bool scaledWhileDecoded = false;
+    {
+        QImageReader probe(&file);
+        size = probe.size();
+        scaledWhileDecoded = probe.supportsOption(QImageIOHandler::ScaledSize);
+    }
     if (!size.isValid())
         size = bmpHeaderSize(header);
     if (const QSize screen = gifScreenSize(header); screen.isValid())
         size = size.expandedTo(screen);
-    // JPEG is decoded at the smaller size directly; BMP and GIF are decoded whole, then smoothly
-    // scaled, and only the scaled picture is kept.
     const QSize kept = keptSize(size);
-    const QSize decoded = reader.supportsOption(QImageIOHandler::ScaledSize) ? kept : size;
     if (size.isValid() && (largerThan(size, QSize(kMaxPictureSide, kMaxPictureSide)) ||
-                           decodedBytes(decoded) > kDecodeBudgetBytes)) {
+                           decodedBytes(scaledWhileDecoded ? kept : size) > kDecodeBudgetBytes)) {
         if (problem)
             *problem = tooLargeText(path);
         return QImage();
     }
-    if (damaged) {
+    if (cutShort(file, formatOf(header))) {
         if (problem)
             *problem = QStringLiteral("Картинка «%1» повреждена: файл кончается раньше, чем "
                                       "сказано в его заголовке.")
                            .arg(QDir::toNativeSeparators(path));
         return QImage();
     }
+    QImageReader reader(&file);
+    reader.setAllocationLimit(kDecodeBudgetMegabytes);
     if (kept != size)
         reader.setScaledSize(kept);
     QImage image = reader.read();
