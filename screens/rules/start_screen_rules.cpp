@@ -252,7 +252,8 @@ bool StartScreenRules::takeSeat(const QString& name)
 // The saved player just seated is read again: what was read when the entry was chosen may be
 // stale, since another copy may have played and saved the player since. Its file as it stands
 // now, when no other copy can change it any more, is what the table plays with. A file gone
-// meanwhile (its player lost all the money at another table) is told, and nobody sits down.
+// meanwhile (its player lost all the money, or took another name, at another table) is told,
+// and nobody sits down.
 bool StartScreenRules::readSeatedPlayer()
 {
     const QString entry = services_.shared.playerName + kPlayerFileSuffix;
