@@ -47,8 +47,10 @@ QSize gifScreenSize(const QByteArray& header)
 {
     if (header.size() < 10 || !header.startsWith("GIF8"))
         return {};
-    return {qFromLittleEndian<quint16>(header.constData() + 6),
-            qFromLittleEndian<quint16>(header.constData() + 8)};
+    const auto side = [&header](int at) {
+        return quint8(header[at]) | quint8(header[at + 1]) << 8;
+    };
+    return {side(6), side(8)};
 }
 
 // The format the first bytes of a file show, in Qt's lower-case names, or "".
