@@ -354,7 +354,7 @@ private slots:
     void seatOfAKilledCopyIsTakenOver();
     void staleSelectionNeverSavesOverWinnings_data();
     void staleSelectionNeverSavesOverWinnings();
-    void staleSelectionNeverSavesOverAnotherProcesssWinnings();
+    void staleSelectionNeverSavesOverWinningsOfAnotherProcess();
     void seatThatCannotBeMadeRefusesStart();
     void selectedPlayerWhoseFileWentIsTold();
     void lookAlikeOfASavedPlayerIsRefused_data();
@@ -918,7 +918,7 @@ void TestStartScreen::staleSelectionNeverSavesOverWinnings()
     QCOMPARE(f.read(file), QByteArray("3000\r\n0\r\n0\r\n"));
 }
 
-void TestStartScreen::staleSelectionNeverSavesOverAnotherProcesssWinnings()
+void TestStartScreen::staleSelectionNeverSavesOverWinningsOfAnotherProcess()
 {
     // The same with the other copy of the game in a process of its own: refused while it plays,
     // this copy's Start on its old selection then plays with the money the other one saved.
