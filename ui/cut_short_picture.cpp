@@ -64,6 +64,13 @@ bool bmpCutShort(QIODevice& file)
     constexpr quint32 kUncompressed = 0;
     constexpr quint32 kBitFields = 3;
     constexpr quint32 kAlphaBitFields = 6;
+    // Sides and depths no reader takes are left to the size checks and to Qt's reader.
+    constexpr qint64 kLargestSide = 65535;
+    constexpr qint64 kDeepestPixel = 64;
+    if (width <= 0 || width > kLargestSide || height > kLargestSide ||
+        bitsPerPixel > kDeepestPixel) {
+        return false;
+    }
     qint64 pixelBytes = imageSize;
     if (compression == kUncompressed || compression == kBitFields ||
         compression == kAlphaBitFields) {
