@@ -10,6 +10,7 @@ cd "$(dirname "$0")"
 packages=(
     build-essential cmake
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libxcb1-dev
+    libicu-dev
     fonts-liberation fonts-urw-base35 fonts-dejavu-core
 )
 # The Debian package: CPack has dpkg-shlibdeps (with file) work out its dependencies.

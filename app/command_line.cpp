@@ -10,11 +10,11 @@ namespace {
 
 constexpr int kUsageError = 2;
 
-const char* const kUsage = "Использование: mirtavo [--help | --version]\n";
+const char* const kUsage = "Использование: mirtavo [-h | --help | --version]\n";
 const char* const kHelp = "Карточная игра «двадцать одно» против дилера.\n"
                           "\n"
-                          "  --help     показать эту справку и выйти\n"
-                          "  --version  показать название и версию игры и выйти\n"
+                          "  -h, --help  показать эту справку и выйти\n"
+                          "  --version   показать название и версию игры и выйти\n"
                           "\n"
                           "Принимаются и параметры Qt, например -platform или -style.\n"
                           "Установленная игра хранит игроков и рубашку в папке данных\n"
@@ -84,7 +84,7 @@ int refuseUnknown(const QString& argument)
 std::optional<int> answerHelpOrVersion(int argc, char* argv[])
 {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             QTextStream(stdout) << kUsage << kHelp;
             return 0;
         }

@@ -1,9 +1,11 @@
 #include "player_file.h"
 
 #include "file_failure.h"
+#include "look_alike_names.h"
 #include "number_rules.h"
 #include "regular_file.h"
 #include "rounding.h"
+#include "same_file.h"
 #include "whole_file_save.h"
 
 #include <QDir>
@@ -38,8 +40,13 @@ QString characterProblem(char32_t c)
         // Half of a pair: no letter at all, and no file name could spell it.
         return QStringLiteral("В имени игрока не может быть испорченных знаков.");
     default:
-        return QString();
+        break;
     }
+    // Shown as nothing at all (the combining grapheme joiner, the Hangul fillers, variation
+    // selectors): "Ан\u034Fна" would be a second «Анна».
+    if (isDefaultIgnorable(c))
+        return QStringLiteral("В имени игрока не может быть невидимых знаков.");
+    return QString();
 }
 
 // The lines of a player file, read from the bytes it starts with.
@@ -225,6 +232,16 @@ FileOutcome writePlayerFile(const QString& folder, const QString& name, qint32 m
     if (saved.ok)
         return {};
     return {false, QStringLiteral("Не удалось сохранить игрока «%1»: %2.").arg(name, saved.reason)};
+}
+
+bool savesOverAnotherPlayer(const QString& folder, const QString& name, const QString& own)
+{
+    const QString path = playerFilePath(folder, name);
+    const QFileInfo place(path);
+    // A folder of that name is no player; saving over it fails and says so.
+    if (!place.isSymLink() && (!place.exists() || place.isDir()))
+        return false;
+    return own.isEmpty() || !sameFile(path, playerFilePath(folder, own));
 }
 
 FileOutcome deletePlayerFile(const QString& folder, const QString& name)

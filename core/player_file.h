@@ -39,6 +39,15 @@ struct FileOutcome
 FileOutcome writePlayerFile(const QString& folder, const QString& name, qint32 money,
                             const std::optional<double>& won, qint32 lost);
 
+// Whether saving under name would replace the file of a saved player other than own, the player
+// who takes the name ("" for none): a file of that name lies in the folder, and it is not own's,
+// as a name differing in letter case only is where the file system ignores case.
+bool savesOverAnotherPlayer(const QString& folder, const QString& name, const QString& own);
+
+// The question asked before a name saves over another saved player, wherever a name is given.
+inline const QString kReplacePlayerQuestion = QStringLiteral("Хотите заменить игрока?");
+inline const QString kReplacePlayerTitle = QStringLiteral("Такой уже есть");
+
 // Deletes exactly the file of that name; a file already gone counts as deleted.
 FileOutcome deletePlayerFile(const QString& folder, const QString& name);
 

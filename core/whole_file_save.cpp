@@ -4,8 +4,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
-#include <QTemporaryFile>
+#include <QScopeGuard>
 #include <cerrno>
 #include <cstdio>
 #include <unistd.h>
@@ -16,6 +17,20 @@ namespace {
 constexpr int kTemporarySuffixBytes = 7;
 // The longest file name the usual Linux file systems take, for a folder that does not tell.
 constexpr long kCommonNameMax = 255;
+
+// A name taken by some other file is tried again with other random characters, this many times.
+constexpr int kTemporaryNameAttempts = 16;
+
+// Six random letters and digits, as QSaveFile puts after the dot.
+QString temporarySuffix()
+{
+    static const char kCharacters[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString suffix;
+    for (int i = 0; i < kTemporarySuffixBytes - 1; ++i)
+        suffix += QLatin1Char(kCharacters[QRandomGenerator::global()->bounded(62)]);
+    return suffix;
+}
 
 SaveOutcome failure(int error, const QString& systemText)
 {
@@ -28,11 +43,23 @@ SaveOutcome failure(int error, const QString& systemText)
 // it was, and a failed save removes the temporary file.
 SaveOutcome replaceLink(const QString& path, const QByteArray& bytes)
 {
-    // The temporary name is QSaveFile's, so that fileNameFitsForSaving holds for either.
-    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    // The temporary name is QSaveFile's, so that fileNameFitsForSaving holds for either. Made
+    // new with the permissions every file gets (the umask's), as QSaveFile makes a new file.
+    QFile file;
     errno = 0;
-    if (!file.open())
+    for (int attempt = 0; attempt < kTemporaryNameAttempts && !file.isOpen(); ++attempt) {
+        file.setFileName(path + QLatin1Char('.') + temporarySuffix());
+        errno = 0;
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered) &&
+            errno != EEXIST)
+            break;
+    }
+    if (!file.isOpen())
         return failure(errno, file.errorString());
+    auto removeTemporary = qScopeGuard([&file] {
+        file.close();
+        QFile::remove(file.fileName());
+    });
     errno = 0;
     if (file.write(bytes) != bytes.size() || !file.flush() || fsync(file.handle()) != 0)
         return failure(errno, file.errorString());
@@ -41,7 +68,7 @@ SaveOutcome replaceLink(const QString& path, const QByteArray& bytes)
                     QFile::encodeName(path).constData()) != 0) {
         return failure(errno, QString());
     }
-    file.setAutoRemove(false);
+    removeTemporary.dismiss();
     return {};
 }
 

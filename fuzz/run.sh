@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang in build-fuzz and runs each on a copy of its seed corpus
-# for a bounded time, all three side by side. Fails when any of them finds a crash or a
+# for a bounded time, all four side by side. Fails when any of them finds a crash or a
 # sanitizer report; the input that did it is kept in build-fuzz/artifacts.
 #   fuzz/run.sh [seconds per target, 20 unless given]
 # With MIRTAVO_WERROR=ON in the environment, as in CI, compiler warnings fail the build.
@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 seconds=${1:-20}
 build=build-fuzz
-targets=(player_file parse_amount hidden_keys)
+targets=(player_file parse_amount hidden_keys picture_file)
 
 cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DMIRTAVO_WERROR="${MIRTAVO_WERROR:-OFF}" >/dev/null
@@ -26,7 +26,7 @@ fi
 
 # Hands only reach a reshuffle after some hundred bytes, so the table's inputs may be long from
 # the start.
-declare -A max_len=([player_file]=512 [parse_amount]=128 [hidden_keys]=1024)
+declare -A max_len=([player_file]=512 [parse_amount]=128 [hidden_keys]=1024 [picture_file]=4096)
 pids=()
 for target in "${targets[@]}"; do
     cp -r "fuzz/corpus/$target" "$work/$target"

@@ -29,7 +29,7 @@ QProcessEnvironment withoutDisplay(const QString& platform)
     return environment;
 }
 
-const QString kUsage = QStringLiteral("Использование: mirtavo [--help | --version]\n");
+const QString kUsage = QStringLiteral("Использование: mirtavo [-h | --help | --version]\n");
 
 } // namespace
 
@@ -61,9 +61,9 @@ void TestCommandLine::argumentsAreAnsweredOrRefusedWithoutAWindow_data()
             << platform << QStringList{"--help"} << 0 << kUsage << QString();
         QTest::addRow("help among other words, %s", on.constData())
             << platform << QStringList{"Анна", "--help"} << 0 << kUsage << QString();
-        // Refused before Qt would need the display it cannot open.
         QTest::addRow("-h, %s", on.constData())
-            << platform << QStringList{"-h"} << 2 << QString() << unknown.arg("-h");
+            << platform << QStringList{"-h"} << 0 << kUsage << QString();
+        // Refused before Qt would need the display it cannot open.
         QTest::addRow("unknown option, %s", on.constData())
             << platform << QStringList{"--bogus"} << 2 << QString() << unknown.arg("--bogus");
         QTest::addRow("a word, %s", on.constData())

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -238,12 +239,18 @@ void TestFileSaves::linkInTheFilesPlaceIsReplaced()
     const QString& targetPath = linked.targetPath;
     const QString& place = linked.place;
 
+    const mode_t umaskBefore = umask(022);
     const Save save = runWriter(writer, folder);
+    umask(umaskBefore);
 
     QVERIFY2(save.ok, qPrintable(save.message));
     const QFileInfo written(place);
     QVERIFY(!written.isSymLink());
     QVERIFY(written.isFile());
+    // As every new file of a save: what the umask leaves of read and write for all.
+    struct stat status = {};
+    QCOMPARE(lstat(QFile::encodeName(place).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 0777, mode_t(0644));
     QVERIFY(fileBytes(place).startsWith(writer == Writer::PlayerFile ? "1000\r\n" : "BM"));
     if (targetExists)
         QCOMPARE(fileBytes(targetPath), kOldBytes);

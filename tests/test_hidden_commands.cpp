@@ -44,6 +44,10 @@ private slots:
     void swapIdentityMovesTheSeat();
     void swapIdentityKeepsEverythingWhenRefused_data();
     void swapIdentityKeepsEverythingWhenRefused();
+    void swapIdentityOntoASavedPlayerAsksFirst_data();
+    void swapIdentityOntoASavedPlayerAsksFirst();
+    void swapIdentityToALookAlikeIsRefused_data();
+    void swapIdentityToALookAlikeIsRefused();
     void swapIdentityThatCannotSaveAsksWhetherToLeave_data();
     void swapIdentityThatCannotSaveAsksWhetherToLeave();
 };
@@ -353,6 +357,87 @@ void TestHiddenCommands::swapIdentityKeepsEverythingWhenRefused()
     QCOMPARE(wonCount(table.shared.gamesWon), 3.0);
     QCOMPARE(fileBytes(table.playerFile()), before);
     QCOMPARE(QDir(table.folder.path()).entryList(QDir::Files).size(), 1);
+}
+
+void TestHiddenCommands::swapIdentityOntoASavedPlayerAsksFirst_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("No") << "no";
+    QTest::newRow("Yes") << "yes";
+}
+
+void TestHiddenCommands::swapIdentityOntoASavedPlayerAsksFirst()
+{
+    // Гена is saved and sits nowhere: the rename asks as the start screen does. No keeps both
+    // players, their files and the seats as they were; Yes takes the name and Гена's file.
+    QFETCH(QString, answer);
+    TableFixture table;
+    table.shared.playerMoney = 1000;
+    QVERIFY(table.seats.take(QStringLiteral("Анна")));
+    const QString gena = playerFilePath(table.folder.path(), QStringLiteral("Гена"));
+    QVERIFY(writePlayerFile(table.folder.path(), QStringLiteral("Гена"), 5000, 7.0, 3).ok);
+    const QByteArray anna = fileBytes(table.playerFile());
+    table.dialogs.expectPrompt(QStringLiteral("Введите ВАШЕ новое имя"), QStringLiteral("Гена"));
+    table.dialogs.expectMessage(QStringLiteral("Хотите заменить игрока?"), answer);
+
+    table.typeKeys(QStringLiteral("SWAPIDENTITY"));
+
+    QVERIFY(table.dialogs.exhausted());
+    const ScriptedDialogs::Record& asked = table.dialogs.log()[1];
+    QCOMPARE(asked.text, QStringLiteral("Хотите заменить игрока?"));
+    QCOMPARE(asked.title, QStringLiteral("Такой уже есть"));
+    QCOMPARE(asked.buttons, MessageButtons::YesNo);
+    QCOMPARE(asked.icon, MessageIcon::None);
+    QCOMPARE(table.dialogs.log().size(), std::size_t(2));
+    PlayerSeats other(table.folder.path());
+    if (answer == QLatin1String("no")) {
+        QCOMPARE(table.shared.playerName, QStringLiteral("Анна"));
+        QCOMPARE(fileBytes(table.playerFile()), anna);
+        QCOMPARE(fileBytes(gena), QByteArray("5000\r\n7\r\n3\r\n"));
+        QVERIFY(!other.take(QStringLiteral("Анна")));
+        QVERIFY(other.take(QStringLiteral("Гена")));
+    } else {
+        QCOMPARE(table.shared.playerName, QStringLiteral("Гена"));
+        QVERIFY(!table.playerFileExists() || table.playerFile() == gena);
+        QCOMPARE(fileBytes(gena), QByteArray("1000\r\n0\r\n0\r\n"));
+        QVERIFY(other.take(QStringLiteral("Анна")));
+        QVERIFY(!other.take(QStringLiteral("Гена")));
+    }
+}
+
+void TestHiddenCommands::swapIdentityToALookAlikeIsRefused_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a Latin e in Гена")
+        << QStringLiteral("Гeна")
+        << QStringLiteral("Имя «Гeна» не отличить на вид от имени игрока «Гена».");
+    QTest::newRow("a Hangul filler")
+        << QStringLiteral("Борис\uFFA0")
+        << QStringLiteral("В имени игрока не может быть невидимых знаков.");
+}
+
+void TestHiddenCommands::swapIdentityToALookAlikeIsRefused()
+{
+    // A new name a reader cannot tell from a saved player's, or one with a character shown as
+    // nothing, is refused with the reason: the player and every file stay as they were.
+    QFETCH(QString, answer);
+    QFETCH(QString, text);
+    TableFixture table;
+    QVERIFY(writePlayerFile(table.folder.path(), QStringLiteral("Гена"), 5000, 7.0, 3).ok);
+    const QByteArray anna = fileBytes(table.playerFile());
+    table.dialogs.expectPrompt(QStringLiteral("Введите ВАШЕ новое имя"), answer);
+    table.dialogs.expectMessage(text);
+
+    table.typeKeys(QStringLiteral("SWAPIDENTITY"));
+
+    QVERIFY(table.dialogs.exhausted());
+    QCOMPARE(table.dialogs.log()[1].text, text);
+    QCOMPARE(table.dialogs.log()[1].title, QStringLiteral("Cheater"));
+    QCOMPARE(table.shared.playerName, QStringLiteral("Анна"));
+    QCOMPARE(fileBytes(table.playerFile()), anna);
+    QCOMPARE(QDir(table.folder.path()).entryList(QDir::Files),
+             (QStringList{"Анна.mvg", "Гена.mvg"}));
 }
 
 void TestHiddenCommands::swapIdentityThatCannotSaveAsksWhetherToLeave_data()

@@ -79,6 +79,15 @@ QByteArray gifClaiming(const QSize& size)
     return bytes;
 }
 
+// The same GIF with a logical screen of its own around the 8 x 8 frame.
+QByteArray gifOnScreen(const QSize& screen)
+{
+    QByteArray bytes = gifClaiming(QSize(8, 8));
+    qToLittleEndian(quint16(screen.width()), bytes.data() + 6);
+    qToLittleEndian(quint16(screen.height()), bytes.data() + 8);
+    return bytes;
+}
+
 // The most memory the process has held so far, in KiB.
 long peakKilobytes()
 {
@@ -105,6 +114,9 @@ private slots:
     void largePictureIsReadScaledToFit_data();
     void largePictureIsReadScaledToFit();
     void everyReaderScalesAnOldLargeCardBack();
+    void gifIsJudgedByItsScreen();
+    void pictureCutShortIsRefused_data();
+    void pictureCutShortIsRefused();
 };
 
 void TestPictureFiles::hugeClaimIsRefusedUnread_data()
@@ -115,6 +127,10 @@ void TestPictureFiles::hugeClaimIsRefusedUnread_data()
     QTest::newRow("JPEG") << jpegClaiming(huge);
     QTest::newRow("GIF") << gifClaiming(huge);
     QTest::newRow("BMP, one side") << bmpClaiming(QSize(20000, 10));
+    // Within the sides, but more memory than a card back may cost.
+    QTest::newRow("BMP of 8000 x 8000") << bmpClaiming(QSize(8000, 8000));
+    QTest::newRow("GIF, a small frame on a screen of 8000 x 8000")
+        << gifOnScreen(QSize(8000, 8000));
 }
 
 // A header claiming a picture far larger than a card back needs is refused as too large, before
@@ -193,6 +209,52 @@ void TestPictureFiles::everyReaderScalesAnOldLargeCardBack()
     const Picture preview = pictures.readPicture(folder.filePath(kCardBackFileName));
     QVERIFY(preview);
     QCOMPARE(preview->size(), QSize(400, 600));
+}
+
+// A GIF decodes to its logical screen, whatever the size of its frame: a screen larger than a
+// card back needs is kept scaled down to fit, as any large picture is.
+void TestPictureFiles::gifIsJudgedByItsScreen()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("screen.gif"));
+    QVERIFY(writeBytes(path, gifOnScreen(QSize(1000, 3000))));
+
+    QString problem;
+    const QImage picture = readPictureFile(path, &problem);
+
+    QVERIFY2(!picture.isNull(), qPrintable(problem));
+    QCOMPARE(picture.size(), QSize(200, 600));
+}
+
+void TestPictureFiles::pictureCutShortIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray bmp = encoded(pattern(QSize(300, 200)), "BMP");
+    const QByteArray jpeg = encoded(pattern(QSize(300, 200)), "JPG");
+    const QByteArray gif = gifClaiming(QSize(8, 8));
+    QTest::newRow("BMP, its headers alone") << bmpClaiming(QSize(300, 200));
+    QTest::newRow("BMP, half its rows") << bmp.left(bmp.size() / 2);
+    QTest::newRow("JPEG, cut in half") << jpeg.left(jpeg.size() / 2);
+    QTest::newRow("JPEG, its headers alone") << jpeg.left(jpeg.indexOf("\xFF\xDA") + 2);
+    QTest::newRow("GIF, cut inside its frame") << gif.left(gif.size() - 6);
+}
+
+// A picture whose file ends before its headers say, which Qt would fill with black or grey, is
+// refused and called damaged.
+void TestPictureFiles::pictureCutShortIsRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("cut.pic"));
+    QVERIFY(writeBytes(path, bytes));
+
+    QString problem;
+    const QImage picture = readPictureFile(path, &problem);
+
+    QVERIFY(picture.isNull());
+    QCOMPARE(problem, QStringLiteral("Картинка «%1» повреждена: файл кончается раньше, чем сказано "
+                                     "в его заголовке.")
+                          .arg(QDir::toNativeSeparators(path)));
 }
 
 QTEST_MAIN(TestPictureFiles)

@@ -1,3 +1,4 @@
+#include "core/look_alike_names.h"
 #include "core/player_file.h"
 #include "core/same_file.h"
 #include "core/shared_state.h"
@@ -111,6 +112,8 @@ private slots:
     void emptyWonLineSurvivesSaving();
     void playerNameProblem_data();
     void playerNameProblem();
+    void lookAlikePlayer_data();
+    void lookAlikePlayer();
     void typedNamesThatLookAlike_data();
     void typedNamesThatLookAlike();
     void namesAtTheLimitSaveAgainAndAgain_data();
@@ -429,6 +432,12 @@ void PlayerFileTest::typedNamesThatLookAlike_data()
     QTest::newRow("a space at the end") << QStringLiteral("Анна ") << QString();
     QTest::newRow("a no-break space at the end") << QStringLiteral("Анна\u00A0") << QString();
     QTest::newRow("an ideographic space at the end") << QStringLiteral("Анна\u3000") << QString();
+    // Shown as nothing, though of no formatting category.
+    QTest::newRow("combining grapheme joiner") << QStringLiteral("Ан\u034Fна") << QString();
+    QTest::newRow("Hangul filler") << QStringLiteral("Анна\u3164") << QString();
+    QTest::newRow("halfwidth Hangul filler") << QStringLiteral("\uFFA0Анна") << QString();
+    QTest::newRow("Hangul choseong filler") << QStringLiteral("Ан\u115Fна") << QString();
+    QTest::newRow("variation selector") << QStringLiteral("Анна\uFE0F") << QString();
 
     QTest::newRow("Cyrillic with a space inside")
         << QStringLiteral("Анна Петровна") << QStringLiteral("Анна Петровна");
@@ -459,6 +468,36 @@ void PlayerFileTest::typedNamesThatLookAlike()
     QCOMPARE(name, stored);
     QVERIFY(writePlayerFile(folders.game, name, 1000, 0.0, 0).ok);
     QCOMPARE(QDir(folders.game).entryList(QDir::Files), QStringList{stored + kPlayerFileSuffix});
+}
+
+void PlayerFileTest::lookAlikePlayer_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("except");
+    QTest::addColumn<QString>("found"); // the saved player it looks like, or ""
+
+    QTest::newRow("a Latin A for the Cyrillic А")
+        << QStringLiteral("Aнна") << QString() << QStringLiteral("Анна");
+    QTest::newRow("all Latin") << QStringLiteral("Bepa") << QString() << QStringLiteral("Вера");
+    QTest::newRow("a Latin l for a capital I")
+        << QStringLiteral("lgor") << QString() << QStringLiteral("Igor");
+    QTest::newRow("the very same name") << QStringLiteral("Анна") << QString() << QString();
+    QTest::newRow("another letter case") << QStringLiteral("анна") << QString() << QString();
+    QTest::newRow("another name") << QStringLiteral("Анника") << QString() << QString();
+    QTest::newRow("the player's own name, in a rename")
+        << QStringLiteral("Aнна") << QStringLiteral("Анна") << QString();
+}
+
+void PlayerFileTest::lookAlikePlayer()
+{
+    // A name is a look-alike of a saved player when the confusable skeletons agree and the names
+    // differ.
+    QFETCH(QString, name);
+    QFETCH(QString, except);
+    QFETCH(QString, found);
+    const QStringList saved{QStringLiteral("Igor.mvg"), QStringLiteral("Анна.mvg"),
+                            QStringLiteral("Вера.mvg")};
+    QCOMPARE(::lookAlikePlayer(saved, name, except), found);
 }
 
 void PlayerFileTest::namesAtTheLimitSaveAgainAndAgain_data()

@@ -3,13 +3,17 @@
 
 #include "core/player_file.h"
 #include "core/player_seats.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/ordinary_user.h"
 #include "tests/support/seat_in_child.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 #include <unistd.h>
 
 namespace {
@@ -36,6 +40,12 @@ QStringList seatFiles(const QString& folder)
     return files;
 }
 
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 class TestPlayerSeats : public QObject
@@ -50,6 +60,13 @@ private slots:
     void oneCopyMaySeatAPlayerTwice();
     void anotherNameOfTheHeldLockIsTheSameSeat();
     void folderThatCannotHoldALockSeatsWithoutOne();
+    void seatsFolderThatIsNoRealFolderRefuses_data();
+    void seatsFolderThatIsNoRealFolderRefuses();
+    void linkPutInTheFoldersPlaceLaterIsNeverFollowed();
+    void fileThatTookTheLocksPlaceIsKept();
+    void lockThatNoProcessHoldsIsNoSeat_data();
+    void lockThatNoProcessHoldsIsNoSeat();
+    void heldSeatNeverGoesStaleByAge();
 };
 
 void TestPlayerSeats::seatOfACrashedCopyIsTakenOver_data()
@@ -172,6 +189,163 @@ void TestPlayerSeats::folderThatCannotHoldALockSeatsWithoutOne()
 
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList());
+}
+
+void TestPlayerSeats::seatsFolderThatIsNoRealFolderRefuses_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a plain file") << "file";
+    QTest::newRow("a link to the program folder itself") << "link to itself";
+    QTest::newRow("a link into another folder") << "link elsewhere";
+    QTest::newRow("a link to nowhere") << "dangling link";
+}
+
+void TestPlayerSeats::seatsFolderThatIsNoRealFolderRefuses()
+{
+    // Where the seats' folder is not a real folder, no lock can be held, while the player's file
+    // could be saved: the player is refused with the reason, and no file anywhere is written or
+    // removed, a player's file beginning with a byte-order mark included.
+    QFETCH(QString, kind);
+    QTemporaryDir folder;
+    QTemporaryDir elsewhere;
+    const QString seats = QDir(folder.path()).filePath(kSeatsFolder);
+    const QByteArray player = "\xEF\xBB\xBF"
+                              "3000\r\n1\r\n2\r\n";
+    QVERIFY(writeBytes(QDir(folder.path()).filePath(QStringLiteral("Анна.mvg")), player));
+    if (kind == QLatin1String("file"))
+        QVERIFY(writeBytes(seats, "not a folder"));
+    else if (kind == QLatin1String("link to itself"))
+        QVERIFY(QFile::link(QStringLiteral("."), seats));
+    else if (kind == QLatin1String("link elsewhere"))
+        QVERIFY(QFile::link(elsewhere.path(), seats));
+    else
+        QVERIFY(QFile::link(QDir(elsewhere.path()).filePath(QStringLiteral("gone")), seats));
+    PlayerSeats mine(folder.path());
+
+    const SeatOutcome seated = mine.take(QStringLiteral("Анна"));
+    QVERIFY(!seated);
+    QCOMPARE(seated.refusal, SeatOutcome::Refusal::LockFailed);
+    QCOMPARE(seated.message, QStringLiteral("Не удалось занять место игрока «Анна»: «.seats» в "
+                                            "папке программы — не папка."));
+    QVERIFY(!mine.take(QStringLiteral("Борис")));
+    mine.release(QStringLiteral("Анна"));
+
+    QCOMPARE(fileBytes(QDir(folder.path()).filePath(QStringLiteral("Анна.mvg"))), player);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"Анна.mvg"});
+    QCOMPARE(
+        QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList());
+}
+
+void TestPlayerSeats::linkPutInTheFoldersPlaceLaterIsNeverFollowed()
+{
+    // The seats' folder is swapped for a link to the program folder while a player sits: giving
+    // the seat up removes the lock from the folder it was made in, never the player's file the
+    // link now leads to, and the next seat is refused rather than made through the link.
+    QTemporaryDir folder;
+    QDir program(folder.path());
+    PlayerSeats mine(folder.path());
+    QVERIFY(mine.take(QStringLiteral("Анна")));
+    QVERIFY(program.rename(kSeatsFolder, QStringLiteral("old seats")));
+    QVERIFY(QFile::link(QStringLiteral("."), program.filePath(kSeatsFolder)));
+    const QByteArray player = "3000\r\n1\r\n2\r\n";
+    QVERIFY(writeBytes(program.filePath(QStringLiteral("Анна.mvg")), player));
+
+    QVERIFY(!mine.take(QStringLiteral("Борис")));
+    mine.release(QStringLiteral("Анна"));
+
+    QCOMPARE(fileBytes(program.filePath(QStringLiteral("Анна.mvg"))), player);
+    QCOMPARE(program.entryList(QDir::Files), QStringList{"Анна.mvg"});
+    QCOMPARE(QDir(program.filePath(QStringLiteral("old seats"))).entryList(QDir::Files),
+             QStringList());
+}
+
+void TestPlayerSeats::fileThatTookTheLocksPlaceIsKept()
+{
+    // A file put in the lock's place while the player sits is not this copy's lock: giving the
+    // seat up leaves it as it is.
+    QTemporaryDir folder;
+    PlayerSeats mine(folder.path());
+    QVERIFY(mine.take(QStringLiteral("Анна")));
+    const QString lock = QDir(folder.path()).filePath(kSeatsFolder + QStringLiteral("/Анна.mvg"));
+    const QString other = QDir(folder.path()).filePath(QStringLiteral("other"));
+    QVERIFY(writeBytes(other, "someone else's"));
+    QCOMPARE(std::rename(QFile::encodeName(other).constData(), QFile::encodeName(lock).constData()),
+             0);
+
+    mine.release(QStringLiteral("Анна"));
+
+    QCOMPARE(fileBytes(lock), QByteArray("someone else's"));
+}
+
+void TestPlayerSeats::lockThatNoProcessHoldsIsNoSeat_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("naming this running process") << "running process";
+    QTest::newRow("a link to the player's file") << "link";
+    QTest::newRow("a hard link of the player's file") << "hard link";
+    QTest::newRow("a link to nowhere") << "dangling link";
+}
+
+void TestPlayerSeats::lockThatNoProcessHoldsIsNoSeat()
+{
+    // What lies at the lock's path seats nobody unless a live process holds it: the player is
+    // seated, and then held against other copies. The player's file is neither written nor
+    // removed, when the seat is taken or when it is given up.
+    QFETCH(QString, kind);
+    QTemporaryDir folder;
+    QDir program(folder.path());
+    QVERIFY(program.mkdir(kSeatsFolder));
+    const QString playerFile = program.filePath(QStringLiteral("Анна.mvg"));
+    const QByteArray player = "3000\r\n1\r\n2\r\n";
+    QVERIFY(writeBytes(playerFile, player));
+    const QString lock = program.filePath(kSeatsFolder + QStringLiteral("/Анна.mvg"));
+    if (kind == QLatin1String("running process")) {
+        // As a lock that only names its owner would be written.
+        QVERIFY(writeBytes(lock, QByteArray::number(qint64(getpid())) + '\n' +
+                                     QCoreApplication::applicationName().toUtf8() + "\nhost\n"));
+    } else if (kind == QLatin1String("link")) {
+        QVERIFY(QFile::link(playerFile, lock));
+    } else if (kind == QLatin1String("hard link")) {
+        QCOMPARE(
+            link(QFile::encodeName(playerFile).constData(), QFile::encodeName(lock).constData()),
+            0);
+    } else {
+        QVERIFY(QFile::link(program.filePath(QStringLiteral("gone")), lock));
+    }
+    PlayerSeats mine(folder.path());
+    PlayerSeats other(folder.path());
+
+    QVERIFY(mine.take(QStringLiteral("Анна")));
+    QVERIFY(!other.take(QStringLiteral("Анна")));
+    QCOMPARE(fileBytes(playerFile), player);
+    mine.release(QStringLiteral("Анна"));
+
+    QCOMPARE(fileBytes(playerFile), player);
+    QCOMPARE(program.entryList(QDir::Files), QStringList{"Анна.mvg"});
+    QVERIFY(other.take(QStringLiteral("Анна")));
+}
+
+void TestPlayerSeats::heldSeatNeverGoesStaleByAge()
+{
+    // A player may sit for days: a lock held by a live process stays taken however old its file.
+    QTemporaryDir folder;
+    SeatInChild other(folder.path(), QStringLiteral("Анна"));
+    QVERIFY(other.seated());
+    QFile lock(QDir(folder.path()).filePath(kSeatsFolder + QStringLiteral("/Анна.mvg")));
+    QVERIFY(lock.open(QIODevice::ReadOnly));
+    const QDateTime longAgo = QDateTime::currentDateTime().addYears(-1);
+    QVERIFY(lock.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    QVERIFY(lock.setFileTime(longAgo, QFileDevice::FileAccessTime));
+    lock.close();
+    PlayerSeats mine(folder.path());
+
+    const SeatOutcome seated = mine.take(QStringLiteral("Анна"));
+
+    QCOMPARE(seated.refusal, SeatOutcome::Refusal::SeatedElsewhere);
+    QCOMPARE(seated.message, QStringLiteral("Игрок «Анна» уже сидит за другим столом."));
+    other.crash();
+    QVERIFY(mine.take(QStringLiteral("Анна")));
 }
 
 QTEST_GUILESS_MAIN(TestPlayerSeats)

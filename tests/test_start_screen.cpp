@@ -8,6 +8,7 @@
 #include "doubles/scripted_event_pump.h"
 #include "screens/window/start_screen.h"
 #include "table/rules/table_rules.h"
+#include "table/window/table_widget.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/find_control.h"
 #include "tests/support/scripts_followed.h"
@@ -16,6 +17,7 @@
 #include "ui/twips.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -26,8 +28,11 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <csignal>
 #include <memory>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -187,6 +192,125 @@ template <typename Copy> void sitDownAndLeave(Copy& copy, qint32 money)
     table.clickButton(TableButton::Leave);
 }
 
+// Another copy of the game on the same program folder with its own start screen window, and the
+// table window it sits down at.
+struct WindowCopy
+{
+    explicit WindowCopy(const QString& programFolder) : folder(programFolder), seats(programFolder)
+    {
+        shared.cardTable = buildCardTable();
+        random.repeatWhenDry(0.0f);
+    }
+
+    void openStart()
+    {
+        start = std::make_unique<StartScreen>(
+            StartServices{shared, dialogs, screens, random, seats, folder, locale});
+        start->show();
+        QVERIFY(QTest::qWaitForWindowActive(start.get()));
+    }
+
+    // Opens the table as the start screen asked, once it has closed.
+    void openTable()
+    {
+        start.reset();
+        table = std::make_unique<TableWidget>(
+            TableServices{shared, dialogs, pump, screens, random, seats, folder, locale});
+        table->show();
+        QVERIFY(QTest::qWaitForWindowActive(table.get()));
+    }
+
+    void leaveTable()
+    {
+        QTest::mouseClick(findControl<QPushButton>(table.get(), QStringLiteral("cmdGoOut")),
+                          Qt::LeftButton);
+        table.reset();
+    }
+
+    QString folder;
+    SharedState shared;
+    ScriptedDialogs dialogs;
+    RecordingScreens screens;
+    FixedRandomSource random;
+    ScriptedEventPump pump;
+    PlayerSeats seats;
+    QLocale locale{QLocale::Russian, QLocale::Russia};
+    std::unique_ptr<StartScreen> start;
+    std::unique_ptr<TableWidget> table;
+};
+
+// Another copy of the game in a real second process: a forked child selects the player and
+// presses Start at a start screen of its own, then, when told, wins at its table and leaves.
+class PlayerInChild
+{
+public:
+    PlayerInChild(const QString& folder, const QString& entry, qint32 moneyOnLeaving)
+    {
+        int toChild[2];
+        int fromChild[2];
+        if (pipe(toChild) != 0 || pipe(fromChild) != 0)
+            return;
+        child_ = fork();
+        if (child_ == 0) {
+            ::close(toChild[1]);
+            ::close(fromChild[0]);
+            OtherCopy copy(folder);
+            copy.play(entry);
+            tell(fromChild[1], copy.screens.closed(Screen::Start) ? 'y' : 'n');
+            char go = 0;
+            if (read(toChild[0], &go, 1) == 1) {
+                sitDownAndLeave(copy, moneyOnLeaving);
+                tell(fromChild[1], copy.screens.closed(Screen::Table) ? 'y' : 'n');
+            }
+            _exit(0);
+        }
+        ::close(toChild[0]);
+        ::close(fromChild[1]);
+        toChild_ = toChild[1];
+        fromChild_ = fromChild[0];
+        seated_ = heard() == 'y';
+    }
+
+    ~PlayerInChild()
+    {
+        ::close(toChild_);
+        ::close(fromChild_);
+        if (child_ > 0) {
+            kill(child_, SIGKILL);
+            waitpid(child_, nullptr, 0);
+        }
+    }
+
+    PlayerInChild(const PlayerInChild&) = delete;
+    PlayerInChild& operator=(const PlayerInChild&) = delete;
+
+    bool seated() const { return seated_; }
+
+    // Tells the child to play and leave; true once it has left its table and ended.
+    bool leave()
+    {
+        tell(toChild_, 'g');
+        const bool left = heard() == 'y';
+        waitpid(child_, nullptr, 0);
+        child_ = -1;
+        return left;
+    }
+
+private:
+    static void tell(int fd, char what) { (void)!write(fd, &what, 1); }
+
+    char heard() const
+    {
+        char what = 'n';
+        return read(fromChild_, &what, 1) == 1 ? what : 'n';
+    }
+
+    pid_t child_ = -1;
+    int toChild_ = -1;
+    int fromChild_ = -1;
+    bool seated_ = false;
+};
+
 void compareDialog(const ScriptedDialogs::Record& record, const QString& text, const QString& title,
                    MessageButtons buttons, MessageIcon icon)
 {
@@ -228,6 +352,13 @@ private slots:
     void secondCopyCannotSeatASeatedPlayer_data();
     void secondCopyCannotSeatASeatedPlayer();
     void seatOfAKilledCopyIsTakenOver();
+    void staleSelectionNeverSavesOverWinnings_data();
+    void staleSelectionNeverSavesOverWinnings();
+    void staleSelectionNeverSavesOverWinningsOfAnotherProcess();
+    void seatThatCannotBeMadeRefusesStart();
+    void selectedPlayerWhoseFileWentIsTold();
+    void lookAlikeOfASavedPlayerIsRefused_data();
+    void lookAlikeOfASavedPlayerIsRefused();
     void startFollowsNameBox_data();
     void startFollowsNameBox();
     void typingClearsSelection();
@@ -499,7 +630,7 @@ void TestStartScreen::startActsOnNameAndSelection()
     PlayerSeats otherCopy(f.folderPath());
     for (const QString& someone : {player, typedPlayerName(name)}) {
         if (!someone.isEmpty())
-            QCOMPARE(otherCopy.take(someone), !plays || someone != player);
+            QCOMPARE(bool(otherCopy.take(someone)), !plays || someone != player);
     }
 }
 
@@ -702,6 +833,226 @@ void TestStartScreen::seatOfAKilledCopyIsTakenOver()
     QCOMPARE(f.dialogs.log().size(), std::size_t(1));
     QVERIFY(f.screens.closed(Screen::Start));
     QCOMPARE(f.read(file), kOldPlayerBytes);
+}
+
+void TestStartScreen::staleSelectionNeverSavesOverWinnings_data()
+{
+    QTest::addColumn<QString>("road"); // to Start at the second copy
+
+    QTest::newRow("selected, then Start") << "selected";
+    QTest::newRow("double-clicked") << "double-clicked";
+    QTest::newRow("typed name") << "typed";
+}
+
+void TestStartScreen::staleSelectionNeverSavesOverWinnings()
+{
+    // Two copies of the game on one folder. The first seats Анна and wins 2000 $ at its table
+    // while the second, which read her 1000 $ before, is refused. Once the first has left, the
+    // second's Start on its old selection plays with what her file says then, so that leaving
+    // saves the winnings again instead of the stale money; a typed name asks about the file as it
+    // stands then.
+    QFETCH(QString, road);
+    Fixture f;
+    const QString file = QStringLiteral("Анна.mvg");
+    f.write(file, kNewPlayerBytes);
+    WindowCopy first(f.folderPath());
+    first.openStart();
+    QTest::mouseClick(
+        findControl<QListWidget>(first.start.get(), QStringLiteral("FileGamer"))->viewport(),
+        Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(findControl<QPushButton>(first.start.get(), QStringLiteral("cmdStart")),
+                      Qt::LeftButton);
+    QVERIFY(first.screens.closed(Screen::Start));
+    QCOMPARE(first.shared.playerName, QStringLiteral("Анна"));
+
+    f.open();
+    if (road == QLatin1String("typed"))
+        f.type(QStringLiteral("Анна"));
+    else
+        f.clickEntry(file);
+    if (road == QLatin1String("selected"))
+        QCOMPARE(f.label(QStringLiteral("Label1"))->text(), QStringLiteral("Состояние 1000 $"));
+    const auto start = [&] {
+        if (road == QLatin1String("double-clicked"))
+            f.doubleClickEntry(file);
+        else
+            f.click(QStringLiteral("cmdStart"));
+    };
+    f.dialogs.answer(QStringLiteral("ok"));
+    start();
+    QCOMPARE(f.dialogs.log().back().text,
+             QStringLiteral("Игрок «Анна» уже сидит за другим столом."));
+    QVERIFY(f.screens.log().empty());
+
+    first.openTable();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("SMALLCHIPSPLEASE"));
+    QCOMPARE(first.shared.playerMoney, 3000);
+    first.leaveTable();
+    QCOMPARE(f.read(file), QByteArray("3000\r\n0\r\n0\r\n"));
+
+    f.dialogs.clearLog();
+    if (road == QLatin1String("typed")) {
+        f.dialogs.answer(QStringLiteral("no"));
+        start();
+        QCOMPARE(f.dialogs.log().size(), std::size_t(1));
+        QCOMPARE(f.dialogs.log()[0].text, QStringLiteral("Хотите заменить игрока?"));
+        QVERIFY(f.screens.log().empty());
+        QCOMPARE(f.read(file), QByteArray("3000\r\n0\r\n0\r\n"));
+        return;
+    }
+    start();
+    QVERIFY(f.dialogs.log().empty());
+    QVERIFY(f.screens.closed(Screen::Start));
+    QCOMPARE(f.shared.playerMoney, 3000);
+    f.screen.reset();
+    ScriptedEventPump pump;
+    f.random.repeatWhenDry(0.0f);
+    TableWidget table(TableServices{f.shared, f.dialogs, pump, f.screens, f.random, f.seats,
+                                    f.folderPath(), f.locale});
+    table.show();
+    QVERIFY(QTest::qWaitForWindowActive(&table));
+    QTRY_COMPARE(findControl<QLabel>(&table, QStringLiteral("Label2"))->text(),
+                 QStringLiteral("3000 $"));
+    QTest::mouseClick(findControl<QPushButton>(&table, QStringLiteral("cmdGoOut")), Qt::LeftButton);
+    QVERIFY(f.screens.closed(Screen::Table));
+    QCOMPARE(f.read(file), QByteArray("3000\r\n0\r\n0\r\n"));
+}
+
+void TestStartScreen::staleSelectionNeverSavesOverWinningsOfAnotherProcess()
+{
+    // The same with the other copy of the game in a process of its own: refused while it plays,
+    // this copy's Start on its old selection then plays with the money the other one saved.
+    Fixture f;
+    const QString file = QStringLiteral("Анна.mvg");
+    f.write(file, kNewPlayerBytes);
+    PlayerInChild other(f.folderPath(), file, 3000);
+    QVERIFY(other.seated());
+    f.open();
+    f.clickEntry(file);
+    QCOMPARE(f.label(QStringLiteral("Label1"))->text(), QStringLiteral("Состояние 1000 $"));
+    f.dialogs.answer(QStringLiteral("ok"));
+    f.click(QStringLiteral("cmdStart"));
+    QCOMPARE(f.dialogs.log().size(), std::size_t(1));
+    QVERIFY(f.screens.log().empty());
+
+    QVERIFY(other.leave());
+    QCOMPARE(f.read(file), QByteArray("3000\r\n0\r\n0\r\n"));
+    f.click(QStringLiteral("cmdStart"));
+
+    QCOMPARE(f.dialogs.log().size(), std::size_t(1));
+    QVERIFY(f.screens.closed(Screen::Start));
+    QCOMPARE(f.shared.playerMoney, 3000);
+    sitDownAndLeave(f, f.shared.playerMoney);
+    QCOMPARE(f.read(file), QByteArray("3000\r\n0\r\n0\r\n"));
+}
+
+void TestStartScreen::seatThatCannotBeMadeRefusesStart()
+{
+    // A plain file where the seats' folder belongs: the player's file could be saved, the seat
+    // cannot be held, so nobody sits down and nothing is written.
+    Fixture f;
+    f.write(QStringLiteral("Анна.mvg"), kOldPlayerBytes);
+    f.write(kSeatsFolder, QByteArray("not a folder"));
+    f.open();
+    f.clickEntry(QStringLiteral("Анна.mvg"));
+    f.dialogs.answer(QStringLiteral("ok"));
+    f.click(QStringLiteral("cmdStart"));
+    f.nameBox()->selectAll();
+    f.type(QStringLiteral("Вера"));
+    f.dialogs.answer(QStringLiteral("ok"));
+    f.click(QStringLiteral("cmdStart"));
+
+    QVERIFY(f.dialogs.exhausted());
+    QCOMPARE(f.dialogs.log().size(), std::size_t(2));
+    compareDialog(f.dialogs.log()[0],
+                  QStringLiteral("Не удалось занять место игрока «Анна»: «.seats» в папке "
+                                 "программы — не папка."),
+                  QStringLiteral("Ошибка записи"), MessageButtons::Ok, MessageIcon::Warning);
+    QVERIFY(f.dialogs.log()[1].text.startsWith(
+        QStringLiteral("Не удалось занять место игрока «Вера»")));
+    QVERIFY(f.screens.log().empty());
+    QCOMPARE(f.folderEntries(), QStringList{QStringLiteral("Анна.mvg")});
+    QCOMPARE(f.read(QStringLiteral("Анна.mvg")), kOldPlayerBytes);
+}
+
+void TestStartScreen::selectedPlayerWhoseFileWentIsTold()
+{
+    // The player lost all the money at another copy's table while selected here: Start says the
+    // file has gone and seats nobody, rather than bringing the player back with the old money.
+    Fixture f;
+    const QString file = QStringLiteral("Игрок.mvg");
+    f.write(file, kOldPlayerBytes);
+    OtherCopy other(f.folderPath());
+    f.open();
+    f.clickEntry(file);
+    other.play(file);
+    sitDownAndLeave(other, 0);
+    QVERIFY(!QFile::exists(f.path(file)));
+    f.dialogs.answer(QStringLiteral("ok"));
+
+    f.click(QStringLiteral("cmdStart"));
+
+    QVERIFY(f.dialogs.exhausted());
+    compareDialog(f.dialogs.log()[0],
+                  QStringLiteral("Файла игрока «Игрок» больше нет в папке программы."),
+                  QStringLiteral("Игрок не найден"), MessageButtons::Ok, MessageIcon::Warning);
+    QVERIFY(f.screens.log().empty());
+    QVERIFY(f.folderEntries().isEmpty());
+    QVERIFY(other.seats.take(QStringLiteral("Игрок")));
+}
+
+void TestStartScreen::lookAlikeOfASavedPlayerIsRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text"); // of the refusal, or "" when the player is created
+
+    QTest::newRow("a Latin A in Анна")
+        << QStringLiteral("Aнна")
+        << QStringLiteral("Имя «Aнна» не отличить на вид от имени игрока «Анна».");
+    QTest::newRow("a Latin e and p in Петров")
+        << QStringLiteral("Пeтpов")
+        << QStringLiteral("Имя «Пeтpов» не отличить на вид от имени игрока «Петров».");
+    QTest::newRow("a combining grapheme joiner")
+        << QStringLiteral("Ан\u034Fна")
+        << QStringLiteral("В имени игрока не может быть невидимых знаков.");
+    QTest::newRow("a Hangul filler")
+        << QStringLiteral("Анна\u3164")
+        << QStringLiteral("В имени игрока не может быть невидимых знаков.");
+    QTest::newRow("another name") << QStringLiteral("Анника") << QString();
+}
+
+void TestStartScreen::lookAlikeOfASavedPlayerIsRefused()
+{
+    // A new name that cannot be told on the screen from a saved player's is refused, naming
+    // that player, and so is one with a character shown as nothing; nothing is written. The saved
+    // look-alikes themselves stay playable.
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    Fixture f;
+    f.write(QStringLiteral("Анна.mvg"), kOldPlayerBytes);
+    f.write(QStringLiteral("Петров.mvg"), kOldPlayerBytes);
+    f.write(QStringLiteral("Bерa.mvg"), kOldPlayerBytes); // Latin B and a, saved long ago
+    f.open();
+    f.paste(typed);
+    f.dialogs.answer(QStringLiteral("ok"));
+
+    f.click(QStringLiteral("cmdStart"));
+
+    QVERIFY(f.dialogs.exhausted());
+    QCOMPARE(f.dialogs.log().size(), std::size_t(1));
+    if (text.isEmpty()) {
+        QCOMPARE(f.dialogs.log()[0].title, QStringLiteral("ВАЖНО"));
+        QVERIFY(f.screens.closed(Screen::Start));
+        return;
+    }
+    compareDialog(f.dialogs.log()[0], text, QStringLiteral("Недопустимое имя"), MessageButtons::Ok,
+                  MessageIcon::Warning);
+    QVERIFY(f.screens.log().empty());
+    QCOMPARE(f.folderEntries().size(), 3);
+
+    f.doubleClickEntry(QStringLiteral("Bерa.mvg"));
+    QVERIFY(f.screens.closed(Screen::Start));
+    QCOMPARE(f.shared.playerName, QStringLiteral("Bерa"));
 }
 
 void TestStartScreen::startFollowsNameBox_data()

@@ -2,6 +2,7 @@
 
 #include "core/regular_file.h"
 #include "core/whole_file_save.h"
+#include "cut_short_picture.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -13,9 +14,12 @@
 namespace {
 
 // Pictures with a side larger than this are refused rather than decoded: a card back needs no more.
-// At four bytes a pixel the largest allowed fits the allocation limit, which stays as a backstop.
 constexpr int kMaxPictureSide = 8192;
-constexpr int kAllocationLimitMegabytes = 256;
+// Nor may a picture decode to more memory than this, at four bytes a pixel: refused unread when
+// its headers tell, and by Qt's allocation limit when they do not.
+constexpr int kDecodeBudgetMegabytes = 64;
+constexpr qint64 kDecodeBudgetBytes = qint64(kDecodeBudgetMegabytes) * 1024 * 1024;
+constexpr qint64 kBytesPerPixel = 4;
 // The card back is drawn at 100 x 150 pixels, 200 x 300 at twice the density; a picture keeps no
 // more than four times the first in each direction.
 constexpr QSize kLargestPicture(400, 600);
@@ -35,6 +39,40 @@ QSize bmpHeaderSize(const QByteArray& header)
         return {qFromLittleEndian<quint16>(bytes + 18), qFromLittleEndian<quint16>(bytes + 20)};
     const qint64 height = qAbs(qint64(qFromLittleEndian<qint32>(bytes + 22)));
     return {qFromLittleEndian<qint32>(bytes + 18), int(qMin<qint64>(height, INT_MAX))};
+}
+
+// The logical screen of a GIF, which Qt decodes whole around the frame however small that is,
+// or none.
+QSize gifScreenSize(const QByteArray& header)
+{
+    if (header.size() < 10 || !header.startsWith("GIF8"))
+        return {};
+    const auto side = [&header](int at) {
+        return quint8(header[at]) | quint8(header[at + 1]) << 8;
+    };
+    return {side(6), side(8)};
+}
+
+// The format the first bytes of a file show, in Qt's lower-case names, or "".
+QByteArray formatOf(const QByteArray& header)
+{
+    if (header.startsWith("BM"))
+        return "bmp";
+    if (header.startsWith("\xFF\xD8"))
+        return "jpeg";
+    if (header.startsWith("GIF8"))
+        return "gif";
+    return {};
+}
+
+qint64 decodedBytes(const QSize& size)
+{
+    return qint64(size.width()) * size.height() * kBytesPerPixel;
+}
+
+QString tooLargeText(const QString& path)
+{
+    return QStringLiteral("Картинка «%1» слишком большая.").arg(QDir::toNativeSeparators(path));
 }
 
 bool largerThan(const QSize& size, const QSize& bound)
@@ -65,27 +103,50 @@ QImage readPictureFile(const QString& path, QString* problem)
         return QImage();
     }
     const QByteArray header = file.peek(kBmpHeaderBytes);
-    QImageReader reader(&file);
-    reader.setAllocationLimit(kAllocationLimitMegabytes);
     // JPEG and GIF tell the size from their headers; a BMP too large for Qt tells it from its own.
-    QSize size = reader.size();
+    // A GIF decodes to its logical screen when that is larger than its frame. JPEG is decoded at
+    // the smaller size directly; BMP and GIF are decoded whole, then smoothly scaled, and only the
+    // scaled picture is kept.
+    QSize size;
+    bool scaledWhileDecoded = false;
+    {
+        QImageReader probe(&file);
+        size = probe.size();
+        scaledWhileDecoded = probe.supportsOption(QImageIOHandler::ScaledSize);
+    }
     if (!size.isValid())
         size = bmpHeaderSize(header);
-    if (size.isValid() && largerThan(size, QSize(kMaxPictureSide, kMaxPictureSide))) {
+    if (const QSize screen = gifScreenSize(header); screen.isValid())
+        size = size.expandedTo(screen);
+    const QSize kept = keptSize(size);
+    if (size.isValid() && (largerThan(size, QSize(kMaxPictureSide, kMaxPictureSide)) ||
+                           decodedBytes(scaledWhileDecoded ? kept : size) > kDecodeBudgetBytes)) {
         if (problem)
-            *problem = QStringLiteral("Картинка «%1» слишком большая.")
+            *problem = tooLargeText(path);
+        return QImage();
+    }
+    if (cutShort(file, formatOf(header))) {
+        if (problem)
+            *problem = QStringLiteral("Картинка «%1» повреждена: файл кончается раньше, чем "
+                                      "сказано в его заголовке.")
                            .arg(QDir::toNativeSeparators(path));
         return QImage();
     }
-    // JPEG is decoded at the smaller size directly; BMP and GIF are smoothly scaled once read,
-    // and only the scaled picture is kept.
-    if (const QSize kept = keptSize(size); kept != size)
+    QImageReader reader(&file);
+    reader.setAllocationLimit(kDecodeBudgetMegabytes);
+    if (kept != size)
         reader.setScaledSize(kept);
     QImage image = reader.read();
-    if (image.isNull() && problem) {
-        *problem = QStringLiteral("Не удалось прочитать картинку «%1»: %2.")
-                       .arg(QDir::toNativeSeparators(path), reader.errorString());
+    if (image.isNull()) {
+        if (problem)
+            *problem = QStringLiteral("Не удалось прочитать картинку «%1»: %2.")
+                           .arg(QDir::toNativeSeparators(path), reader.errorString());
+        return image;
     }
+    // Whatever the headers said, no more than a card back needs is kept.
+    if (largerThan(image.size(), kLargestPicture))
+        image =
+            image.scaled(keptSize(image.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;
 }
 

@@ -1,5 +1,6 @@
 #include "start_screen_rules.h"
 
+#include "core/look_alike_names.h"
 #include "core/player_file.h"
 #include "core/player_seats.h"
 #include "core/player_stats.h"
@@ -49,18 +50,7 @@ void StartScreenRules::load()
     controls_.gallery.fill(kNoCard);
     controls_.galleryTimerEnabled = true;
     setNameText(QString());
-    controls_.playerFiles = QDir(services_.programFolder)
-                                .entryList({QStringLiteral("*") + kPlayerFileSuffix},
-                                           QDir::Files | QDir::CaseSensitive, QDir::Name);
-    if (!services_.extraPlayers.isEmpty()) {
-        for (const QString& file : QDir(services_.extraPlayers)
-                                       .entryList({QStringLiteral("*") + kPlayerFileSuffix},
-                                                  QDir::Files | QDir::CaseSensitive)) {
-            if (!controls_.playerFiles.contains(file))
-                controls_.playerFiles << file;
-        }
-        controls_.playerFiles.sort();
-    }
+    controls_.playerFiles = savedPlayerFiles();
     controls_.selectedFile = -1;
     controls_.money.clear();
     controls_.stats.clear();
@@ -115,26 +105,39 @@ void StartScreenRules::doubleClickEntry(int index)
 void StartScreenRules::clickStart()
 {
     const QString name = startName();
-    const bool duplicate = hasDuplicate(name);
     const bool selected = controls_.selectedFile >= 0;
-    if (!duplicate && selected) {
-        if (takeSeat(services_.shared.playerName))
-            play();
+    if (selected && !hasDuplicate(name)) {
+        const QString player = services_.shared.playerName;
+        if (!takeSeat(player))
+            return;
+        if (!readSeatedPlayer()) {
+            services_.seats.release(player);
+            return;
+        }
+        play();
         return;
     }
     // A name that cannot be taken is refused before the question, which would be in vain.
-    if (const QString problem = playerNameProblem(services_.programFolder, name);
-        !problem.isEmpty()) {
+    QString problem = playerNameProblem(services_.programFolder, name);
+    // The folder as it is now, not the list: the look-alike may have been saved since.
+    if (const QString saved = lookAlikePlayer(savedPlayerFiles(), name);
+        problem.isEmpty() && !saved.isEmpty()) {
+        problem = lookAlikeText(name, saved);
+    }
+    if (!problem.isEmpty()) {
         message(problem, MessageButtons::Ok, MessageIcon::Warning,
                 QStringLiteral("Недопустимое имя"));
         return;
     }
-    // A player seated elsewhere is neither replaced nor asked about.
+    // A player seated elsewhere is neither replaced nor asked about. Once seated, no other copy
+    // can save the player any more: the folder is asked then, so that Yes replaces the file as
+    // it stands.
     if (!takeSeat(name))
         return;
-    const bool kept = duplicate && message(QStringLiteral("Хотите заменить игрока?"),
-                                           MessageButtons::YesNo, MessageIcon::None,
-                                           QStringLiteral("Такой уже есть")) != MessageAnswer::Yes;
+    const bool duplicate = hasDuplicate(name);
+    const bool kept =
+        duplicate && message(kReplacePlayerQuestion, MessageButtons::YesNo, MessageIcon::None,
+                             kReplacePlayerTitle) != MessageAnswer::Yes;
     if (kept || !createPlayer(name)) {
         // Nobody sits down after all.
         services_.seats.release(name);
@@ -163,6 +166,25 @@ bool StartScreenRules::clickExit()
     }
     services_.screens.endProgram();
     return true;
+}
+
+// The player files of the program folder, and of the extra folder those of the program folder do
+// not hide, sorted by name.
+QStringList StartScreenRules::savedPlayerFiles() const
+{
+    QStringList files = QDir(services_.programFolder)
+                            .entryList({QStringLiteral("*") + kPlayerFileSuffix},
+                                       QDir::Files | QDir::CaseSensitive, QDir::Name);
+    if (!services_.extraPlayers.isEmpty()) {
+        for (const QString& file : QDir(services_.extraPlayers)
+                                       .entryList({QStringLiteral("*") + kPlayerFileSuffix},
+                                                  QDir::Files | QDir::CaseSensitive)) {
+            if (!files.contains(file))
+                files << file;
+        }
+        files.sort();
+    }
+    return files;
 }
 
 // Steps shared by selecting and opening an entry: the file's values become the player's.
@@ -213,14 +235,38 @@ bool StartScreenRules::hasDuplicate(const QString& name) const
            !sameFileName(services_.programFolder, controls_.playerFiles[selected], fileName);
 }
 
-// Seats the player, or tells that the player sits at another copy's table.
+// Seats the player, or tells why not: the player sits at another copy's table, or no seat can
+// be made.
 bool StartScreenRules::takeSeat(const QString& name)
 {
-    if (services_.seats.take(name))
+    const SeatOutcome seated = services_.seats.take(name);
+    if (seated)
         return true;
-    message(seatedElsewhereText(name), MessageButtons::Ok, MessageIcon::Warning,
-            QStringLiteral("Место занято"));
+    message(seated.message, MessageButtons::Ok, MessageIcon::Warning,
+            seated.refusal == SeatOutcome::Refusal::SeatedElsewhere
+                ? QStringLiteral("Место занято")
+                : QStringLiteral("Ошибка записи"));
     return false;
+}
+
+// The saved player just seated is read again: what was read when the entry was chosen may be
+// stale, since another copy may have played and saved the player since. Its file as it stands
+// now, when no other copy can change it any more, is what the table plays with. A file gone
+// meanwhile (its player lost all the money, or took another name, at another table) is told,
+// and nobody sits down.
+bool StartScreenRules::readSeatedPlayer()
+{
+    const QString entry = services_.shared.playerName + kPlayerFileSuffix;
+    const QString path = folderOf(entry) + QLatin1Char('/') + entry;
+    const QFileInfo place(path);
+    if (!place.exists() && !place.isSymLink()) {
+        message(QStringLiteral("Файла игрока «%1» больше нет в папке программы.")
+                    .arg(services_.shared.playerName),
+                MessageButtons::Ok, MessageIcon::Warning, QStringLiteral("Игрок не найден"));
+        return false;
+    }
+    readPlayerFile(path, services_.shared);
+    return true;
 }
 
 // The shared state becomes the new player only once the file is written.

@@ -79,11 +79,13 @@ public:
     bool clickExit();
 
 private:
+    QStringList savedPlayerFiles() const;
     void openPlayer(int index);
     QString folderOf(const QString& entry) const;
     QString startName() const;
     bool hasDuplicate(const QString& name) const;
     bool takeSeat(const QString& name);
+    bool readSeatedPlayer();
     bool createPlayer(const QString& name);
     void play();
     void setNameText(const QString& text);

@@ -2,6 +2,7 @@
 
 #include "table_hidden_commands.h"
 
+#include "core/look_alike_names.h"
 #include "core/player_file.h"
 #include "core/player_seats.h"
 #include "core/same_file.h"
@@ -12,6 +13,7 @@
 #include "table_texts.h"
 #include "table_waits.h"
 
+#include <QDir>
 #include <limits>
 
 using namespace table_texts;
@@ -91,6 +93,23 @@ void TableHiddenCommands::pickAmount()
     services_.shared.playerMoney = qint32(whole);
 }
 
+namespace {
+
+// Why the player cannot take the new name at the table, or "" when it can: a name that cannot be
+// saved, or one a reader cannot tell from another saved player's.
+QString newNameProblem(const QString& folder, const QString& newName, const QString& oldName)
+{
+    if (QString problem = playerNameProblem(folder, newName); !problem.isEmpty())
+        return problem;
+    const QStringList saved =
+        QDir(folder).entryList({QStringLiteral("*") + kPlayerFileSuffix}, QDir::Files);
+    if (const QString lookAlike = lookAlikePlayer(saved, newName, oldName); !lookAlike.isEmpty())
+        return lookAlikeText(newName, lookAlike);
+    return QString();
+}
+
+} // namespace
+
 void TableHiddenCommands::swapIdentity(const CardsToPeekAt& cards)
 {
     SharedState& shared = services_.shared;
@@ -99,16 +118,23 @@ void TableHiddenCommands::swapIdentity(const CardsToPeekAt& cards)
     const QString newName = typedPlayerName(waits_.ask(kNewNamePrompt, kCheaterTitle));
     if (newName.isEmpty())
         return;
-    if (const QString problem = playerNameProblem(services_.programFolder, newName);
+    if (const QString problem = newNameProblem(services_.programFolder, newName, shared.playerName);
         !problem.isEmpty()) {
         waits_.showMessage(problem, kCheaterTitle);
         return;
     }
     // The seat moves with the name: the new name's is taken first and the old one given up only
     // once the rename is done, so that no other copy seats the player under either name between.
-    if (!services_.seats.take(newName)) {
-        waits_.showMessage(seatedElsewhereText(newName), kCheaterTitle);
+    if (const SeatOutcome seated = services_.seats.take(newName); !seated) {
+        waits_.showMessage(seated.message, kCheaterTitle);
         return;
+    }
+    // A saved player who sits nowhere is replaced only when the player says so, as at the start.
+    if (savesOverAnotherPlayer(services_.programFolder, newName, shared.playerName)) {
+        if (!waits_.askYesNo(kReplacePlayerQuestion, MessageIcon::None, kReplacePlayerTitle)) {
+            services_.seats.release(newName);
+            return;
+        }
     }
     const FileOutcome written =
         writePlayerFile(services_.programFolder, newName, shared.playerMoney, 0.0, 0);
