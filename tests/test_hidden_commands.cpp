@@ -102,7 +102,7 @@ void TestHiddenCommands::nineteenthLetterEmptiesTheBuffer()
 
 void TestHiddenCommands::everyKeyGoesOnAndSwitchesTheTimer()
 {
-    // A key sets Proceed; the first of a run stops the clearing timer, the next starts it, and
+    // A key sets tablePressed; the first of a run stops the clearing timer, the next starts it, and
     // its tick empties the buffer.
     TableFixture table;
     table.rules().keyPress(QLatin1Char('p'));

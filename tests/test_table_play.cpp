@@ -313,7 +313,8 @@ void TestTablePlay::bettingAreaIncludesItsEdges_data()
 
 void TestTablePlay::bettingAreaIncludesItsEdges()
 {
-    // The outline counts as inside; every mouse-down sets Proceed, wherever it falls.
+    // The outline counts as inside; every mouse-down sets tablePressed, wherever
+    // it falls.
     QFETCH(int, x);
     QFETCH(int, y);
     QFETCH(bool, asks);

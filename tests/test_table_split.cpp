@@ -14,7 +14,7 @@ using B = TableButton;
 constexpr CardCode kAceH = card(14, 1), kAceS = card(14, 2), kAceC = card(14, 3);
 
 // Clicks the table between the two hands, as a player does to go on.
-void proceedWhenAsked(TableFixture& table)
+void clickTableWhenAsked(TableFixture& table)
 {
     table.pump.then([&table] {
         QVERIFY(table.rules().waitingBetweenSplitHands());
@@ -111,7 +111,7 @@ void TestTableSplit::pairOfAcesCountsEachAceAsEleven()
     QVERIFY(table.enabled(B::Double));
     QVERIFY(!table.enabled(B::Split));
 
-    proceedWhenAsked(table);
+    clickTableWhenAsked(table);
     table.click(B::Stay); // 12 against 18: lost
     QCOMPARE(table.shared.playerMoney, 900);
     QCOMPARE(table.state().playerTotal, 21);
@@ -172,7 +172,7 @@ void TestTableSplit::insuranceIsAskedForEachDealerHandStartingWithAnAce()
     // Dealer hand 1 is 10 and an ace: 21, asked nothing.
     QCOMPARE(table.state().dealerTotal, 21);
     QVERIFY(!table.state().insured);
-    proceedWhenAsked(table);
+    clickTableWhenAsked(table);
     table.dialogs.expectMessage(QStringLiteral("Страхуемся?"), QStringLiteral("yes"));
     table.click(B::Stay); // 17 against 21: lost
     QCOMPARE(table.dialogs.log().back().text, QStringLiteral("Страхуемся?"));
