@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the opening of a game on a virtual screen with a window manager, takes screenshots of
 # every screen and of dialogs over them, and checks what the window system shows: each window's
-# exact title, each dialog's owner and place over it, and the hint's red.
+# exact title, each dialog's owner and place over it, the hint's red, and that leaving the
+# stacked table ends it.
 # Needs the Debian packages xvfb, openbox, xdotool, imagemagick and x11-utils.
 # Usage: tools/screenshots.sh [build] [out] [display]; fails on the first wrong window. Without a
 # display, Xvfb takes the first free one.
@@ -236,6 +237,7 @@ shows_colour "$table" 290 162 12 141 FFFF00 && fail "the betting area shows a fo
 kill "$game"
 wait_for gone "Остановись вовремя!!!" || fail "the game stays"
 LC_ALL=ru_RU.UTF-8 "$build/mirtavo-stacked-table" 81 82 104 93 101 102 103 74 >/dev/null 2>&1 &
+stacked=$!
 pids+=($!)
 table=$(window_titled "Остановись вовремя!!!")
 sleep 0.5
@@ -247,5 +249,19 @@ sleep 0.5
 click "$table" 155 508 # Stay
 sleep 0.7
 shot table-split-pause "$table"
-click "$table" 700 100 # the table: the second hand is laid out
+click "$table" 700 300 # the bare table: the second hand is laid out
+sleep 1
+click "$table" 155 508 # Stay
+sleep 0.7
+
+# «Уйти.» ends the stacked table: the window goes, and the process with it.
+ended() { # pid; a process that has ended and waits to be reaped counts
+    local state
+    state=$(ps -o stat= -p "$1") || return 0
+    [[ $state == Z* ]]
+}
+click "$table" 730 508 # Уйти.
+wait_for gone "Остановись вовремя!!!" || fail "«Уйти.» leaves the stacked table open"
+wait_for ended "$stacked" || fail "the stacked table runs on after «Уйти.»"
+wait "$stacked" || fail "the stacked table ended with status $? on «Уйти.»"
 echo "screenshots in $out"
