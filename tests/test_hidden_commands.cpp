@@ -24,7 +24,7 @@ class TestHiddenCommands : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { VERIFY_SCRIPTS_FOLLOWED(); }
+    void cleanup() { MIRTAVO_VERIFY_SCRIPTS_FOLLOWED(); }
     void moneyWordsAddMoney_data();
     void moneyWordsAddMoney();
     void lettersTypedBeforeAWordSpoilIt();

@@ -89,7 +89,7 @@ class TestTablePlay : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { VERIFY_SCRIPTS_FOLLOWED(); }
+    void cleanup() { MIRTAVO_VERIFY_SCRIPTS_FOLLOWED(); }
     void openingTableWaitsForTheCut();
     void everyStripCutsAlike_data();
     void everyStripCutsAlike();

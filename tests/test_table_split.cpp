@@ -29,7 +29,7 @@ class TestTableSplit : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { VERIFY_SCRIPTS_FOLLOWED(); }
+    void cleanup() { MIRTAVO_VERIFY_SCRIPTS_FOLLOWED(); }
     void splitDrawsFourCardsWithReshuffles_data();
     void splitDrawsFourCardsWithReshuffles();
     void pairOfAcesCountsEachAceAsEleven();

@@ -173,7 +173,7 @@ class TestTableWidget : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { VERIFY_SCRIPTS_FOLLOWED(); }
+    void cleanup() { MIRTAVO_VERIFY_SCRIPTS_FOLLOWED(); }
     void openingTableAwaitsTheCut();
     void everyStripCuts_data();
     void everyStripCuts();
