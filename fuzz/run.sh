@@ -11,8 +11,9 @@ seconds=${1:-20}
 build=build-fuzz
 targets=(player_file parse_amount hidden_keys picture_file)
 
+# The compile commands let CI check the fuzzers' names with clang-tidy.
 cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DMIRTAVO_WERROR="${MIRTAVO_WERROR:-OFF}" >/dev/null
+    -DMIRTAVO_WERROR="${MIRTAVO_WERROR:-OFF}" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
 # The corpora grow while fuzzing: the copies do, the committed seeds stay as they are.

@@ -75,7 +75,7 @@ class TestAccessibleNames : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { VERIFY_SCRIPTS_FOLLOWED(); }
+    void cleanup() { MIRTAVO_VERIFY_SCRIPTS_FOLLOWED(); }
     void everyControlHasARussianName();
 };
 

@@ -235,31 +235,28 @@ void TestFileSaves::linkInTheFilesPlaceIsReplaced()
     QFETCH(QString, target);
     QFETCH(bool, targetExists);
     const LinkedPlace linked(writer, target, targetExists);
-    const QString& folder = linked.folder;
-    const QString& targetPath = linked.targetPath;
-    const QString& place = linked.place;
 
     const mode_t umaskBefore = umask(022);
-    const Save save = runWriter(writer, folder);
+    const Save save = runWriter(writer, linked.folder);
     umask(umaskBefore);
 
     QVERIFY2(save.ok, qPrintable(save.message));
-    const QFileInfo written(place);
+    const QFileInfo written(linked.place);
     QVERIFY(!written.isSymLink());
     QVERIFY(written.isFile());
     // As every new file of a save: what the umask leaves of read and write for all.
     struct stat status = {};
-    QCOMPARE(lstat(QFile::encodeName(place).constData(), &status), 0);
+    QCOMPARE(lstat(QFile::encodeName(linked.place).constData(), &status), 0);
     QCOMPARE(status.st_mode & 0777, mode_t(0644));
-    QVERIFY(fileBytes(place).startsWith(writer == Writer::PlayerFile ? "1000\r\n" : "BM"));
+    QVERIFY(fileBytes(linked.place).startsWith(writer == Writer::PlayerFile ? "1000\r\n" : "BM"));
     if (targetExists)
-        QCOMPARE(fileBytes(targetPath), kOldBytes);
+        QCOMPARE(fileBytes(linked.targetPath), kOldBytes);
     else
-        QVERIFY(!QFileInfo(targetPath).isSymLink() && !QFileInfo::exists(targetPath));
+        QVERIFY(!QFileInfo(linked.targetPath).isSymLink() && !QFileInfo::exists(linked.targetPath));
     QStringList left{fileName(writer)};
     if (target.startsWith(QStringLiteral("game/")))
         left.prepend(QFileInfo(target).fileName());
-    QCOMPARE(entries(folder), left);
+    QCOMPARE(entries(linked.folder), left);
 }
 
 void TestFileSaves::failedSaveOverALinkKeepsTheLink_data()
@@ -275,23 +272,20 @@ void TestFileSaves::failedSaveOverALinkKeepsTheLink()
     QFETCH(QString, target);
     QFETCH(bool, targetExists);
     const LinkedPlace linked(writer, target, targetExists);
-    const QString& folder = linked.folder;
-    const QString& targetPath = linked.targetPath;
-    const QString& place = linked.place;
-    const QStringList before = entries(folder);
+    const QStringList before = entries(linked.folder);
 
-    const Save save = runUnderSizeLimit(writer, folder);
+    const Save save = runUnderSizeLimit(writer, linked.folder);
 
     QVERIFY(!save.ok);
     QVERIFY2(save.message.contains(QStringLiteral(": файл слишком большой.")),
              qPrintable(save.message));
-    QVERIFY(QFileInfo(place).isSymLink());
-    QCOMPARE(QFileInfo(place).symLinkTarget(), targetPath);
+    QVERIFY(QFileInfo(linked.place).isSymLink());
+    QCOMPARE(QFileInfo(linked.place).symLinkTarget(), linked.targetPath);
     if (targetExists)
-        QCOMPARE(fileBytes(targetPath), kOldBytes);
+        QCOMPARE(fileBytes(linked.targetPath), kOldBytes);
     else
-        QVERIFY(!QFileInfo::exists(targetPath));
-    QCOMPARE(entries(folder), before);
+        QVERIFY(!QFileInfo::exists(linked.targetPath));
+    QCOMPARE(entries(linked.folder), before);
 }
 
 QTEST_GUILESS_MAIN(TestFileSaves)

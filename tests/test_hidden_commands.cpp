@@ -24,7 +24,7 @@ class TestHiddenCommands : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { VERIFY_SCRIPTS_FOLLOWED(); }
+    void cleanup() { MIRTAVO_VERIFY_SCRIPTS_FOLLOWED(); }
     void moneyWordsAddMoney_data();
     void moneyWordsAddMoney();
     void lettersTypedBeforeAWordSpoilIt();
@@ -106,7 +106,7 @@ void TestHiddenCommands::nineteenthLetterEmptiesTheBuffer()
 
 void TestHiddenCommands::everyKeyGoesOnAndSwitchesTheTimer()
 {
-    // A key sets Proceed; the first of a run stops the clearing timer, the next starts it, and
+    // A key sets tablePressed; the first of a run stops the clearing timer, the next starts it, and
     // its tick empties the buffer.
     TableFixture table;
     table.rules().keyPress(QLatin1Char('p'));

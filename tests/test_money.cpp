@@ -149,16 +149,16 @@ void MoneyTest::saturateToInt32_data()
     QTest::addColumn<qint64>("value");
     QTest::addColumn<qint32>("result");
 
-    constexpr qint32 max = std::numeric_limits<qint32>::max();
-    constexpr qint32 min = std::numeric_limits<qint32>::min();
+    constexpr qint32 kLargest = std::numeric_limits<qint32>::max();
+    constexpr qint32 kSmallest = std::numeric_limits<qint32>::min();
     QTest::newRow("0") << qint64(0) << 0;
     QTest::newRow("-40") << qint64(-40) << -40;
-    QTest::newRow("largest") << qint64(max) << max;
-    QTest::newRow("one past largest") << qint64(max) + 1 << max;
-    QTest::newRow("smallest") << qint64(min) << min;
-    QTest::newRow("one past smallest") << qint64(min) - 1 << min;
-    QTest::newRow("64-bit largest") << kMaxTicks << max;
-    QTest::newRow("64-bit smallest") << kMinTicks << min;
+    QTest::newRow("largest") << qint64(kLargest) << kLargest;
+    QTest::newRow("one past largest") << qint64(kLargest) + 1 << kLargest;
+    QTest::newRow("smallest") << qint64(kSmallest) << kSmallest;
+    QTest::newRow("one past smallest") << qint64(kSmallest) - 1 << kSmallest;
+    QTest::newRow("64-bit largest") << kMaxTicks << kLargest;
+    QTest::newRow("64-bit smallest") << kMinTicks << kSmallest;
 }
 
 void MoneyTest::saturateToInt32()

@@ -62,6 +62,37 @@ void writeFile(const QString& path, const QByteArray& bytes, QFile::Permissions 
     QVERIFY(file.setPermissions(permissions));
 }
 
+const QString kAnnaFile = QStringLiteral("Анна.mvg");
+const QString kBorisFile = QStringLiteral("Борис.mvg");
+const QByteArray kAnnaInProgramFolder = "250\r\n3\r\n1\r\n";
+const QByteArray kBorisInProgramFolder = "10\r\n0\r\n9\r\n";
+
+// Under a root nobody may write, a program folder "bin" that its user cannot write, holding the
+// players "Анна" and "Борис" and a blue card back, all three read-only, and the user's empty data
+// folder "home/data", which anyone may write. A failed step fails the test that makes it.
+struct ReadOnlyInstall
+{
+    QTemporaryDir root;
+    QString bin = root.filePath(QStringLiteral("bin"));
+    QString data = root.filePath(QStringLiteral("home/data"));
+
+    ReadOnlyInstall()
+    {
+        QVERIFY(QFile::setPermissions(root.path(), kReadOnlyFolder));
+        QVERIFY(QDir().mkpath(bin));
+        QVERIFY(QDir().mkpath(data));
+        QVERIFY(QFile::setPermissions(root.filePath(QStringLiteral("home")), kOpenFolder));
+        QVERIFY(QFile::setPermissions(data, kOpenFolder));
+        writeFile(QDir(bin).filePath(kAnnaFile), kAnnaInProgramFolder, kReadOnlyFile);
+        writeFile(QDir(bin).filePath(kBorisFile), kBorisInProgramFolder, kReadOnlyFile);
+        QImage back(10, 15, QImage::Format_RGB32);
+        back.fill(Qt::blue);
+        QVERIFY(back.save(QDir(bin).filePath(kCardBackFileName), "BMP"));
+        QVERIFY(QFile::setPermissions(QDir(bin).filePath(kCardBackFileName), kReadOnlyFile));
+        QVERIFY(QFile::setPermissions(bin, kReadOnlyFolder));
+    }
+};
+
 } // namespace
 
 class TestProgramFolder : public QObject
@@ -140,25 +171,13 @@ void TestProgramFolder::playersOfAnUnwritableFolderAreCopiedOnce()
     // To a user who cannot write the program folder, its players stay reachable: each one is
     // copied into the data folder once, never over a player there, and the copied card back
     // and players can be saved over although their sources are read-only.
-    QTemporaryDir root;
-    QVERIFY(QFile::setPermissions(root.path(), kReadOnlyFolder));
-    const QString bin = root.filePath(QStringLiteral("bin"));
-    const QString data = root.filePath(QStringLiteral("home/data"));
-    QVERIFY(QDir().mkpath(bin));
-    QVERIFY(QDir().mkpath(data));
-    QVERIFY(QFile::setPermissions(root.filePath(QStringLiteral("home")), kOpenFolder));
-    QVERIFY(QFile::setPermissions(data, kOpenFolder));
-    const QString anna = QStringLiteral("Анна.mvg");
-    const QString boris = QStringLiteral("Борис.mvg");
-    writeFile(QDir(bin).filePath(anna), "250\r\n3\r\n1\r\n", kReadOnlyFile);
-    writeFile(QDir(bin).filePath(boris), "10\r\n0\r\n9\r\n", kReadOnlyFile);
-    QImage back(10, 15, QImage::Format_RGB32);
-    back.fill(Qt::blue);
-    QVERIFY(back.save(QDir(bin).filePath(kCardBackFileName), "BMP"));
-    QVERIFY(QFile::setPermissions(QDir(bin).filePath(kCardBackFileName), kReadOnlyFile));
-    QVERIFY(QFile::setPermissions(bin, kReadOnlyFolder));
+    const ReadOnlyInstall install;
+    if (QTest::currentTestFailed())
+        return;
+    const QString& bin = install.bin;
+    const QString& data = install.data;
     // "Борис" has played on in the data folder already.
-    writeFile(QDir(data).filePath(boris), "7000\r\n20\r\n9\r\n",
+    writeFile(QDir(data).filePath(kBorisFile), "7000\r\n20\r\n9\r\n",
               kReadOnlyFile | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
 
     const OrdinaryUser user;
@@ -166,21 +185,21 @@ void TestProgramFolder::playersOfAnUnwritableFolderAreCopiedOnce()
         QSKIP(qPrintable(user.unavailable()));
     QCOMPARE(resolveProgramFolder(bin, data).folder, data);
 
-    QCOMPARE(fileBytes(QDir(data).filePath(anna)), QByteArray("250\r\n3\r\n1\r\n"));
-    QCOMPARE(fileBytes(QDir(data).filePath(boris)), QByteArray("7000\r\n20\r\n9\r\n"));
+    QCOMPARE(fileBytes(QDir(data).filePath(kAnnaFile)), kAnnaInProgramFolder);
+    QCOMPARE(fileBytes(QDir(data).filePath(kBorisFile)), QByteArray("7000\r\n20\r\n9\r\n"));
     QCOMPARE(readPictureFile(QDir(data).filePath(kCardBackFileName)).pixelColor(0, 0),
              QColor(Qt::blue));
     QString problem;
-    QVERIFY2(writePictureFile(back, QDir(data).filePath(kCardBackFileName), &problem),
+    QVERIFY2(writePictureFile(filled(Qt::green), QDir(data).filePath(kCardBackFileName), &problem),
              qPrintable(problem));
     const FileOutcome saved = writePlayerFile(data, QStringLiteral("Анна"), 300, 4.0, 1);
     QVERIFY2(saved.ok, qPrintable(saved.message));
 
     // The money of "Анна" runs out and her file goes: the next start does not bring her back.
-    QVERIFY(QFile::remove(QDir(data).filePath(anna)));
+    QVERIFY(QFile::remove(QDir(data).filePath(kAnnaFile)));
     QCOMPARE(resolveProgramFolder(bin, data).folder, data);
-    QVERIFY(!QFileInfo::exists(QDir(data).filePath(anna)));
-    QCOMPARE(fileBytes(QDir(data).filePath(boris)), QByteArray("7000\r\n20\r\n9\r\n"));
+    QVERIFY(!QFileInfo::exists(QDir(data).filePath(kAnnaFile)));
+    QCOMPARE(fileBytes(QDir(data).filePath(kBorisFile)), QByteArray("7000\r\n20\r\n9\r\n"));
 }
 
 void TestProgramFolder::unwritableDataFolderStillShowsEveryPlayer()
@@ -189,16 +208,11 @@ void TestProgramFolder::unwritableDataFolderStillShowsEveryPlayer()
     // (0500): nothing is copied, the start screen lists the players of both, each read from
     // where it lies (the data folder's first), the problem names the folder and why, and a save,
     // which goes to the data folder, fails and says why.
-    QTemporaryDir root;
-    QVERIFY(QFile::setPermissions(root.path(), kReadOnlyFolder));
-    const QString bin = root.filePath(QStringLiteral("bin"));
-    const QString data = root.filePath(QStringLiteral("home/data"));
-    QVERIFY(QDir().mkpath(bin));
-    QVERIFY(QDir().mkpath(data));
-    QVERIFY(QFile::setPermissions(root.filePath(QStringLiteral("home")), kOpenFolder));
-    writeFile(QDir(bin).filePath(QStringLiteral("Анна.mvg")), "250\r\n3\r\n1\r\n", kReadOnlyFile);
-    writeFile(QDir(bin).filePath(QStringLiteral("Борис.mvg")), "10\r\n0\r\n9\r\n", kReadOnlyFile);
-    QVERIFY(QFile::setPermissions(bin, kReadOnlyFolder));
+    const ReadOnlyInstall install;
+    if (QTest::currentTestFailed())
+        return;
+    const QString& bin = install.bin;
+    const QString& data = install.data;
     const QByteArray boris = "7000\r\n20\r\n9\r\n";
     writeFile(QDir(data).filePath(QStringLiteral("Борис.mvg")), boris, kReadOnlyFile);
     writeFile(QDir(data).filePath(QStringLiteral("Вера.mvg")), "40\r\n1\r\n1\r\n", kReadOnlyFile);

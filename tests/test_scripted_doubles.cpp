@@ -24,7 +24,7 @@ class TestScriptedDoubles : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { VERIFY_SCRIPTS_FOLLOWED(); }
+    void cleanup() { MIRTAVO_VERIFY_SCRIPTS_FOLLOWED(); }
     void unforeseenDialogIsDeclinedAndReported_data();
     void unforeseenDialogIsDeclinedAndReported();
     void waitTheScriptCannotEndTakesTheWayOut_data();

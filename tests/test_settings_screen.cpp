@@ -136,7 +136,7 @@ class TestSettingsScreen : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { VERIFY_SCRIPTS_FOLLOWED(); }
+    void cleanup() { MIRTAVO_VERIFY_SCRIPTS_FOLLOWED(); }
     void initTestCase();
     void loadShowsSavedSettings_data();
     void loadShowsSavedSettings();

@@ -705,7 +705,7 @@ class TestSoak : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { VERIFY_SCRIPTS_FOLLOWED(); }
+    void cleanup() { MIRTAVO_VERIFY_SCRIPTS_FOLLOWED(); }
     void initTestCase();
     void randomPlayKeepsTheTableSound_data();
     void randomPlayKeepsTheTableSound();

@@ -337,7 +337,7 @@ class TestStartScreen : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { VERIFY_SCRIPTS_FOLLOWED(); }
+    void cleanup() { MIRTAVO_VERIFY_SCRIPTS_FOLLOWED(); }
     void loadShowsFreshScreen();
     void cardBackComesFromProgramFolder_data();
     void cardBackComesFromProgramFolder();

@@ -65,12 +65,12 @@ void StrategyHintTest::advice_data()
     QTest::addColumn<int>("up");
     QTest::addColumn<QString>("advised");
 
-    constexpr int none = kNoCard;
+    constexpr int kNone = kNoCard;
 
     // Dealing: the dealer has no card yet.
-    QTest::newRow("one card 5, no dealer card") << "SDP" << 5 << 51 << none << none << "";
-    QTest::newRow("two cards 5, no dealer card") << "SDP" << 5 << 21 << 32 << none << "";
-    QTest::newRow("8,8, no dealer card") << "SDP" << 16 << 81 << 82 << none << "";
+    QTest::newRow("one card 5, no dealer card") << "SDP" << 5 << 51 << kNone << kNone << "";
+    QTest::newRow("two cards 5, no dealer card") << "SDP" << 5 << 21 << 32 << kNone << "";
+    QTest::newRow("8,8, no dealer card") << "SDP" << 16 << 81 << 82 << kNone << "";
 
     // Faces up count as a 10.
     QTest::newRow("16 vs 10, surrender") << "S" << 16 << 104 << 62 << 101 << "HS";

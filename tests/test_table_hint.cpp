@@ -27,7 +27,7 @@ class TestTableHint : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { VERIFY_SCRIPTS_FOLLOWED(); }
+    void cleanup() { MIRTAVO_VERIFY_SCRIPTS_FOLLOWED(); }
     void dealShowsTheChartForTheUpCard_data();
     void dealShowsTheChartForTheUpCard();
     void firstDrawsOfTheDealSeeNoDealerCard();

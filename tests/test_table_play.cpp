@@ -89,7 +89,7 @@ class TestTablePlay : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { VERIFY_SCRIPTS_FOLLOWED(); }
+    void cleanup() { MIRTAVO_VERIFY_SCRIPTS_FOLLOWED(); }
     void openingTableWaitsForTheCut();
     void everyStripCutsAlike_data();
     void everyStripCutsAlike();
@@ -313,7 +313,8 @@ void TestTablePlay::bettingAreaIncludesItsEdges_data()
 
 void TestTablePlay::bettingAreaIncludesItsEdges()
 {
-    // The outline counts as inside; every mouse-down sets Proceed, wherever it falls.
+    // The outline counts as inside; every mouse-down sets tablePressed, wherever
+    // it falls.
     QFETCH(int, x);
     QFETCH(int, y);
     QFETCH(bool, asks);
@@ -381,87 +382,91 @@ void TestTablePlay::handsSettleAsTheTableSays_data()
     QTest::addColumn<int>("wonChange");
     QTest::addColumn<int>("lostChange");
 
-    const CardCode K = card(13, 2), Q = card(12, 3), J = card(11, 4), T = card(10, 1);
+    const CardCode king = card(13, 2), queen = card(12, 3), jack = card(11, 4), ten = card(10, 1);
     QTest::newRow("natural against a two-card 18 pays 3:2")
-        << HandScript{{kAceH, K, T, card(8, 1)}, "100", {}, {"stay"}} << "Победа" << 150 << 1 << 0;
+        << HandScript{{kAceH, king, ten, card(8, 1)}, "100", {}, {"stay"}} << "Победа" << 150 << 1
+        << 0;
     QTest::newRow("natural on 15: 22.5 rounds to 22")
-        << HandScript{{kAceH, K, T, card(8, 1)}, "15", {}, {"stay"}} << "Победа" << 22 << 1 << 0;
+        << HandScript{{kAceH, king, ten, card(8, 1)}, "15", {}, {"stay"}} << "Победа" << 22 << 1
+        << 0;
     QTest::newRow("natural on 25: 37.5 rounds to 38")
-        << HandScript{{kAceH, K, T, card(8, 1)}, "25", {}, {"stay"}} << "Победа" << 38 << 1 << 0;
+        << HandScript{{kAceH, king, ten, card(8, 1)}, "25", {}, {"stay"}} << "Победа" << 38 << 1
+        << 0;
     // Odd money: the sum is rounded, not the stake alone, so 1001 + 22.5 makes 1024.
     QTest::newRow("natural on 15 with 1001: 1023.5 rounds to 1024")
-        << HandScript{{kAceH, K, T, card(8, 1)}, "15", {}, {"stay"}, 1001} << "Победа" << 23 << 1
-        << 0;
+        << HandScript{{kAceH, king, ten, card(8, 1)}, "15", {}, {"stay"}, 1001} << "Победа" << 23
+        << 1 << 0;
     QTest::newRow("loss of 15,5 with 1003: 987.5 rounds to 988")
-        << HandScript{{T, card(7, 1), K, card(8, 1)}, "15,5", {}, {"stay"}, 1003} << "Поражение"
-        << -15 << 0 << 1;
+        << HandScript{{ten, card(7, 1), king, card(8, 1)}, "15,5", {}, {"stay"}, 1003}
+        << "Поражение" << -15 << 0 << 1;
     QTest::newRow("natural against a natural pushes")
-        << HandScript{{kAceH, K, kAceS, Q}, "100", {"no"}, {"stay"}} << "Ничья" << 0 << 0 << 0;
+        << HandScript{{kAceH, king, kAceS, queen}, "100", {"no"}, {"stay"}} << "Ничья" << 0 << 0
+        << 0;
     QTest::newRow("three-card 21 loses to a natural")
-        << HandScript{{card(5, 1), card(6, 1), K, kAceS, T}, "100", {}, {"hit", "stay"}}
+        << HandScript{{card(5, 1), card(6, 1), king, kAceS, ten}, "100", {}, {"hit", "stay"}}
         << "Поражение" << -100 << 0 << 1;
     QTest::newRow("three-card 21 against three-card 21 pushes")
-        << HandScript{{card(5, 1), card(6, 1), card(9, 1), card(7, 2), T, card(5, 3)},
+        << HandScript{{card(5, 1), card(6, 1), card(9, 1), card(7, 2), ten, card(5, 3)},
                       "100",
                       {},
                       {"hit", "stay"}}
         << "Ничья" << 0 << 0 << 0;
     QTest::newRow("equal 20 pushes")
-        << HandScript{{T, K, Q, J}, "100", {}, {"stay"}} << "Ничья" << 0 << 0 << 0;
+        << HandScript{{ten, king, queen, jack}, "100", {}, {"stay"}} << "Ничья" << 0 << 0 << 0;
     QTest::newRow("dealer bust against 12")
-        << HandScript{{T, card(2, 1), Q, card(6, 1), J}, "100", {}, {"stay"}} << "Победа" << 100
-        << 1 << 0;
+        << HandScript{{ten, card(2, 1), queen, card(6, 1), jack}, "100", {}, {"stay"}} << "Победа"
+        << 100 << 1 << 0;
     QTest::newRow("dealer at 17 with a soft ace stands")
-        << HandScript{{T, card(8, 1), kAceS, card(6, 1)}, "100", {"no"}, {"stay"}} << "Победа"
+        << HandScript{{ten, card(8, 1), kAceS, card(6, 1)}, "100", {"no"}, {"stay"}} << "Победа"
         << 100 << 1 << 0;
     QTest::newRow("bust loses at once, even though the dealer would bust")
-        << HandScript{{T, card(3, 1), Q, card(6, 1), K, J}, "100", {}, {"hit"}} << "Поражение"
-        << -100 << 0 << 1;
+        << HandScript{{ten, card(3, 1), queen, card(6, 1), king, jack}, "100", {}, {"hit"}}
+        << "Поражение" << -100 << 0 << 1;
     QTest::newRow("doubled bust loses twice the stake against a bust dealer")
-        << HandScript{{T, card(2, 1), Q, card(6, 1), K, J}, "100", {}, {"double"}} << "Поражение"
-        << -200 << 0 << 1;
+        << HandScript{{ten, card(2, 1), queen, card(6, 1), king, jack}, "100", {}, {"double"}}
+        << "Поражение" << -200 << 0 << 1;
     QTest::newRow("insured, dealer 19, player 20: minus 7 for insurance, plus 15")
-        << HandScript{{T, K, kAceS, card(8, 2)}, "15", {"yes"}, {"stay"}} << "Победа" << 8 << 1
+        << HandScript{{ten, king, kAceS, card(8, 2)}, "15", {"yes"}, {"stay"}} << "Победа" << 8 << 1
         << 0;
     // The insurance is half the stake the hand is settled for: 75 on a natural's 150.
     QTest::newRow("insured natural against 17: minus 75 for insurance, plus 150")
-        << HandScript{{kAceH, K, kAceS, card(6, 1)}, "100", {"yes"}, {"stay"}} << "Победа" << 75
+        << HandScript{{kAceH, king, kAceS, card(6, 1)}, "100", {"yes"}, {"stay"}} << "Победа" << 75
         << 1 << 0;
     QTest::newRow("insured double against 17: minus 100 for insurance, plus 200")
-        << HandScript{{T, card(2, 1), kAceS, card(6, 1), card(9, 1)}, "100", {"yes"}, {"double"}}
+        << HandScript{{ten, card(2, 1), kAceS, card(6, 1), card(9, 1)}, "100", {"yes"}, {"double"}}
         << "Победа" << 100 << 1 << 0;
     QTest::newRow("insured, dealer natural, player 19: insurance pays the loss")
-        << HandScript{{T, card(9, 1), kAceS, K}, "100", {"yes"}, {"stay"}} << "Страховался" << 0
-        << 0 << 0;
+        << HandScript{{ten, card(9, 1), kAceS, king}, "100", {"yes"}, {"stay"}} << "Страховался"
+        << 0 << 0 << 0;
     QTest::newRow("insured, both three-card 21: push without charge")
-        << HandScript{{T, card(6, 1), kAceS, card(5, 2), card(5, 3), card(5, 4)},
+        << HandScript{{ten, card(6, 1), kAceS, card(5, 2), card(5, 3), card(5, 4)},
                       "100",
                       {"yes"},
                       {"hit", "stay"}}
         << "Ничья" << 0 << 0 << 0;
     QTest::newRow("insured against a natural, player busts")
-        << HandScript{{T, card(6, 1), kAceS, K, Q}, "100", {"yes"}, {"hit"}} << "Страховался" << 0
-        << 0 << 0;
+        << HandScript{{ten, card(6, 1), kAceS, king, queen}, "100", {"yes"}, {"hit"}}
+        << "Страховался" << 0 << 0 << 0;
     QTest::newRow("insurance dropped when the covered card is an ace")
-        << HandScript{{T, K, kAceS, kAceC, card(7, 1)}, "100", {"yes"}, {"stay"}} << "Победа" << 100
-        << 1 << 0;
+        << HandScript{{ten, king, kAceS, kAceC, card(7, 1)}, "100", {"yes"}, {"stay"}} << "Победа"
+        << 100 << 1 << 0;
     QTest::newRow("surrender on 15 costs 8")
-        << HandScript{{T, card(6, 1), K, card(7, 1)}, "15", {}, {"surrender"}} << "Сдался" << -8
-        << 0 << 0;
+        << HandScript{{ten, card(6, 1), king, card(7, 1)}, "15", {}, {"surrender"}} << "Сдался"
+        << -8 << 0 << 0;
     QTest::newRow("surrender on 25 costs 12")
-        << HandScript{{T, card(6, 1), K, card(7, 1)}, "25", {}, {"surrender"}} << "Сдался" << -12
-        << 0 << 0;
+        << HandScript{{ten, card(6, 1), king, card(7, 1)}, "25", {}, {"surrender"}} << "Сдался"
+        << -12 << 0 << 0;
     QTest::newRow("surrender on 10 costs 5")
-        << HandScript{{T, card(6, 1), K, card(7, 1)}, "10", {}, {"surrender"}} << "Сдался" << -5
-        << 0 << 0;
+        << HandScript{{ten, card(6, 1), king, card(7, 1)}, "10", {}, {"surrender"}} << "Сдался"
+        << -5 << 0 << 0;
     QTest::newRow("surrender of an insured hand costs only half the stake")
-        << HandScript{{T, card(6, 1), kAceS, card(7, 1)}, "100", {"yes"}, {"surrender"}} << "Сдался"
-        << -50 << 0 << 0;
+        << HandScript{{ten, card(6, 1), kAceS, card(7, 1)}, "100", {"yes"}, {"surrender"}}
+        << "Сдался" << -50 << 0 << 0;
     QTest::newRow("double on 12 draws a ten, dealer draws to 17")
-        << HandScript{{T, card(2, 1), Q, card(5, 1), K, card(2, 2)}, "100", {}, {"double"}}
+        << HandScript{{ten, card(2, 1), queen, card(5, 1), king, card(2, 2)}, "100", {}, {"double"}}
         << "Поражение" << -200 << 0 << 1;
     QTest::newRow("loss down to exactly 0 leaves the table and deletes the file")
-        << HandScript{{T, card(7, 1), K, card(8, 1)}, "100", {}, {"stay"}, 100} << "Поражение"
+        << HandScript{{ten, card(7, 1), king, card(8, 1)}, "100", {}, {"stay"}, 100} << "Поражение"
         << -100 << 0 << 1;
 }
 

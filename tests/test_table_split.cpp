@@ -14,7 +14,7 @@ using B = TableButton;
 constexpr CardCode kAceH = card(14, 1), kAceS = card(14, 2), kAceC = card(14, 3);
 
 // Clicks the table between the two hands, as a player does to go on.
-void proceedWhenAsked(TableFixture& table)
+void clickTableWhenAsked(TableFixture& table)
 {
     table.pump.then([&table] {
         QVERIFY(table.rules().waitingBetweenSplitHands());
@@ -29,7 +29,7 @@ class TestTableSplit : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { VERIFY_SCRIPTS_FOLLOWED(); }
+    void cleanup() { MIRTAVO_VERIFY_SCRIPTS_FOLLOWED(); }
     void splitDrawsFourCardsWithReshuffles_data();
     void splitDrawsFourCardsWithReshuffles();
     void pairOfAcesCountsEachAceAsEleven();
@@ -115,7 +115,7 @@ void TestTableSplit::pairOfAcesCountsEachAceAsEleven()
     QVERIFY(table.enabled(B::Double));
     QVERIFY(!table.enabled(B::Split));
 
-    proceedWhenAsked(table);
+    clickTableWhenAsked(table);
     table.click(B::Stay); // 12 against 18: lost
     QCOMPARE(table.shared.playerMoney, 900);
     QCOMPARE(table.round().player().total(), 21);
@@ -174,7 +174,7 @@ void TestTableSplit::moneyLabelShowsTheFirstHandAfterThePause()
     table.bet(QStringLiteral("100"));
     table.click(B::Split);
     table.click(B::Hit); // 8, 3, 9 = 20
-    proceedWhenAsked(table);
+    clickTableWhenAsked(table);
     table.click(B::Stay); // against the dealer's 19: won
     QVERIFY(!table.round().splitMode());
     QCOMPARE(table.shared.playerMoney, 1100);
@@ -193,7 +193,7 @@ void TestTableSplit::insuranceIsAskedForEachDealerHandStartingWithAnAce()
     // Dealer hand 1 is 10 and an ace: 21, asked nothing.
     QCOMPARE(table.round().dealer().total(), 21);
     QVERIFY(!table.round().insured());
-    proceedWhenAsked(table);
+    clickTableWhenAsked(table);
     table.dialogs.expectMessage(QStringLiteral("Страхуемся?"), QStringLiteral("yes"));
     table.click(B::Stay); // 17 against 21: lost
     QCOMPARE(table.dialogs.log().back().text, QStringLiteral("Страхуемся?"));
@@ -224,7 +224,7 @@ void TestTableSplit::dealerHandWithoutAnAceLeavesItsHandUninsured()
     table.dialogs.expectMessage(QStringLiteral("Страхуемся?"), QStringLiteral("yes"));
     table.click(B::Split);
     QVERIFY(table.round().insured());
-    proceedWhenAsked(table);
+    clickTableWhenAsked(table);
     table.click(B::Stay); // 17 against 17: a push, and 50 for the insurance
     QCOMPARE(table.shared.playerMoney, 950);
     QVERIFY(!table.round().insured());

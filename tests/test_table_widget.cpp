@@ -173,7 +173,7 @@ class TestTableWidget : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { VERIFY_SCRIPTS_FOLLOWED(); }
+    void cleanup() { MIRTAVO_VERIFY_SCRIPTS_FOLLOWED(); }
     void openingTableAwaitsTheCut();
     void everyStripCuts_data();
     void everyStripCuts();
@@ -283,7 +283,7 @@ void TestTableWidget::pressReachesTableOnlyOffControls()
     QWidget* target =
         control == f.table->objectName() ? f.table.data() : f.control<QWidget>(control);
     QTest::mouseClick(target, button, {}, at);
-    // Only a mouse-down on the table tells the rules to proceed.
+    // Only a mouse-down on the table counts as the table pressed.
     QCOMPARE(f.table->rules().split().tablePressed(), reachesTable);
     QVERIFY(f.dialogs.log().empty());
 }
@@ -669,13 +669,13 @@ void TestTableWidget::keyOnTheBettingAreaIsAPressInIt_data()
 {
     QTest::addColumn<bool>("duringAHand");
     QTest::newRow("between hands: the stake prompt") << false;
-    QTest::newRow("during a hand: only Proceed") << true;
+    QTest::newRow("during a hand: only tablePressed") << true;
 }
 
 void TestTableWidget::keyOnTheBettingAreaIsAPressInIt()
 {
     // Space on the focused betting area goes through the table's mouse-down: between hands it
-    // asks for the stake, during a hand it only sets Proceed.
+    // asks for the stake, during a hand it only sets tablePressed.
     QFETCH(bool, duringAHand);
     Fixture f;
     f.open();

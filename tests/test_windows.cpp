@@ -230,7 +230,7 @@ class TestWindows : public QObject
 
 private slots:
     void initTestCase();
-    void cleanup() { VERIFY_SCRIPTS_FOLLOWED(); }
+    void cleanup() { MIRTAVO_VERIFY_SCRIPTS_FOLLOWED(); }
     void screensHandOverTheirExactTitles_data();
     void screensHandOverTheirExactTitles();
     void dialogOpensOverItsOwner_data();

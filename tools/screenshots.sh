@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the opening of a game on a virtual screen with a window manager, takes screenshots of
 # every screen and of dialogs over them, and checks what the window system shows: each window's
-# exact title, each dialog's owner and place over it, and the hint's red.
+# exact title, each dialog's owner and place over it, the hint's red, and that leaving the
+# stacked table ends it.
 # Needs the Debian packages xvfb, openbox, xdotool, imagemagick and x11-utils.
 # Usage: tools/screenshots.sh [build] [out] [display]; fails on the first wrong window. Without a
 # display, Xvfb takes the first free one.
@@ -11,51 +12,12 @@ out=$(realpath -m "${2:-docs/screenshots}")
 display=${3:-}
 mkdir -p "$out"
 
-folder=$(mktemp -d)
+check_name=screenshots
+source "$(dirname "$(realpath "$0")")/../tests/support/check_session.sh"
+folder=$scratch/game
+mkdir "$folder"
 cp "$build/mirtavo" "$build/рубашка.bmp" "$folder/"
-pids=()
-stop() {
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$folder"
-}
-trap stop EXIT
-fail() {
-    echo "screenshots: $*" >&2
-    exit 1
-}
-# Waits for a condition (a command), up to the tenths of a second given.
-await_for() {
-    local tenths=$1
-    shift
-    for _ in $(seq "$tenths"); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-await() { await_for 100 "$@"; }
-
-# A screen larger than the table, so that a dialog centred on it rather than over its owner
-# shows.
-if [ -n "$display" ]; then
-    Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-else
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$folder/display" >/dev/null 2>&1 &
-fi
-pids+=($!)
-if [ -z "$display" ]; then
-    await grep -q . "$folder/display" || fail "Xvfb found no free display"
-    display=:$(head -1 "$folder/display")
-fi
-export DISPLAY=$display
-await xprop -root >/dev/null 2>&1 || fail "no X server on $display"
-openbox >/dev/null 2>&1 &
-pids+=($!)
-await_for 300 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "no openbox"
+start_virtual_screen "$display"
 
 windows() { xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*' || true; }
 # The title the window manager shows, as the window system holds it (_NET_WM_NAME).
@@ -72,7 +34,7 @@ find_titled() {
 }
 # The window whose title is exactly the one given.
 window_titled() {
-    await find_titled "$1" >/dev/null || fail "no window titled exactly '$1': $(for w in $(windows); do printf '"%s" ' "$(title_of "$w")"; done)"
+    wait_for find_titled "$1" >/dev/null || fail "no window titled exactly '$1': $(for w in $(windows); do printf '"%s" ' "$(title_of "$w")"; done)"
     find_titled "$1"
 }
 gone() { ! find_titled "$1" >/dev/null; }
@@ -120,7 +82,7 @@ check_over() { # dialog owner
     if [ -z "$transient" ] || [ $((transient)) -ne $(($2)) ]; then
         fail "'$(title_of "$1")' is not owned by '$(title_of "$2")'"
     fi
-    await_for 10 centred "$1" "$2" || true
+    wait_tenths_for 10 centred "$1" "$2" || true
     echo "'$(title_of "$1")' over '$(title_of "$2")', the middles of their frames" \
         "$(awk -v x="$DX2" -v y="$DY2" 'BEGIN { print x / 2 ", " y / 2 }') apart"
     centred "$1" "$2" || fail "'$(title_of "$1")' is not centred over its owner"
@@ -163,7 +125,7 @@ check_over "$box" "$start"
 sleep 0.3
 shot start-exit-question "$start"
 xdotool key Escape
-await gone "Попытка выхода из игры" || fail "the exit question stays"
+wait_for gone "Попытка выхода из игры" || fail "the exit question stays"
 sleep 5
 shot start-gallery-complete "$start"
 
@@ -176,7 +138,7 @@ click "$rules" 120 200 5
 sleep 0.3
 shot rules-scrolled "$rules"
 xdotool windowactivate --sync "$rules" key alt+F4
-await gone "Правила игры." || fail "the rules window stays"
+wait_for gone "Правила игры." || fail "the rules window stays"
 
 click "$start" 276 348 # Настройки
 settings=$(window_titled "Настройки")
@@ -187,12 +149,12 @@ check_over "$chooser" "$settings"
 sleep 1
 shot settings-file-dialog "$chooser"
 xdotool key Escape
-await gone "Выберите себе по вкусу" || fail "the file dialog stays"
+wait_for gone "Выберите себе по вкусу" || fail "the file dialog stays"
 click "$settings" 30 180 # the hint
 sleep 0.3
 shot settings "$settings"
 click "$settings" 228 140 # OK
-await gone "Настройки" || fail "the settings stay"
+wait_for gone "Настройки" || fail "the settings stay"
 
 click "$start" 440 292
 xdotool type --delay 50 "Player"
@@ -238,7 +200,7 @@ shot table-fine "$table"
 # The fine alone: a box without an icon.
 shot message-fine "$box"
 xdotool key Return
-await gone "Mirtavo" || fail "the fine stays"
+wait_for gone "Mirtavo" || fail "the fine stays"
 
 # Hands until the hint paints one of Hit, Split and Surrender.
 hinted=
@@ -247,7 +209,7 @@ for hand in $(seq 12); do
     sleep 0.5
     bet 100
     # The dealer's first card may be an ace.
-    if await_for 10 find_titled "Возможен Миртаво" >/dev/null; then
+    if wait_tenths_for 10 find_titled "Возможен Миртаво" >/dev/null; then
         check_over "$(find_titled "Возможен Миртаво")" "$table"
         xdotool key Escape
     fi
@@ -273,8 +235,9 @@ shows_colour "$table" 290 162 12 141 FFFF00 && fail "the betting area shows a fo
 # deck deals a pair of eights against a 10 over a 9, the first hand losing 100 on a 10 (18)
 # against 10 and 10. While the table waits for a click, the money shows the loss.
 kill "$game"
-await gone "Остановись вовремя!!!" || fail "the game stays"
+wait_for gone "Остановись вовремя!!!" || fail "the game stays"
 LC_ALL=ru_RU.UTF-8 "$build/mirtavo-stacked-table" 81 82 104 93 101 102 103 74 >/dev/null 2>&1 &
+stacked=$!
 pids+=($!)
 table=$(window_titled "Остановись вовремя!!!")
 sleep 0.5
@@ -286,5 +249,19 @@ sleep 0.5
 click "$table" 155 508 # Stay
 sleep 0.7
 shot table-split-pause "$table"
-click "$table" 700 100 # the table: the second hand is laid out
+click "$table" 700 300 # the bare table: the second hand is laid out
+sleep 1
+click "$table" 155 508 # Stay
+sleep 0.7
+
+# «Уйти.» ends the stacked table: the window goes, and the process with it.
+ended() { # pid; a process that has ended and waits to be reaped counts
+    local state
+    state=$(ps -o stat= -p "$1") || return 0
+    [[ $state == Z* ]]
+}
+click "$table" 730 508 # Уйти.
+wait_for gone "Остановись вовремя!!!" || fail "«Уйти.» leaves the stacked table open"
+wait_for ended "$stacked" || fail "the stacked table runs on after «Уйти.»"
+wait "$stacked" || fail "the stacked table ended with status $? on «Уйти.»"
 echo "screenshots in $out"

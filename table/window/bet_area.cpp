@@ -16,8 +16,6 @@ constexpr int kFocusGapPixels = 3;
 
 BetArea::BetArea(QWidget* parent) : PressableWidget(parent)
 {
-    setObjectName(QStringLiteral("Shape1"));
-    setAccessibleName(QStringLiteral("Поле ставки"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 

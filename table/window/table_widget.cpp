@@ -24,43 +24,18 @@
 #include <algorithm>
 #include <vector>
 
+using table_window_layout::ControlKind;
+using table_window_layout::ControlPlace;
+using table_window_layout::TableLabel;
+
 namespace {
 
 const QColor kTableColour(0xFF, 0x00, 0x00);
 // The back colour of a button the strategy hint advises.
 const QColor kHintColour(0xFF, 0x00, 0x00);
-const QColor kYellow(0xFF, 0xFF, 0x00);
-const QColor kOutcomeColour(0xFF, 0xC0, 0xFF);
-const QColor kLimitsColour(0x00, 0xC0, 0xC0);
-const QColor kLimitsBackColour(0x00, 0x00, 0xFF);
 
-constexpr int kButtonTop = 7440;
-constexpr int kButtonWidth = 1215;
-constexpr int kButtonHeight = 375;
-
-constexpr int kCardWidth = 1200;
-constexpr int kCardHeight = 1935;
-constexpr int kDealerRowTop = 120;
-constexpr int kPlayerRowTop = 5400;
-constexpr std::array<int, kCardSlots> kDealerCardLefts = {240,  1680, 3120, 4560,
-                                                          6000, 7440, 8880, 10320};
-// The player's last two places stand a little further left than the dealer's.
-constexpr std::array<int, kCardSlots> kPlayerCardLefts = {240,  1680, 3120, 4560,
-                                                          6000, 7440, 8760, 10200};
 // The dealer's second card, which the card back covers.
 constexpr int kHoleSlot = 2;
-constexpr int kCardBackLeft = 1680;
-constexpr int kCardBackTop = 120;
-constexpr int kCardBackWidth = 1215;
-
-struct ButtonLayout
-{
-    TableButton button;
-    int left;
-    QString caption;
-    QString toolTip;
-    QString accessibleName;
-};
 
 // Strips stand 25 twips apart, a pixel and two thirds: rounding each edge to the nearest pixel
 // stacks them without gaps.
@@ -69,33 +44,59 @@ constexpr int nearestPixel(int twips)
     return (2 * twips + kTwipsPerPixel) / (2 * kTwipsPerPixel);
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry)
+QRect pixelsOf(const ControlPlace& place)
+{
+    return twipsRect(place.twips.x(), place.twips.y(), place.twips.width(), place.twips.height());
+}
+
+QLabel* makeLabel(QWidget* parent, const ControlPlace& place)
 {
     auto* label = new QLabel(parent);
-    label->setObjectName(name);
+    label->setObjectName(place.name);
     // Labels and pictures keep their presses: none reaches the table's mouse-down.
     label->setAttribute(Qt::WA_NoMousePropagation);
-    label->setGeometry(geometry);
+    label->setGeometry(pixelsOf(place));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 
-QLabel* makePicture(QWidget* parent, const QString& name, const QString& accessibleName,
-                    const QRect& geometry)
+QLabel* makePicture(QWidget* parent, const ControlPlace& place, const QString& accessibleName)
 {
-    QLabel* picture = makeLabel(parent, name, geometry);
+    QLabel* picture = makeLabel(parent, place);
     picture->setAccessibleName(accessibleName);
     picture->setScaledContents(true);
+    if (place.hidden)
+        picture->hide();
     return picture;
 }
 
-QLabel* makeTextLabel(QWidget* parent, const QString& name, int left, int top, int width,
-                      int height, const QColor& colour)
+QFont fontOf(const ControlPlace& place)
 {
-    QLabel* label = makeLabel(parent, name, twipsRect(left, top, width, height));
+    return layoutFont(place.fontFace, place.fontPoints, false, false, place.underlined);
+}
+
+QLabel* makeTextLabel(QWidget* parent, const ControlPlace& place)
+{
+    QLabel* label = makeLabel(parent, place);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::WindowText, place.textColour);
+    if (place.backColour.isValid()) {
+        palette.setColor(QPalette::Window, place.backColour);
+        label->setAutoFillBackground(true);
+    }
     label->setPalette(palette);
+    if (!place.fontFace.isEmpty())
+        label->setFont(fontOf(place));
+    if (place.centred)
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    if (!place.caption.isEmpty())
+        label->setText(place.caption);
+    if (!place.accessibleDescription.isEmpty())
+        label->setAccessibleDescription(place.accessibleDescription);
+    if (place.fitted)
+        fitToCaption(label, CaptionFit::Advance);
+    if (place.hidden)
+        label->hide();
     return label;
 }
 
@@ -169,7 +170,10 @@ TableWidget::TableWidget(TableServices services, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), rules_(services),
       driver_(rules_), back_(cardBackPicture(services.programFolder))
 {
-    using namespace table_layout;
+    using table_layout::kClientHeight;
+    using table_layout::kClientWidth;
+    using table_window_layout::kWindowLeft;
+    using table_window_layout::kWindowTop;
     setObjectName(QStringLiteral("Стол"));
     setWindowTitle(QStringLiteral("Остановись вовремя!!!"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/table.png")));
@@ -199,76 +203,35 @@ TableWidget::TableWidget(TableServices services, QWidget* parent)
 void TableWidget::createControls()
 {
     // Made from the bottom of the pile up: each control lies over those made before it.
-    for (int i = 2; i <= kCardSlots; ++i) {
-        dealerCards_[i] =
-            makePicture(this, QStringLiteral("КартаДиллера%1").arg(i), dealerSlotName(i),
-                        twipsRect(kDealerCardLefts[std::size_t(i - 1)], kDealerRowTop, kCardWidth,
-                                  kCardHeight));
+    for (const ControlPlace& place : table_window_layout::controlPlaces()) {
+        switch (place.kind) {
+        case ControlKind::DealerCard:
+            dealerCards_[place.slot] = makePicture(this, place, dealerSlotName(place.slot));
+            break;
+        case ControlKind::PlayerCard:
+            playerCards_[place.slot] = makePicture(this, place, playerSlotName(place.slot));
+            break;
+        case ControlKind::CardBack:
+            cardBack_ = makePicture(this, place, place.accessibleName);
+            cardBack_->setPixmap(back_);
+            break;
+        case ControlKind::BetArea:
+            createBetArea(place);
+            break;
+        case ControlKind::Label:
+            labels_[std::size_t(place.label)] = makeTextLabel(this, place);
+            break;
+        case ControlKind::Button:
+            createButton(place);
+            break;
+        }
     }
-    const auto makePlayerCard = [this](int i) {
-        playerCards_[i] =
-            makePicture(this, QStringLiteral("Карта_Игрока%1").arg(i), playerSlotName(i),
-                        twipsRect(kPlayerCardLefts[std::size_t(i - 1)], kPlayerRowTop, kCardWidth,
-                                  kCardHeight));
-    };
-    makePlayerCard(1);
-    makePlayerCard(2);
-    dealerCards_[1] =
-        makePicture(this, QStringLiteral("КартаДиллера1"), dealerSlotName(1),
-                    twipsRect(kDealerCardLefts[0], kDealerRowTop, kCardWidth, kCardHeight));
-    for (int i = 3; i <= 6; ++i)
-        makePlayerCard(i);
-    betArea_ = new BetArea(this);
-    betArea_->setGeometry(twipsRect(table_layout::kBetAreaLeft, table_layout::kBetAreaTop,
-                                    table_layout::kBetAreaWidth, table_layout::kBetAreaHeight));
-    // Space or Enter on the area is a press in its middle, as if the mouse had pressed there.
-    connect(betArea_, &BetArea::clicked, this, [this] {
-        using namespace table_layout;
-        forward([this] {
-            driver_.mouseDown(kBetAreaLeft + kBetAreaWidth / 2, kBetAreaTop + kBetAreaHeight / 2);
-        });
-    });
-    nameLabel_ = makeTextLabel(this, QStringLiteral("Label1"), 8880, 2160, 480, 195, kYellow);
-    nameLabel_->setAccessibleDescription(QStringLiteral("Имя игрока"));
-    makePlayerCard(7);
-    makePlayerCard(8);
-    stakeLabel_ = makeTextLabel(this, QStringLiteral("Label3"), 4800, 2880, 720, 300, kYellow);
-    stakeLabel_->setFont(layoutFont(QStringLiteral("MS Sans Serif"), 12));
-    stakeLabel_->setAccessibleDescription(QStringLiteral("Ставка"));
-    cardBack_ =
-        makePicture(this, QStringLiteral("Рубашка"), QStringLiteral("Закрытая карта дилера"),
-                    twipsRect(kCardBackLeft, kCardBackTop, kCardBackWidth, kCardHeight));
-    cardBack_->setPixmap(back_);
-    cardBack_->hide();
-    outcomeLabel_ =
-        makeTextLabel(this, QStringLiteral("Label4"), 4995, 4800, 165, 555, kOutcomeColour);
-    outcomeLabel_->setFont(layoutFont(QStringLiteral("MS Sans Serif"), 24, false, false, true));
-    outcomeLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    outcomeLabel_->setAccessibleDescription(QStringLiteral("Итог раздачи"));
-    cutPromptLabel_ = makeTextLabel(this, QStringLiteral("Label5"), 120, 2160, 855, 255, kYellow);
-    cutPromptLabel_->setText(QStringLiteral("СДВИНЬ"));
-    cutPromptLabel_->setAccessibleDescription(
-        QStringLiteral("Сдвиньте колоду, щёлкнув по её срезу"));
-    cutPromptLabel_->hide();
-    minimumStakeLabel_ =
-        makeTextLabel(this, QStringLiteral("Label6"), 8280, 3120, 2865, 195, kLimitsColour);
-    minimumStakeLabel_->setText(table_texts::kMinimumStakeCaption);
-    maximumStakeLabel_ =
-        makeTextLabel(this, QStringLiteral("Label7"), 8280, 3360, 2865, 195, kLimitsColour);
-    maximumStakeLabel_->setText(table_texts::kMaximumStakeCaption);
-    for (QLabel* limits : {minimumStakeLabel_, maximumStakeLabel_}) {
-        QPalette palette = limits->palette();
-        palette.setColor(QPalette::Window, kLimitsBackColour);
-        limits->setPalette(palette);
-        limits->setAutoFillBackground(true);
-        fitToCaption(limits, CaptionFit::Advance);
-    }
-    moneyLabel_ = makeTextLabel(this, QStringLiteral("Label2"), 8880, 2520, 480, 195, kYellow);
-    moneyLabel_->setAccessibleDescription(QStringLiteral("Деньги игрока"));
-    for (QLabel* label : {nameLabel_, moneyLabel_, stakeLabel_, outcomeLabel_})
-        fitToCaption(label, CaptionFit::Advance);
-
-    createButtons();
+    // The graphical style shows the hint's back colour. Made after the buttons, it goes after
+    // them when the table is discarded.
+    auto* graphicalStyle = new GraphicalButtonStyle;
+    graphicalStyle->setParent(this);
+    for (QPushButton* button : buttons_)
+        button->setStyle(graphicalStyle);
     createStrips();
 
     bustTimer_ = new QTimer(this);
@@ -290,50 +253,40 @@ void TableWidget::createControls()
         child->installEventFilter(this);
 }
 
-void TableWidget::createButtons()
+void TableWidget::createBetArea(const ControlPlace& place)
 {
-    const ButtonLayout layouts[] = {
-        {TableButton::Hit, 240, QStringLiteral("Hit"), QStringLiteral("Ещё одну карту."),
-         QStringLiteral("Ещё карту")},
-        {TableButton::Stay, 1680, QStringLiteral("Stay"), QStringLiteral("Хватит. Ходит дилер."),
-         QStringLiteral("Хватит")},
-        {TableButton::Double, 3120, QStringLiteral("Double"),
-         QStringLiteral("Одну карту и ходит дилер"), QStringLiteral("Удвоить ставку")},
-        {TableButton::Split, 4560, QStringLiteral("Split"), QStringLiteral("Разбиение на пару"),
-         QStringLiteral("Разбить пару")},
-        {TableButton::Surrender, 6000, QStringLiteral("Surrender"), QStringLiteral("Сдаться."),
-         QStringLiteral("Сдаться")},
-        {TableButton::Leave, 10440, QStringLiteral("Уйти."), QString(),
-         QStringLiteral("Уйти из-за стола")},
-    };
-    for (const ButtonLayout& layout : layouts) {
-        QPushButton* button =
-            makeButton(this, tableButtonName(layout.button), layout.caption, layout.accessibleName,
-                       twipsRect(layout.left, kButtonTop, kButtonWidth, kButtonHeight));
-        button->setToolTip(layout.toolTip);
-        // A button keeps its presses, right button included (see eventFilter for a disabled
-        // one).
-        button->setAttribute(Qt::WA_NoMousePropagation);
-        button->setEnabled(false);
-        const TableButton which = layout.button;
-        connect(button, &QPushButton::clicked, this,
-                [this, which] { forward([this, which] { driver_.clickButton(which); }); });
-        buttons_[std::size_t(layout.button)] = button;
-    }
-    buttons_[std::size_t(TableButton::Surrender)]->setFont(
-        layoutFont(QStringLiteral("Times New Roman"), 9.75));
-    // The graphical style shows the hint's back colour. Made after the buttons, it goes after
-    // them when the table is discarded.
-    auto* graphicalStyle = new GraphicalButtonStyle;
-    graphicalStyle->setParent(this);
-    for (QPushButton* button : buttons_)
-        button->setStyle(graphicalStyle);
+    betArea_ = new BetArea(this);
+    betArea_->setObjectName(place.name);
+    betArea_->setAccessibleName(place.accessibleName);
+    betArea_->setGeometry(pixelsOf(place));
+    // Space or Enter on the area is a press in its middle, as if the mouse had pressed there.
+    const QPoint middle(place.twips.x() + place.twips.width() / 2,
+                        place.twips.y() + place.twips.height() / 2);
+    connect(betArea_, &BetArea::clicked, this, [this, middle] {
+        forward([this, middle] { driver_.mouseDown(middle.x(), middle.y()); });
+    });
+}
+
+void TableWidget::createButton(const ControlPlace& place)
+{
+    QPushButton* button =
+        makeButton(this, place.name, place.caption, place.accessibleName, pixelsOf(place));
+    if (!place.fontFace.isEmpty())
+        button->setFont(fontOf(place));
+    button->setToolTip(place.toolTip);
+    // A button keeps its presses, right button included (see eventFilter for a disabled one).
+    button->setAttribute(Qt::WA_NoMousePropagation);
+    button->setEnabled(false);
+    const TableButton which = place.button;
+    connect(button, &QPushButton::clicked, this,
+            [this, which] { forward([this, which] { driver_.clickButton(which); }); });
+    buttons_[std::size_t(which)] = button;
 }
 
 void TableWidget::createStrips()
 {
-    using namespace table_layout;
-    for (int i = 1; i <= kStripCount; ++i) {
+    using namespace table_window_layout;
+    for (int i = 1; i <= table_layout::kStripCount; ++i) {
         auto* strip = new CutStrip(this);
         strip->setObjectName(QStringLiteral("Picture1_%1").arg(i));
         strip->setAccessibleName(QStringLiteral("Срез колоды %1").arg(i));
@@ -462,10 +415,10 @@ void TableWidget::sync()
             showBackColour(button, wanted.red);
         }
     }
-    setCaption(nameLabel_, controls.nameLabel, CaptionFit::Advance);
-    setCaption(moneyLabel_, rules_.moneyCaption(), CaptionFit::Advance);
-    setCaption(stakeLabel_, rules_.stakeCaption(), CaptionFit::Advance);
-    setCaption(outcomeLabel_, controls.outcomeLabel, CaptionFit::Advance);
+    setCaption(label(TableLabel::Name), controls.nameLabel, CaptionFit::Advance);
+    setCaption(label(TableLabel::Money), rules_.moneyCaption(), CaptionFit::Advance);
+    setCaption(label(TableLabel::Stake), rules_.stakeCaption(), CaptionFit::Advance);
+    setCaption(label(TableLabel::Outcome), controls.outcomeLabel, CaptionFit::Advance);
     for (int i = 1; i <= kCardSlots; ++i) {
         showCard(dealerCards_[i], shownDealerCards_[i], controls.dealerSlots[i]);
         showCard(playerCards_[i], shownPlayerCards_[i], controls.playerSlots[i]);
@@ -478,7 +431,7 @@ void TableWidget::sync()
     // Under the back the hole card is hidden too, so a screen reader passes over it and meets
     // only the back, "Закрытая карта дилера". The back covers it whole: nothing changes to see.
     setShown(dealerCards_[kHoleSlot], !controls.holeCovered);
-    setShown(cutPromptLabel_, controls.stripsVisible);
+    setShown(label(TableLabel::CutPrompt), controls.stripsVisible);
     for (CutStrip* strip : cutStrips_)
         setShown(strip, controls.stripsVisible);
 

@@ -4,6 +4,7 @@
 #include "table/rules/table_driver.h"
 #include "table/rules/table_layout.h"
 #include "table/rules/table_rules.h"
+#include "table_window_layout.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -36,7 +37,8 @@ protected:
 
 private:
     void createControls();
-    void createButtons();
+    void createBetArea(const table_window_layout::ControlPlace& place);
+    void createButton(const table_window_layout::ControlPlace& place);
     void createStrips();
     bool isFirstReceiver(const QObject* watched) const;
     // A mouse-down on the table at a point of its client area.
@@ -44,6 +46,10 @@ private:
     // Runs one event of the window through the driver, then shows the result.
     template <typename Handler> void forward(Handler handler);
     void sync();
+    QLabel* label(table_window_layout::TableLabel which) const
+    {
+        return labels_[std::size_t(which)];
+    }
 
     TableRules rules_;
     TableDriver driver_;
@@ -56,15 +62,10 @@ private:
     OneBasedArray<QLabel*, kCardSlots> playerCards_; // "Карта_Игрока"
     OneBasedArray<CardCode, kCardSlots> shownDealerCards_;
     OneBasedArray<CardCode, kCardSlots> shownPlayerCards_;
-    QLabel* cardBack_ = nullptr;          // "Рубашка"
-    QLabel* nameLabel_ = nullptr;         // Label1
-    QLabel* moneyLabel_ = nullptr;        // Label2
-    QLabel* stakeLabel_ = nullptr;        // Label3
-    QLabel* outcomeLabel_ = nullptr;      // Label4
-    QLabel* cutPromptLabel_ = nullptr;    // Label5
-    QLabel* minimumStakeLabel_ = nullptr; // Label6
-    QLabel* maximumStakeLabel_ = nullptr; // Label7
-    BetArea* betArea_ = nullptr;          // Shape1
+    QLabel* cardBack_ = nullptr; // "Рубашка"
+    // Label1 to Label7
+    std::array<QLabel*, table_window_layout::kTableLabelCount> labels_{};
+    BetArea* betArea_ = nullptr; // Shape1
     // Picture1(1) to Picture1(52)
     OneBasedArray<CutStrip*, table_layout::kStripCount> cutStrips_;
     QTimer* bustTimer_ = nullptr;   // Timer2

@@ -20,19 +20,34 @@ fail() {
     exit 1
 }
 
-# Waits up to ten seconds for a command to succeed.
-wait_for() { # command...
-    for _ in $(seq 100); do "$@" && return; sleep 0.1; done
+# Waits up to the tenths of a second given for a command to succeed.
+wait_tenths_for() { # tenths command...
+    local tenths=$1
+    shift
+    for _ in $(seq "$tenths"); do "$@" && return; sleep 0.1; done
     return 1
 }
 
-# Xvfb on the first free display, with openbox on it; DISPLAY names it.
-start_virtual_screen() {
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -dpi 96 -nolisten tcp 3>"$scratch/display" \
-        >/dev/null 2>&1 &
-    pids+=($!)
-    wait_for grep -q . "$scratch/display" || fail "Xvfb found no free display"
-    DISPLAY=:$(head -1 "$scratch/display")
+# Waits up to ten seconds for a command to succeed.
+wait_for() { # command...
+    wait_tenths_for 100 "$@"
+}
+
+# Xvfb on the display given, or else on the first free one, with openbox on it; DISPLAY names
+# it. The screen is larger than the table, so that a dialog centred on the screen rather than
+# over its owner shows.
+start_virtual_screen() { # [display]
+    local screen=(-screen 0 1280x800x24 -nolisten tcp)
+    if [ -n "${1:-}" ]; then
+        Xvfb "$1" "${screen[@]}" >/dev/null 2>&1 &
+        pids+=($!)
+        DISPLAY=$1
+    else
+        Xvfb -displayfd 3 "${screen[@]}" 3>"$scratch/display" >/dev/null 2>&1 &
+        pids+=($!)
+        wait_for grep -q . "$scratch/display" || fail "Xvfb found no free display"
+        DISPLAY=:$(head -1 "$scratch/display")
+    fi
     export DISPLAY
     wait_for xprop -root >/dev/null 2>&1 || fail "no X server on $DISPLAY"
     openbox >/dev/null 2>&1 &

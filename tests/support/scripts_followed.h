@@ -9,7 +9,7 @@
 // its data row, when a scripted double met a dialog or a wait its script did not foresee. The
 // double has already answered as a player who declines would, so the test that went wrong fails
 // alone and the others still run.
-#define VERIFY_SCRIPTS_FOLLOWED()                                                                  \
+#define MIRTAVO_VERIFY_SCRIPTS_FOLLOWED()                                                          \
     do {                                                                                           \
         const QStringList failures = takeScriptFailures();                                         \
         if (!failures.isEmpty())                                                                   \

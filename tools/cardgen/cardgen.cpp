@@ -704,8 +704,8 @@ int main(int argc, char** argv)
             outDir + QStringLiteral("/icons/mirtavo-256.png"));
 
     if (parser.isSet(sheetOpt)) {
-        constexpr int gap = 6, margin = 12;
-        QImage sheet(margin * 2 + 13 * kCardW + 12 * gap, margin * 2 + 4 * kCardH + 3 * gap,
+        constexpr int kGap = 6, kMargin = 12;
+        QImage sheet(kMargin * 2 + 13 * kCardW + 12 * kGap, kMargin * 2 + 4 * kCardH + 3 * kGap,
                      QImage::Format_RGB32);
         sheet.fill(QColor(22, 96, 52));
         QPainter p(&sheet);
@@ -715,8 +715,8 @@ int main(int argc, char** argv)
             const int suit = cardSuit(code);
             const QImage face =
                 render(kCardW, kCardH, 1, true, [&](QPainter& q) { drawFace(q, rank, suit); });
-            p.drawImage(margin + (rank - 2) * (kCardW + gap), margin + (suit - 1) * (kCardH + gap),
-                        face);
+            p.drawImage(kMargin + (rank - 2) * (kCardW + kGap),
+                        kMargin + (suit - 1) * (kCardH + kGap), face);
         }
         p.end();
         save(sheet, parser.value(sheetOpt), "png");

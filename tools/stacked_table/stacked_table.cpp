@@ -26,17 +26,19 @@
 
 namespace {
 
-// Leaving the table, which shows the start screen, ends the program.
+// Leaving the table, which shows the start screen, ends the program. It ends the event loop
+// itself: quit() would first ask every window to close, and the table refuses, since only
+// "Уйти." leaves it.
 class LeavingScreens : public Screens
 {
 public:
     void showScreen(Screen screen) override
     {
         if (screen == Screen::Start)
-            QCoreApplication::quit();
+            QCoreApplication::exit(0);
     }
     void closeScreen(Screen /*screen*/) override {}
-    void endProgram() override { QCoreApplication::quit(); }
+    void endProgram() override { QCoreApplication::exit(0); }
 };
 
 int usage(const QString& problem)
