@@ -19,6 +19,7 @@
 #include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -35,16 +36,17 @@ bool hasCyrillic(const QString& text)
     return false;
 }
 
-// Buttons and what acts as one, boxes, lists, bars and pictures; labels that only show text are
-// read by their text.
+// Buttons and what acts as one, boxes, lists, bars and the pictures shown; labels that only show
+// text are read by their text.
 bool readerNamesIt(const QWidget* widget)
 {
     if (qobject_cast<const QAbstractButton*>(widget) ||
         qobject_cast<const PressableWidget*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
         qobject_cast<const QAbstractItemView*>(widget) || qobject_cast<const QScrollBar*>(widget))
         return true;
+    // An empty picture shows nothing, and a reader passes over it.
     const auto* label = qobject_cast<const QLabel*>(widget);
-    return label && label->hasScaledContents();
+    return label && label->hasScaledContents() && !label->pixmap().isNull();
 }
 
 // The scroll bars inside a list belong to the list, which the reader names.
@@ -68,6 +70,35 @@ QStringList unnamed(const QWidget* screen)
     return unnamed;
 }
 
+// Every screen, each with the services it needs.
+struct AllScreens
+{
+    AllScreens()
+    {
+        shared.cardTable = buildCardTable();
+        shared.playerName = QStringLiteral("Анна");
+        random.repeatWhenDry(0.0f);
+        const QLocale locale = QLocale::c();
+        all.emplace_back(new StartScreen(
+            StartServices{shared, dialogs, screens, random, seats, folder.path(), locale}));
+        all.emplace_back(new SettingsScreen(
+            SettingsServices{shared, dialogs, screens, pictures, folder.path()}));
+        all.emplace_back(new RulesScreen(screens));
+        all.emplace_back(new TableWidget(
+            TableServices{shared, dialogs, pump, screens, random, seats, folder.path(), locale}));
+    }
+
+    QTemporaryDir folder;
+    SharedState shared;
+    ScriptedDialogs dialogs;
+    ScriptedEventPump pump;
+    RecordingScreens screens;
+    QtPictureFiles pictures;
+    FixedRandomSource random;
+    PlayerSeats seats{folder.path()};
+    std::vector<std::unique_ptr<QWidget>> all;
+};
+
 } // namespace
 
 class TestAccessibleNames : public QObject
@@ -77,33 +108,31 @@ class TestAccessibleNames : public QObject
 private slots:
     void cleanup() { VERIFY_SCRIPTS_FOLLOWED(); }
     void everyControlHasARussianName();
+    void everyButtonsNameLeadsWithItsCaption();
 };
 
 void TestAccessibleNames::everyControlHasARussianName()
 {
-    QTemporaryDir folder;
-    SharedState shared;
-    shared.cardTable = buildCardTable();
-    shared.playerName = QStringLiteral("Анна");
-    ScriptedDialogs dialogs;
-    ScriptedEventPump pump;
-    RecordingScreens screens;
-    QtPictureFiles pictures;
-    FixedRandomSource random;
-    random.repeatWhenDry(0.0f);
-    PlayerSeats seats(folder.path());
-    const QLocale locale = QLocale::c();
-
-    std::vector<std::unique_ptr<QWidget>> all;
-    all.emplace_back(new StartScreen(
-        StartServices{shared, dialogs, screens, random, seats, folder.path(), locale}));
-    all.emplace_back(
-        new SettingsScreen(SettingsServices{shared, dialogs, screens, pictures, folder.path()}));
-    all.emplace_back(new RulesScreen(screens));
-    all.emplace_back(new TableWidget(
-        TableServices{shared, dialogs, pump, screens, random, seats, folder.path(), locale}));
-    for (const auto& screen : all)
+    const AllScreens screens;
+    for (const auto& screen : screens.all)
         QCOMPARE(unnamed(screen.get()), QStringList());
+}
+
+void TestAccessibleNames::everyButtonsNameLeadsWithItsCaption()
+{
+    // Someone who controls the game by speech says the word on the screen: a button's name
+    // begins with its caption (a closing full stop aside), then tells what it does.
+    const AllScreens screens;
+    for (const auto& screen : screens.all) {
+        for (const QPushButton* button : screen->findChildren<QPushButton*>()) {
+            QString caption = button->text();
+            if (caption.endsWith(QLatin1Char('.')))
+                caption.chop(1);
+            QVERIFY2(
+                button->accessibleName().startsWith(caption),
+                qPrintable(button->objectName() + QLatin1String(": ") + button->accessibleName()));
+        }
+    }
 }
 
 QTEST_MAIN(TestAccessibleNames)

@@ -9,6 +9,7 @@
 #include "ui/graphical_button_style.h"
 #include "ui/label_caption.h"
 #include "ui/pictures.h"
+#include "ui/reader_announcer.h"
 #include "ui/twips.h"
 
 #include <QApplication>
@@ -138,11 +139,11 @@ QString playerSlotName(int slot)
     return QStringLiteral("Карта игрока %1").arg(slot);
 }
 
-// A card slot tells a screen reader its place and the card it holds. Set only on a change,
-// since every new name is announced.
+// A card slot tells a screen reader its place and the card it holds; an empty one has no name,
+// and a screen reader passes over it. Set only on a change.
 void tellCard(QLabel* picture, const QString& place, CardCode card)
 {
-    const QString name = cardPlaceName(place, card);
+    const QString name = card == kNoCard ? QString() : cardPlaceName(place, card);
     if (picture->accessibleName() != name)
         picture->setAccessibleName(name);
 }
@@ -238,8 +239,6 @@ void TableWidget::createControls()
     cardBack_ =
         makePicture(this, QStringLiteral("Рубашка"), QStringLiteral("Закрытая карта дилера"),
                     twipsRect(kCardBackLeft, kCardBackTop, kCardBackWidth, kCardHeight));
-    cardBack_->setPixmap(back_);
-    cardBack_->hide();
     outcomeLabel_ =
         makeTextLabel(this, QStringLiteral("Label4"), 4995, 4800, 165, 555, kOutcomeColour);
     outcomeLabel_->setFont(layoutFont(QStringLiteral("MS Sans Serif"), 24, false, false, true));
@@ -270,6 +269,7 @@ void TableWidget::createControls()
 
     createButtons();
     createStrips();
+    announcer_ = new ReaderAnnouncer(this);
 
     bustTimer_ = new QTimer(this);
     bustTimer_->setObjectName(tableTimerName(TableTimer::Bust));
@@ -294,15 +294,15 @@ void TableWidget::createButtons()
 {
     const ButtonLayout layouts[] = {
         {TableButton::Hit, 240, QStringLiteral("Hit"), QStringLiteral("Ещё одну карту."),
-         QStringLiteral("Ещё карту")},
+         QStringLiteral("Hit: ещё карту")},
         {TableButton::Stay, 1680, QStringLiteral("Stay"), QStringLiteral("Хватит. Ходит дилер."),
-         QStringLiteral("Хватит")},
+         QStringLiteral("Stay: хватит")},
         {TableButton::Double, 3120, QStringLiteral("Double"),
-         QStringLiteral("Одну карту и ходит дилер"), QStringLiteral("Удвоить ставку")},
+         QStringLiteral("Одну карту и ходит дилер"), QStringLiteral("Double: удвоить ставку")},
         {TableButton::Split, 4560, QStringLiteral("Split"), QStringLiteral("Разбиение на пару"),
-         QStringLiteral("Разбить пару")},
+         QStringLiteral("Split: разбить пару")},
         {TableButton::Surrender, 6000, QStringLiteral("Surrender"), QStringLiteral("Сдаться."),
-         QStringLiteral("Сдаться")},
+         QStringLiteral("Surrender: сдаться")},
         {TableButton::Leave, 10440, QStringLiteral("Уйти."), QString(),
          QStringLiteral("Уйти из-за стола")},
     };
@@ -382,10 +382,19 @@ bool TableWidget::eventFilter(QObject* watched, QEvent* event)
         }
     }
     if (event->type() == QEvent::KeyPress && isFirstReceiver(watched)) {
-        const QString text = static_cast<QKeyEvent*>(event)->text();
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
         if (!text.isEmpty()) {
             const QChar character = text.front();
             forward([this, character] { driver_.keyPress(character); });
+        }
+        // Enter presses the focused button as Space does, once the table has seen the key.
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && button &&
+            std::find(buttons_.begin(), buttons_.end(), button) != buttons_.end() &&
+            button->isEnabled() && button->hasFocus()) {
+            button->click();
+            return true;
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -449,14 +458,62 @@ bool TableWidget::focusNextPrevChild(bool next)
     return false;
 }
 
+// As the buttons go off, the focus that was on one of them moves on to the next button that is
+// on, in the Tab order; when none is on, it waits for the next one that comes on.
+void TableWidget::keepFocusOnAButton(bool buttonHadFocus)
+{
+    if (buttonHadFocus && !focusWidget())
+        focusLost_ = true;
+    if (!focusLost_)
+        return;
+    if (focusWidget()) {
+        focusLost_ = false;
+        return;
+    }
+    for (std::size_t step = 1; step <= buttons_.size(); ++step) {
+        const std::size_t at = (focusedButton_ + step) % buttons_.size();
+        if (buttons_[at]->isEnabled()) {
+            focusLost_ = false;
+            buttons_[at]->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+void TableWidget::showCardBack(bool covered)
+{
+    if (cardBackShown_ == covered)
+        return;
+    cardBackShown_ = covered;
+    // The back stays in its place, over the covered card, so that a screen reader keeps it; it
+    // changes its picture and its name. Bare, it lets presses through to the card beneath.
+    if (covered)
+        cardBack_->setPixmap(back_);
+    else
+        cardBack_->clear();
+    cardBack_->setAccessibleName(covered ? QStringLiteral("Закрытая карта дилера") : QString());
+    cardBack_->setAttribute(Qt::WA_TransparentForMouseEvents, !covered);
+}
+
 void TableWidget::sync()
 {
     const TableControls& controls = rules_.controls();
+    const auto focused = std::find(buttons_.begin(), buttons_.end(), focusWidget());
+    const bool buttonHadFocus = focused != buttons_.end();
+    if (buttonHadFocus)
+        focusedButton_ = std::size_t(focused - buttons_.begin());
+    // Buttons come on before others go off, so that the focus of one that goes off finds the
+    // next that is on.
+    for (const bool on : {true, false}) {
+        for (std::size_t i = 0; i < buttons_.size(); ++i) {
+            if (controls.buttons[i].enabled == on && buttons_[i]->isEnabled() != on)
+                buttons_[i]->setEnabled(on);
+        }
+    }
+    keepFocusOnAButton(buttonHadFocus);
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         QPushButton* button = buttons_[i];
         const ButtonControl& wanted = controls.buttons[i];
-        if (button->isEnabled() != wanted.enabled)
-            button->setEnabled(wanted.enabled);
         if (shownRed_[i] != wanted.red) {
             shownRed_[i] = wanted.red;
             showBackColour(button, wanted.red);
@@ -467,17 +524,16 @@ void TableWidget::sync()
     setCaption(stakeLabel_, rules_.stakeCaption(), CaptionFit::Advance);
     setCaption(outcomeLabel_, controls.outcomeLabel, CaptionFit::Advance);
     for (int i = 1; i <= kCardSlots; ++i) {
-        showCard(dealerCards_[i], shownDealerCards_[i], controls.dealerSlots[i]);
         showCard(playerCards_[i], shownPlayerCards_[i], controls.playerSlots[i]);
         tellCard(playerCards_[i], playerSlotName(i), controls.playerSlots[i]);
-        // The covered card tells nothing of its face until it is turned over.
+        // The covered card's place stays empty under the back, which covers it whole, so that
+        // nothing tells its face until it is turned over.
         const bool covered = i == kHoleSlot && controls.holeCovered;
-        tellCard(dealerCards_[i], dealerSlotName(i), covered ? kNoCard : controls.dealerSlots[i]);
+        const CardCode shown = covered ? kNoCard : controls.dealerSlots[i];
+        showCard(dealerCards_[i], shownDealerCards_[i], shown);
+        tellCard(dealerCards_[i], dealerSlotName(i), shown);
     }
-    setShown(cardBack_, controls.holeCovered);
-    // Under the back the hole card is hidden too, so a screen reader passes over it and meets
-    // only the back, "Закрытая карта дилера". The back covers it whole: nothing changes to see.
-    setShown(dealerCards_[kHoleSlot], !controls.holeCovered);
+    showCardBack(controls.holeCovered);
     setShown(cutPromptLabel_, controls.stripsVisible);
     for (CutStrip* strip : cutStrips_)
         setShown(strip, controls.stripsVisible);
@@ -489,4 +545,10 @@ void TableWidget::sync()
         else
             typingTimer_->stop();
     }
+
+    const TableScene scene = sceneOf(controls, rules_.waitingBetweenSplitHands());
+    const QString sentence = tellChange(toldScene_, scene);
+    toldScene_ = scene;
+    if (!sentence.isEmpty())
+        announcer_->announce(sentence);
 }

@@ -3,17 +3,20 @@
 #include "core/one_based_array.h"
 #include "table/rules/table_driver.h"
 #include "table/rules/table_layout.h"
+#include "table/rules/table_narration.h"
 #include "table/rules/table_rules.h"
 
 #include <QPixmap>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class BetArea;
 class CutStrip;
 class QLabel;
 class QPushButton;
 class QTimer;
+class ReaderAnnouncer;
 
 // The window "Стол": its controls mirror the rules' record and every click, key and timer tick
 // goes to the rules. Constructing it is the table's load.
@@ -44,6 +47,8 @@ private:
     // Runs one event of the window through the driver, then shows the result.
     template <typename Handler> void forward(Handler handler);
     void sync();
+    void keepFocusOnAButton(bool buttonHadFocus);
+    void showCardBack(bool covered);
 
     TableRules rules_;
     TableDriver driver_;
@@ -70,6 +75,14 @@ private:
     QTimer* bustTimer_ = nullptr;   // Timer2
     QTimer* typingTimer_ = nullptr; // Timer4
     bool typingTimerRunning_ = false;
+    // The button that last had the focus, whether the focus went with it, and whether the card
+    // back is showing.
+    std::size_t focusedButton_ = 0;
+    bool focusLost_ = false;
+    std::optional<bool> cardBackShown_;
+    // What a screen reader has been told of the table.
+    ReaderAnnouncer* announcer_ = nullptr;
+    TableScene toldScene_;
 
     // Handlers of this window under way, nested ones included, and whether the screens asked
     // to discard the window meanwhile.
