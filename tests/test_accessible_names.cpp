@@ -1,6 +1,7 @@
 // Every control a screen reader can name carries a Russian name on every screen.
 
 #include "core/card.h"
+#include "core/player_file.h"
 #include "core/player_seats.h"
 #include "core/shared_state.h"
 #include "doubles/fixed_random_source.h"
@@ -16,9 +17,11 @@
 #include "ui/qt_picture_files.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -78,6 +81,7 @@ struct AllScreens
         shared.cardTable = buildCardTable();
         shared.playerName = QStringLiteral("Анна");
         random.repeatWhenDry(0.0f);
+        writePlayerFile(folder.path(), QStringLiteral("Борис"), 1500, 0.0, 0);
         const QLocale locale = QLocale::c();
         all.emplace_back(new StartScreen(
             StartServices{shared, dialogs, screens, random, seats, folder.path(), locale}));
@@ -109,6 +113,8 @@ private slots:
     void cleanup() { VERIFY_SCRIPTS_FOLLOWED(); }
     void everyControlHasARussianName();
     void everyButtonsNameLeadsWithItsCaption();
+    void rulesPanelsAreReadAsPanelsWithTheRules();
+    void playerListTellsThePlayerAndTheSelectedOnesRecord();
 };
 
 void TestAccessibleNames::everyControlHasARussianName()
@@ -133,6 +139,36 @@ void TestAccessibleNames::everyButtonsNameLeadsWithItsCaption()
                 qPrintable(button->objectName() + QLatin1String(": ") + button->accessibleName()));
         }
     }
+}
+
+void TestAccessibleNames::rulesPanelsAreReadAsPanelsWithTheRules()
+{
+    // A frame is a window's role to a screen reader, which passes over its focus: the panels
+    // are panes, and the first one Tab reaches reads the rules.
+    const AllScreens screens;
+    const QWidget* rules = screens.all[2].get();
+    for (const char* name : {"Picture1", "Picture2"}) {
+        const auto* panel = rules->findChild<QWidget*>(QLatin1String(name));
+        QCOMPARE(QAccessible::queryAccessibleInterface(const_cast<QWidget*>(panel))->role(),
+                 QAccessible::Pane);
+    }
+    const auto* first = rules->findChild<QWidget*>(QStringLiteral("Picture2"));
+    QVERIFY(first->accessibleDescription().startsWith(QStringLiteral("Вы являетесь Игроком.")));
+    QVERIFY(first->accessibleDescription().contains(QStringLiteral("Достоинство карт")));
+}
+
+void TestAccessibleNames::playerListTellsThePlayerAndTheSelectedOnesRecord()
+{
+    const AllScreens screens;
+    auto* list = screens.all[0]->findChild<QListWidget*>(QStringLiteral("FileGamer"));
+    QCOMPARE(list->count(), 1);
+    list->setCurrentRow(0);
+    const QString told = list->item(0)->data(Qt::AccessibleTextRole).toString();
+    const auto* money = screens.all[0]->findChild<QLabel*>(QStringLiteral("Label1"));
+    const auto* stats = screens.all[0]->findChild<QLabel*>(QStringLiteral("Label3"));
+    QVERIFY(!money->text().isEmpty());
+    QCOMPARE(told,
+             QStringLiteral("Борис, ") + money->text() + QStringLiteral(", ") + stats->text());
 }
 
 QTEST_MAIN(TestAccessibleNames)

@@ -3,6 +3,7 @@
 #include "screens/rules/rules_text.h"
 #include "services/screens.h"
 #include "ui/blank_icon.h"
+#include "ui/reader_role.h"
 #include "ui/twips.h"
 
 #include <QApplication>
@@ -30,7 +31,10 @@ constexpr int kScrollMinimum = 0;
 QWidget* makePanel(QWidget* parent, const QString& name, const QString& accessibleName,
                    const QRect& geometry, QFrame*& panel)
 {
-    panel = new QFrame(parent);
+    // A panel, not a frame: a screen reader reads a frame as a window and passes over its focus.
+    panel = new QFrame;
+    setReaderRole(panel, QAccessible::Pane);
+    panel->setParent(parent);
     panel->setObjectName(name);
     panel->setAccessibleName(accessibleName);
     panel->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
@@ -97,8 +101,14 @@ void RulesScreen::createControls()
     QWidget* textClient =
         makePanel(viewportClient, QStringLiteral("Picture1"), QStringLiteral("Текст правил"),
                   twipsRect(0, 0, 4695, kTextPanelHeight), textPanel_);
-    for (std::size_t i = 0; i < kRulesLabels.size(); ++i)
+    QStringList rules;
+    for (std::size_t i = 0; i < kRulesLabels.size(); ++i) {
         makeLabel(textClient, int(i) + 1, kRulesLabels[i]);
+        rules << kRulesLabels[i].caption;
+    }
+    // The first stop of Tab reads the rules whole: a screen reader says a focused control's
+    // description.
+    viewport_->setAccessibleDescription(rules.join(QLatin1Char(' ')));
     makeLine(textClient, QStringLiteral("Line1"), 4800, 4680);
     makeLine(textClient, QStringLiteral("Line2"), 8280, 4560);
 

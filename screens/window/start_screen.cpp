@@ -1,6 +1,7 @@
 #include "start_screen.h"
 
 #include "core/card.h"
+#include "core/player_file.h"
 #include "ui/control_factory.h"
 #include "ui/fonts.h"
 #include "ui/label_caption.h"
@@ -185,6 +186,7 @@ void StartScreen::mirror()
     mirrorSelection();
     setCaption(moneyLabel_, controls.money, CaptionFit::SizeHint);
     setCaption(statsLabel_, controls.stats, CaptionFit::SizeHint);
+    tellEntries();
     startButton_->setEnabled(controls.startEnabled);
     for (std::size_t i = 0; i < gallery_.size(); ++i) {
         const CardCode code = controls.gallery[i];
@@ -199,6 +201,25 @@ void StartScreen::mirror()
         galleryTimer_->stop();
     else if (!galleryTimer_->isActive())
         galleryTimer_->start();
+}
+
+// Each entry tells a screen reader its player, and the selected one the player's money and
+// statistics too, as the labels beside the list show them.
+void StartScreen::tellEntries()
+{
+    const StartScreenRules::Controls& controls = rules_.controls();
+    for (int row = 0; row < playerList_->count(); ++row) {
+        QListWidgetItem* item = playerList_->item(row);
+        QString player = item->text();
+        if (player.endsWith(kPlayerFileSuffix, Qt::CaseInsensitive))
+            player.chop(kPlayerFileSuffix.size());
+        const QString told =
+            row == controls.selectedFile
+                ? QStringLiteral("%1, %2, %3").arg(player, controls.money, controls.stats)
+                : player;
+        if (item->data(Qt::AccessibleTextRole).toString() != told)
+            item->setData(Qt::AccessibleTextRole, told);
+    }
 }
 
 void StartScreen::mirrorSelection()

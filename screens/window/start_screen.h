@@ -33,6 +33,7 @@ private:
     void selectionChanged();
     void mirror();
     void mirrorSelection();
+    void tellEntries();
 
     StartScreenRules rules_;
     // The card back, read once for all the gallery.
