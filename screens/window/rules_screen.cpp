@@ -31,7 +31,8 @@ constexpr int kScrollMinimum = 0;
 QWidget* makePanel(QWidget* parent, const QString& name, const QString& accessibleName,
                    const QRect& geometry, QFrame*& panel)
 {
-    // A panel, not a frame: a screen reader reads a frame as a window and passes over its focus.
+    // A panel, not a frame: a screen reader takes a frame for a window and passes over its
+    // focus; a focused panel it reads whole, the rules' labels included.
     panel = new QFrame;
     setReaderRole(panel, QAccessible::Pane);
     panel->setParent(parent);
@@ -101,14 +102,8 @@ void RulesScreen::createControls()
     QWidget* textClient =
         makePanel(viewportClient, QStringLiteral("Picture1"), QStringLiteral("Текст правил"),
                   twipsRect(0, 0, 4695, kTextPanelHeight), textPanel_);
-    QStringList rules;
-    for (std::size_t i = 0; i < kRulesLabels.size(); ++i) {
+    for (std::size_t i = 0; i < kRulesLabels.size(); ++i)
         makeLabel(textClient, int(i) + 1, kRulesLabels[i]);
-        rules << kRulesLabels[i].caption;
-    }
-    // The first stop of Tab reads the rules whole: a screen reader says a focused control's
-    // description.
-    viewport_->setAccessibleDescription(rules.join(QLatin1Char(' ')));
     makeLine(textClient, QStringLiteral("Line1"), 4800, 4680);
     makeLine(textClient, QStringLiteral("Line2"), 8280, 4560);
 

@@ -6,6 +6,7 @@
 #include "ui/fonts.h"
 #include "ui/label_caption.h"
 #include "ui/pictures.h"
+#include "ui/reader_announcer.h"
 #include "ui/twips.h"
 
 #include <QCloseEvent>
@@ -120,6 +121,8 @@ void StartScreen::createControls()
     }
     shownGallery_.fill(kNoCard);
 
+    announcer_ = new ReaderAnnouncer(this);
+
     galleryTimer_ = new QTimer(this);
     galleryTimer_->setObjectName(QStringLiteral("Timer1"));
     galleryTimer_->setInterval(kGalleryIntervalMs);
@@ -219,7 +222,14 @@ void StartScreen::tellEntries()
                 : player;
         if (item->data(Qt::AccessibleTextRole).toString() != told)
             item->setData(Qt::AccessibleTextRole, told);
+        // A screen reader says nothing of a selection by itself: the record is announced.
+        if (row == controls.selectedFile && told != toldRecord_) {
+            toldRecord_ = told;
+            announcer_->announce(told);
+        }
     }
+    if (controls.selectedFile < 0)
+        toldRecord_.clear();
 }
 
 void StartScreen::mirrorSelection()
