@@ -825,9 +825,18 @@ void TestTableWidget::focusAfterAHandLandsOnTheNextButtonOn()
     f.bet(QStringLiteral("100"));
     QPushButton* button = f.button(pressed);
     button->setFocus(Qt::TabFocusReason);
+    // A screen reader says every control the focus passes: it goes straight to "Уйти.".
+    QStringList passed;
+    const QMetaObject::Connection watch =
+        QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
+            if (now)
+                passed << now->objectName();
+        });
     QTest::keyClick(button, Qt::Key_Space);
     QTRY_VERIFY(!f.label(QStringLiteral("Label4"))->text().isEmpty());
+    QObject::disconnect(watch);
     QCOMPARE(QApplication::focusWidget(), f.button(QStringLiteral("cmdGoOut")));
+    QCOMPARE(passed, QStringList{QStringLiteral("cmdGoOut")});
 }
 
 void TestTableWidget::enterPressesTheFocusedButton_data()

@@ -502,13 +502,16 @@ void TableWidget::sync()
     const bool buttonHadFocus = focused != buttons_.end();
     if (buttonHadFocus)
         focusedButton_ = std::size_t(focused - buttons_.begin());
-    // Buttons come on before others go off, so that the focus of one that goes off finds the
-    // next that is on.
-    for (const bool on : {true, false}) {
-        for (std::size_t i = 0; i < buttons_.size(); ++i) {
-            if (controls.buttons[i].enabled == on && buttons_[i]->isEnabled() != on)
-                buttons_[i]->setEnabled(on);
-        }
+    // Buttons come on before others go off, and the focused one goes off last, so that its
+    // focus moves straight to the next button that stays on.
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        if (controls.buttons[i].enabled && !buttons_[i]->isEnabled())
+            buttons_[i]->setEnabled(true);
+    }
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        const std::size_t at = (focusedButton_ + 1 + i) % buttons_.size();
+        if (!controls.buttons[at].enabled && buttons_[at]->isEnabled())
+            buttons_[at]->setEnabled(false);
     }
     keepFocusOnAButton(buttonHadFocus);
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
