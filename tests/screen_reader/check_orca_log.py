@@ -55,10 +55,13 @@ def main():
     money_at, told = first(r"Деньги: (-?\d+ \$)", at)
     if told.group(1) != money:
         fail("told the money %s, the player's file holds %s" % (told.group(1), money), said)
-    first(r"Вы являетесь Игроком\. Цель игрока", money_at)
+    rules_at, _ = first(r"Вы являетесь Игроком\. Цель игрока", money_at)
     print("screen reader check: Orca said, from the deal to the outcome:")
     for line in said[dealt:money_at + 1]:
         print("  " + line)
+    print("screen reader check: and on the rules screen:")
+    for line in said[max(rules_at - 2, money_at + 1):rules_at + 1]:
+        print("  " + (line if len(line) < 100 else line[:100] + "…"))
 
 
 main()
