@@ -865,8 +865,12 @@ void TestTableWidget::aScreenReaderIsToldTheHandAsItHappens()
     // card, the outcome and the money, whatever has the focus.
     Fixture f;
     f.open();
-    f.cut();
     auto* announcer = f.table->findChild<ReaderAnnouncer*>();
+    // What the table shows as it opens is told once its window is active.
+    QTRY_COMPARE(
+        announcer->sentence(),
+        QStringLiteral("Сдвиньте колоду: Tab выбирает срез, пробел сдвигает. Деньги: 1000 $."));
+    f.cut();
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(announcer);
     QCOMPARE(reader->role(), QAccessible::Notification);
     f.bet(QStringLiteral("100"));

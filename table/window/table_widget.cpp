@@ -357,6 +357,9 @@ bool TableWidget::event(QEvent* event)
         deleteDeferred_ = true;
         return true;
     }
+    // After the window's own title and focus are told.
+    if (event->type() == QEvent::WindowActivate && !toldOnce_)
+        QMetaObject::invokeMethod(this, &TableWidget::tellReader, Qt::QueuedConnection);
     return QWidget::event(event);
 }
 
@@ -548,8 +551,17 @@ void TableWidget::sync()
         else
             typingTimer_->stop();
     }
+    tellReader();
+}
 
-    const TableScene scene = sceneOf(controls, rules_.waitingBetweenSplitHands());
+// A screen reader hears nothing of a window not yet shown: what the table shows as it opens
+// (the money, the cut awaited) is told once it is active.
+void TableWidget::tellReader()
+{
+    if (!isActiveWindow() && !toldOnce_)
+        return;
+    toldOnce_ = true;
+    const TableScene scene = sceneOf(rules_.controls(), rules_.waitingBetweenSplitHands());
     const QString sentence = tellChange(toldScene_, scene);
     toldScene_ = scene;
     if (!sentence.isEmpty())

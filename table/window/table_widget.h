@@ -48,6 +48,7 @@ private:
     template <typename Handler> void forward(Handler handler);
     void sync();
     void keepFocusOnAButton(bool buttonHadFocus);
+    void tellReader();
     void showCardBack(bool covered);
 
     TableRules rules_;
@@ -80,9 +81,10 @@ private:
     std::size_t focusedButton_ = 0;
     bool focusLost_ = false;
     std::optional<bool> cardBackShown_;
-    // What a screen reader has been told of the table.
+    // What a screen reader has been told of the table, and whether it has been told anything.
     ReaderAnnouncer* announcer_ = nullptr;
     TableScene toldScene_;
+    bool toldOnce_ = false;
 
     // Handlers of this window under way, nested ones included, and whether the screens asked
     // to discard the window meanwhile.

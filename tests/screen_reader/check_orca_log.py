@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Checks what Orca said by itself while play_a_hand.py played, from its debug log: the chosen
-player and money on the start screen, both of the player's cards and the dealer's up card after
+player and money on the start screen, the cut the table awaits, both of the player's cards and the dealer's up card after
 the deal, nothing of the covered card before it was turned, the outcome and the money after the
 hand, the focus on "Уйти." after it, and the rules on the rules screen. Orca must never have
 failed on an event the game sent it.
@@ -41,6 +41,7 @@ def main():
         fail("never said /%s/ (from line %d)" % (pattern, after), said)
 
     at, _ = first(re.escape(player) + r", Состояние " + re.escape(money_before))
+    at, _ = first(r"Сдвиньте колоду", at)
     at, _ = first(r"У вас (%s) и (%s), \d+\." % (CARD, CARD), at)
     dealt = at
     at, _ = first(r"У дилера %s\." % CARD, at)
