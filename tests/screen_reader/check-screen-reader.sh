@@ -61,7 +61,7 @@ money=$(head -1 "$folder/Слепой.mvg" | tr -d '\r')
 # Orca writes its log through a buffer: it is whole once Orca has quit.
 kill -TERM "$orca"
 wait_for sh -c "! kill -0 $orca 2>/dev/null" || fail "Orca did not quit"
-cp "$orca_log" /tmp/orcaprobe/last.log; /usr/bin/python3 "$here/check_orca_log.py" "$orca_log" "Слепой" "1000 \$" "$money \$"
+/usr/bin/python3 "$here/check_orca_log.py" "$orca_log" "Слепой" "1000 \$" "$money \$"
 # A hand won or lost counts once; a push counts nothing and leaves the money as it was.
 { read -r _; read -r won; read -r lost; } < <(tr -d '\r' <"$folder/Слепой.mvg")
 [ $((won + lost)) = 1 ] || { [ $((won + lost)) = 0 ] && [ "$money" = 1000 ]; } ||
