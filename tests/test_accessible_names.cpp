@@ -161,11 +161,12 @@ void TestAccessibleNames::playerListTellsThePlayerAndTheSelectedOnesRecord()
     auto* list = screens.all[0]->findChild<QListWidget*>(QStringLiteral("FileGamer"));
     QCOMPARE(list->count(), 1);
     list->setCurrentRow(0);
-    const QString told = list->item(0)->data(Qt::AccessibleTextRole).toString();
+    QCOMPARE(list->item(0)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("Борис"));
     const auto* money = screens.all[0]->findChild<QLabel*>(QStringLiteral("Label1"));
     const auto* stats = screens.all[0]->findChild<QLabel*>(QStringLiteral("Label3"));
     QVERIFY(!money->text().isEmpty());
-    QCOMPARE(told,
+    // A screen reader says nothing of a selection by itself: the record is announced.
+    QCOMPARE(screens.all[0]->findChild<ReaderAnnouncer*>()->sentence(),
              QStringLiteral("Борис, ") + money->text() + QStringLiteral(", ") + stats->text());
 }
 

@@ -206,30 +206,26 @@ void StartScreen::mirror()
         galleryTimer_->start();
 }
 
-// Each entry tells a screen reader its player, and the selected one the player's money and
-// statistics too, as the labels beside the list show them.
+// Each entry tells a screen reader its player. The selected player's money and statistics, as
+// the labels beside the list show them, are announced as they change: the entry's name stays, as
+// a screen reader would say a change of it too, or break on it.
 void StartScreen::tellEntries()
 {
     const StartScreenRules::Controls& controls = rules_.controls();
+    QString record;
     for (int row = 0; row < playerList_->count(); ++row) {
         QListWidgetItem* item = playerList_->item(row);
         QString player = item->text();
         if (player.endsWith(kPlayerFileSuffix, Qt::CaseInsensitive))
             player.chop(kPlayerFileSuffix.size());
-        const QString told =
-            row == controls.selectedFile
-                ? QStringLiteral("%1, %2, %3").arg(player, controls.money, controls.stats)
-                : player;
-        if (item->data(Qt::AccessibleTextRole).toString() != told)
-            item->setData(Qt::AccessibleTextRole, told);
-        // A screen reader says nothing of a selection by itself: the record is announced.
-        if (row == controls.selectedFile && told != toldRecord_) {
-            toldRecord_ = told;
-            announcer_->announce(told);
-        }
+        if (item->data(Qt::AccessibleTextRole).toString() != player)
+            item->setData(Qt::AccessibleTextRole, player);
+        if (row == controls.selectedFile)
+            record = QStringLiteral("%1, %2, %3").arg(player, controls.money, controls.stats);
     }
-    if (controls.selectedFile < 0)
-        toldRecord_.clear();
+    if (record != toldRecord_ && !record.isEmpty())
+        announcer_->announce(record);
+    toldRecord_ = record;
 }
 
 void StartScreen::mirrorSelection()
