@@ -17,6 +17,7 @@
 #include "tests/support/scripts_followed.h"
 #include "ui/pictures.h"
 #include "ui/qt_event_pump.h"
+#include "ui/reader_announcer.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -201,6 +202,11 @@ private slots:
     void windowActivationNeverFocusesTheStripsOrTheBettingArea();
     void disabledButtonKeepsTheFocusAmongTheButtons();
     void readerPressesTheStripsAndTheBettingArea();
+    void focusAfterAHandLandsOnTheNextButtonOn_data();
+    void focusAfterAHandLandsOnTheNextButtonOn();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void aScreenReaderIsToldTheHandAsItHappens();
 };
 
 void TestTableWidget::openingTableAwaitsTheCut()
@@ -222,7 +228,7 @@ void TestTableWidget::openingTableAwaitsTheCut()
         QVERIFY2(!f.button(QString::fromLatin1(name))->isEnabled(), name);
     QVERIFY(f.button(QStringLiteral("cmdGoOut"))->isEnabled());
     QVERIFY(f.stripsShown());
-    QVERIFY(!f.cardBack()->isVisible());
+    QVERIFY(f.cardBack()->pixmap().isNull());
     for (int i = 1; i <= 8; ++i)
         QVERIFY(f.playerCard(i)->pixmap().isNull() && f.dealerCard(i)->pixmap().isNull());
     // The strips stack without gaps, from just below the anchor to a little above the buttons.
@@ -301,7 +307,8 @@ void TestTableWidget::handIsDealtCoveredAndSettled()
     QVERIFY(shows(f.playerCard(1), kDeal[0]));
     QVERIFY(shows(f.playerCard(2), kDeal[1]));
     QVERIFY(shows(f.dealerCard(1), kDeal[2]));
-    QVERIFY(shows(f.dealerCard(2), kDeal[3]));
+    // The covered card's place stays empty under the back.
+    QVERIFY(f.dealerCard(2)->pixmap().isNull());
     QVERIFY(f.playerCard(3)->pixmap().isNull());
     QVERIFY(!f.cardBack()->pixmap().isNull());
     // The back lies over the whole of the dealer's second card.
@@ -317,6 +324,8 @@ void TestTableWidget::handIsDealtCoveredAndSettled()
     QCOMPARE(f.label(QStringLiteral("Label4"))->text(), QStringLiteral("Победа"));
     QCOMPARE(f.label(QStringLiteral("Label2"))->text(), QStringLiteral("1100 $"));
     QCOMPARE(f.table->childAt(hole.center()), f.dealerCard(2));
+    QVERIFY(shows(f.dealerCard(2), kDeal[3]));
+    QVERIFY(f.cardBack()->pixmap().isNull());
     QVERIFY(!f.button(QStringLiteral("cmdStay"))->isEnabled());
     QVERIFY(f.button(QStringLiteral("cmdGoOut"))->isEnabled());
 }
@@ -452,7 +461,7 @@ void TestTableWidget::closeDuringAWaitLetsTheHandlerFinish()
     QVERIFY(f.table);
     QCOMPARE(f.table->rules().round().player().count(), 2);
     QCOMPARE(f.table->rules().round().dealer().count(), 2);
-    QVERIFY(shows(f.dealerCard(2), kDeal[3]));
+    QVERIFY(!f.cardBack()->pixmap().isNull());
     QCoreApplication::sendPostedEvents();
     QVERIFY(!f.table);
 }
@@ -550,12 +559,13 @@ void TestTableWidget::doubleIsOfferedWhileADrawWaitsForTheCut()
 void TestTableWidget::cardsAreToldToAScreenReader()
 {
     // Each card image tells its place and then its card, and the names follow the cards: the
-    // deal, a draw, the hole card turned over, a new hand.
+    // deal, a draw, the hole card turned over, a new hand. An empty place has no name, and a
+    // screen reader passes over it.
     Fixture f;
     f.open();
     for (int i = 1; i <= 8; ++i) {
-        QCOMPARE(readerName(f.playerCard(i)), QStringLiteral("Карта игрока %1").arg(i));
-        QCOMPARE(readerName(f.dealerCard(i)), QStringLiteral("Карта дилера %1").arg(i));
+        QCOMPARE(readerName(f.playerCard(i)), QString());
+        QCOMPARE(readerName(f.dealerCard(i)), QString());
     }
     f.cut();
     f.bet(QStringLiteral("100"));
@@ -563,7 +573,7 @@ void TestTableWidget::cardsAreToldToAScreenReader()
     QCOMPARE(readerName(f.playerCard(2)), QStringLiteral("Карта игрока 2: девятка червей"));
     QCOMPARE(readerName(f.dealerCard(1)), QStringLiteral("Карта дилера 1: десятка пик"));
     QCOMPARE(readerName(f.cardBack()), QStringLiteral("Закрытая карта дилера"));
-    QCOMPARE(readerName(f.playerCard(3)), QStringLiteral("Карта игрока 3"));
+    QCOMPARE(readerName(f.playerCard(3)), QString());
 
     f.click(TableButton::Hit);
     QCOMPARE(readerName(f.playerCard(3)), QStringLiteral("Карта игрока 3: десятка треф"));
@@ -575,13 +585,14 @@ void TestTableWidget::cardsAreToldToAScreenReader()
     f.bet(QStringLiteral("100"));
     QCOMPARE(readerName(f.playerCard(1)),
              QStringLiteral("Карта игрока 1: ") + cardName(f.rules().round().player().card(1)));
-    QCOMPARE(readerName(f.playerCard(3)), QStringLiteral("Карта игрока 3"));
+    QCOMPARE(readerName(f.playerCard(3)), QString());
 }
 
 void TestTableWidget::coveredCardTellsNothingOfItsFace()
 {
     // Nothing a screen reader can reach tells the covered card: the back is told as covered, and
-    // the card beneath it is hidden and tells its place alone, until the dealer's play.
+    // the place beneath it stays empty, until the dealer's play. Neither is ever hidden, so that
+    // a screen reader keeps both in its view; the back turns bare and nameless.
     Fixture f;
     f.open();
     f.cut();
@@ -590,13 +601,14 @@ void TestTableWidget::coveredCardTellsNothingOfItsFace()
     const QStringList texts = readerTexts(QAccessible::queryAccessibleInterface(f.table));
     QVERIFY(texts.contains(QStringLiteral("Закрытая карта дилера")));
     QVERIFY2(texts.filter(hole).isEmpty(), qPrintable(texts.filter(hole).join(QLatin1Char('|'))));
-    QVERIFY(!f.dealerCard(2)->isVisible());
-    QCOMPARE(readerName(f.dealerCard(2)), QStringLiteral("Карта дилера 2"));
+    QVERIFY(f.dealerCard(2)->isVisible());
+    QCOMPARE(readerName(f.dealerCard(2)), QString());
     // The back still covers the place whole.
     QCOMPARE(f.table->childAt(f.dealerCard(2)->geometry().center()), f.cardBack());
 
     f.click(TableButton::Stay);
-    QVERIFY(!f.cardBack()->isVisible());
+    QVERIFY(f.cardBack()->isVisible());
+    QCOMPARE(readerName(f.cardBack()), QString());
     QCOMPARE(readerName(f.dealerCard(2)), QStringLiteral("Карта дилера 2: ") + hole);
 }
 
@@ -792,6 +804,84 @@ void TestTableWidget::readerPressesTheStripsAndTheBettingArea()
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(f.rules().round().player().count(), 2);
+}
+
+void TestTableWidget::focusAfterAHandLandsOnTheNextButtonOn_data()
+{
+    QTest::addColumn<QString>("pressed");
+    QTest::newRow("stay") << QStringLiteral("cmdStay");
+    QTest::newRow("hit to a bust") << QStringLiteral("cmdHit");
+}
+
+void TestTableWidget::focusAfterAHandLandsOnTheNextButtonOn()
+{
+    // Every button goes off as the hand is settled, and "Уйти." comes on after: the focus waits
+    // for it, so that a player without a mouse is never left with no focus.
+    QFETCH(QString, pressed);
+    Fixture f;
+    f.open();
+    f.cut();
+    f.bet(QStringLiteral("100"));
+    QPushButton* button = f.button(pressed);
+    button->setFocus(Qt::TabFocusReason);
+    // A screen reader says every control the focus passes: it goes straight to "Уйти.".
+    QStringList passed;
+    const QMetaObject::Connection watch =
+        QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
+            if (now)
+                passed << now->objectName();
+        });
+    QTest::keyClick(button, Qt::Key_Space);
+    QTRY_VERIFY(!f.label(QStringLiteral("Label4"))->text().isEmpty());
+    QObject::disconnect(watch);
+    QCOMPARE(QApplication::focusWidget(), f.button(QStringLiteral("cmdGoOut")));
+    QCOMPARE(passed, QStringList{QStringLiteral("cmdGoOut")});
+}
+
+void TestTableWidget::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("return") << Qt::Key_Return;
+    QTest::newRow("keypad enter") << Qt::Key_Enter;
+}
+
+void TestTableWidget::enterPressesTheFocusedButton()
+{
+    QFETCH(Qt::Key, key);
+    Fixture f;
+    f.open();
+    f.cut();
+    f.bet(QStringLiteral("100"));
+    QPushButton* hit = f.button(QStringLiteral("cmdHit"));
+    hit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(hit, key);
+    QCOMPARE(f.rules().round().player().count(), 3);
+}
+
+void TestTableWidget::aScreenReaderIsToldTheHandAsItHappens()
+{
+    // The announcer, a notification, tells the deal without the covered card, then the turned
+    // card, the outcome and the money, whatever has the focus.
+    Fixture f;
+    f.open();
+    auto* announcer = f.table->findChild<ReaderAnnouncer*>();
+    // What the table shows as it opens is told once its window is active.
+    QTRY_COMPARE(
+        announcer->sentence(),
+        QStringLiteral("Сдвиньте колоду: Tab выбирает срез, пробел сдвигает. Деньги: 1000 $."));
+    f.cut();
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(announcer);
+    QCOMPARE(reader->role(), QAccessible::Notification);
+    f.bet(QStringLiteral("100"));
+    QCOMPARE(announcer->sentence(),
+             QStringLiteral("У вас десятка червей и девятка червей, 19. У дилера десятка пик."));
+    QCOMPARE(reader->text(QAccessible::Name), announcer->sentence());
+    f.click(TableButton::Stay);
+    QCOMPARE(announcer->sentence(),
+             QStringLiteral("Закрытая карта дилера: восьмёрка пик, у дилера 18. Победа. Деньги: "
+                            "1100 $."));
+    // It paints nothing and takes no press.
+    QVERIFY(announcer->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
 QTEST_MAIN(TestTableWidget)

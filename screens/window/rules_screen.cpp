@@ -3,6 +3,7 @@
 #include "screens/rules/rules_text.h"
 #include "services/screens.h"
 #include "ui/blank_icon.h"
+#include "ui/reader_role.h"
 #include "ui/twips.h"
 
 #include <QApplication>
@@ -30,7 +31,11 @@ constexpr int kScrollMinimum = 0;
 QWidget* makePanel(QWidget* parent, const QString& name, const QString& accessibleName,
                    const QRect& geometry, QFrame*& panel)
 {
-    panel = new QFrame(parent);
+    // A panel, not a frame: a screen reader takes a frame for a window and passes over its
+    // focus; a focused panel it reads whole, the rules' labels included.
+    panel = new QFrame;
+    setReaderRole(panel, QAccessible::Pane);
+    panel->setParent(parent);
     panel->setObjectName(name);
     panel->setAccessibleName(accessibleName);
     panel->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);

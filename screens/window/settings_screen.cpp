@@ -52,13 +52,14 @@ void SettingsScreen::createControls()
         makeButton(this, QStringLiteral("cmdLoad"), QStringLiteral("Загрузить"),
                    QStringLiteral("Загрузить рубашку из файла"), twipsRect(3120, 360, 1455, 495));
     defaultButton_ = makeButton(this, QStringLiteral("Command3"), QStringLiteral("По умолчанию"),
-                                QStringLiteral("Вернуть сохранённые настройки"),
+                                QStringLiteral("По умолчанию: вернуть сохранённые настройки"),
                                 twipsRect(3120, 960, 1455, 495));
-    okButton_ = makeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"),
-                           QStringLiteral("Сохранить настройки"), twipsRect(3120, 1800, 615, 615));
+    okButton_ =
+        makeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"),
+                   QStringLiteral("OK: сохранить настройки"), twipsRect(3120, 1800, 615, 615));
     cancelButton_ =
         makeButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"),
-                   QStringLiteral("Отменить изменения"), twipsRect(3840, 1800, 615, 615));
+                   QStringLiteral("Cancel: отменить изменения"), twipsRect(3840, 1800, 615, 615));
 
     hintCheckBox_ = new QCheckBox(QStringLiteral("Подсказка (Базовая стратегия)"), this);
     hintCheckBox_->setObjectName(QStringLiteral("Check1"));

@@ -1,10 +1,12 @@
 #include "start_screen.h"
 
 #include "core/card.h"
+#include "core/player_file.h"
 #include "ui/control_factory.h"
 #include "ui/fonts.h"
 #include "ui/label_caption.h"
 #include "ui/pictures.h"
+#include "ui/reader_announcer.h"
 #include "ui/twips.h"
 
 #include <QCloseEvent>
@@ -119,6 +121,8 @@ void StartScreen::createControls()
     }
     shownGallery_.fill(kNoCard);
 
+    announcer_ = new ReaderAnnouncer(this);
+
     galleryTimer_ = new QTimer(this);
     galleryTimer_->setObjectName(QStringLiteral("Timer1"));
     galleryTimer_->setInterval(kGalleryIntervalMs);
@@ -185,6 +189,7 @@ void StartScreen::mirror()
     mirrorSelection();
     setCaption(moneyLabel_, controls.money, CaptionFit::SizeHint);
     setCaption(statsLabel_, controls.stats, CaptionFit::SizeHint);
+    tellEntries();
     startButton_->setEnabled(controls.startEnabled);
     for (std::size_t i = 0; i < gallery_.size(); ++i) {
         const CardCode code = controls.gallery[i];
@@ -199,6 +204,28 @@ void StartScreen::mirror()
         galleryTimer_->stop();
     else if (!galleryTimer_->isActive())
         galleryTimer_->start();
+}
+
+// Each entry tells a screen reader its player. The selected player's money and statistics, as
+// the labels beside the list show them, are announced as they change: the entry's name stays, as
+// a screen reader would say a change of it too, or break on it.
+void StartScreen::tellEntries()
+{
+    const StartScreenRules::Controls& controls = rules_.controls();
+    QString record;
+    for (int row = 0; row < playerList_->count(); ++row) {
+        QListWidgetItem* item = playerList_->item(row);
+        QString player = item->text();
+        if (player.endsWith(kPlayerFileSuffix, Qt::CaseInsensitive))
+            player.chop(kPlayerFileSuffix.size());
+        if (item->data(Qt::AccessibleTextRole).toString() != player)
+            item->setData(Qt::AccessibleTextRole, player);
+        if (row == controls.selectedFile)
+            record = QStringLiteral("%1, %2, %3").arg(player, controls.money, controls.stats);
+    }
+    if (record != toldRecord_ && !record.isEmpty())
+        announcer_->announce(record);
+    toldRecord_ = record;
 }
 
 void StartScreen::mirrorSelection()

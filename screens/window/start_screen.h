@@ -12,6 +12,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTimer;
+class ReaderAnnouncer;
 
 // The window "Загрузка": its controls mirror the rules' record and forward every event to the
 // rules. Constructing it is the screen's load.
@@ -33,6 +34,7 @@ private:
     void selectionChanged();
     void mirror();
     void mirrorSelection();
+    void tellEntries();
 
     StartScreenRules rules_;
     // The card back, read once for all the gallery.
@@ -48,6 +50,9 @@ private:
     QLabel* statsLabel_ = nullptr;
     std::array<QLabel*, kCardCount> gallery_{};
     QTimer* galleryTimer_ = nullptr;
+    // Tells a screen reader the selected player's record, once for each record.
+    ReaderAnnouncer* announcer_ = nullptr;
+    QString toldRecord_;
 
     // What the widgets show now, so mirroring touches only what changed.
     QStringList shownPlayerFiles_;

@@ -9,6 +9,7 @@
 #include "ui/graphical_button_style.h"
 #include "ui/label_caption.h"
 #include "ui/pictures.h"
+#include "ui/reader_announcer.h"
 #include "ui/twips.h"
 
 #include <QApplication>
@@ -139,11 +140,11 @@ QString playerSlotName(int slot)
     return QStringLiteral("Карта игрока %1").arg(slot);
 }
 
-// A card slot tells a screen reader its place and the card it holds. Set only on a change,
-// since every new name is announced.
+// A card slot tells a screen reader its place and the card it holds; an empty one has no name,
+// and a screen reader passes over it. Set only on a change.
 void tellCard(QLabel* picture, const QString& place, CardCode card)
 {
-    const QString name = cardPlaceName(place, card);
+    const QString name = card == kNoCard ? QString() : cardPlaceName(place, card);
     if (picture->accessibleName() != name)
         picture->setAccessibleName(name);
 }
@@ -213,7 +214,6 @@ void TableWidget::createControls()
             break;
         case ControlKind::CardBack:
             cardBack_ = makePicture(this, place, place.accessibleName);
-            cardBack_->setPixmap(back_);
             break;
         case ControlKind::BetArea:
             createBetArea(place);
@@ -233,6 +233,7 @@ void TableWidget::createControls()
     for (QPushButton* button : buttons_)
         button->setStyle(graphicalStyle);
     createStrips();
+    announcer_ = new ReaderAnnouncer(this);
 
     bustTimer_ = new QTimer(this);
     bustTimer_->setObjectName(tableTimerName(TableTimer::Bust));
@@ -310,6 +311,9 @@ bool TableWidget::event(QEvent* event)
         deleteDeferred_ = true;
         return true;
     }
+    // After the window's own title and focus are told.
+    if (event->type() == QEvent::WindowActivate && !toldOnce_)
+        QMetaObject::invokeMethod(this, &TableWidget::tellReader, Qt::QueuedConnection);
     return QWidget::event(event);
 }
 
@@ -335,10 +339,19 @@ bool TableWidget::eventFilter(QObject* watched, QEvent* event)
         }
     }
     if (event->type() == QEvent::KeyPress && isFirstReceiver(watched)) {
-        const QString text = static_cast<QKeyEvent*>(event)->text();
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
         if (!text.isEmpty()) {
             const QChar character = text.front();
             forward([this, character] { driver_.keyPress(character); });
+        }
+        // Enter presses the focused button as Space does, once the table has seen the key.
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && button &&
+            std::find(buttons_.begin(), buttons_.end(), button) != buttons_.end() &&
+            button->isEnabled() && button->hasFocus()) {
+            button->click();
+            return true;
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -402,14 +415,65 @@ bool TableWidget::focusNextPrevChild(bool next)
     return false;
 }
 
+// As the buttons go off, the focus that was on one of them moves on to the next button that is
+// on, in the Tab order; when none is on, it waits for the next one that comes on.
+void TableWidget::keepFocusOnAButton(bool buttonHadFocus)
+{
+    if (buttonHadFocus && !focusWidget())
+        focusLost_ = true;
+    if (!focusLost_)
+        return;
+    if (focusWidget()) {
+        focusLost_ = false;
+        return;
+    }
+    for (std::size_t step = 1; step <= buttons_.size(); ++step) {
+        const std::size_t at = (focusedButton_ + step) % buttons_.size();
+        if (buttons_[at]->isEnabled()) {
+            focusLost_ = false;
+            buttons_[at]->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+void TableWidget::showCardBack(bool covered)
+{
+    if (cardBackShown_ == covered)
+        return;
+    cardBackShown_ = covered;
+    // The back stays in its place, over the covered card, so that a screen reader keeps it; it
+    // changes its picture and its name. Bare, it lets presses through to the card beneath.
+    if (covered)
+        cardBack_->setPixmap(back_);
+    else
+        cardBack_->clear();
+    cardBack_->setAccessibleName(covered ? QStringLiteral("Закрытая карта дилера") : QString());
+    cardBack_->setAttribute(Qt::WA_TransparentForMouseEvents, !covered);
+}
+
 void TableWidget::sync()
 {
     const TableControls& controls = rules_.controls();
+    const auto focused = std::find(buttons_.begin(), buttons_.end(), focusWidget());
+    const bool buttonHadFocus = focused != buttons_.end();
+    if (buttonHadFocus)
+        focusedButton_ = std::size_t(focused - buttons_.begin());
+    // Buttons come on before others go off, and the focused one goes off last, so that its
+    // focus moves straight to the next button that stays on.
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        if (controls.buttons[i].enabled && !buttons_[i]->isEnabled())
+            buttons_[i]->setEnabled(true);
+    }
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        const std::size_t at = (focusedButton_ + 1 + i) % buttons_.size();
+        if (!controls.buttons[at].enabled && buttons_[at]->isEnabled())
+            buttons_[at]->setEnabled(false);
+    }
+    keepFocusOnAButton(buttonHadFocus);
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         QPushButton* button = buttons_[i];
         const ButtonControl& wanted = controls.buttons[i];
-        if (button->isEnabled() != wanted.enabled)
-            button->setEnabled(wanted.enabled);
         if (shownRed_[i] != wanted.red) {
             shownRed_[i] = wanted.red;
             showBackColour(button, wanted.red);
@@ -420,17 +484,16 @@ void TableWidget::sync()
     setCaption(label(TableLabel::Stake), rules_.stakeCaption(), CaptionFit::Advance);
     setCaption(label(TableLabel::Outcome), controls.outcomeLabel, CaptionFit::Advance);
     for (int i = 1; i <= kCardSlots; ++i) {
-        showCard(dealerCards_[i], shownDealerCards_[i], controls.dealerSlots[i]);
         showCard(playerCards_[i], shownPlayerCards_[i], controls.playerSlots[i]);
         tellCard(playerCards_[i], playerSlotName(i), controls.playerSlots[i]);
-        // The covered card tells nothing of its face until it is turned over.
+        // The covered card's place stays empty under the back, which covers it whole, so that
+        // nothing tells its face until it is turned over.
         const bool covered = i == kHoleSlot && controls.holeCovered;
-        tellCard(dealerCards_[i], dealerSlotName(i), covered ? kNoCard : controls.dealerSlots[i]);
+        const CardCode shown = covered ? kNoCard : controls.dealerSlots[i];
+        showCard(dealerCards_[i], shownDealerCards_[i], shown);
+        tellCard(dealerCards_[i], dealerSlotName(i), shown);
     }
-    setShown(cardBack_, controls.holeCovered);
-    // Under the back the hole card is hidden too, so a screen reader passes over it and meets
-    // only the back, "Закрытая карта дилера". The back covers it whole: nothing changes to see.
-    setShown(dealerCards_[kHoleSlot], !controls.holeCovered);
+    showCardBack(controls.holeCovered);
     setShown(label(TableLabel::CutPrompt), controls.stripsVisible);
     for (CutStrip* strip : cutStrips_)
         setShown(strip, controls.stripsVisible);
@@ -442,4 +505,19 @@ void TableWidget::sync()
         else
             typingTimer_->stop();
     }
+    tellReader();
+}
+
+// A screen reader hears nothing of a window not yet shown: what the table shows as it opens
+// (the money, the cut awaited) is told once it is active.
+void TableWidget::tellReader()
+{
+    if (!isActiveWindow() && !toldOnce_)
+        return;
+    toldOnce_ = true;
+    const TableScene scene = sceneOf(rules_.controls(), rules_.waitingBetweenSplitHands());
+    const QString sentence = tellChange(toldScene_, scene);
+    toldScene_ = scene;
+    if (!sentence.isEmpty())
+        announcer_->announce(sentence);
 }

@@ -3,18 +3,21 @@
 #include "core/one_based_array.h"
 #include "table/rules/table_driver.h"
 #include "table/rules/table_layout.h"
+#include "table/rules/table_narration.h"
 #include "table/rules/table_rules.h"
 #include "table_window_layout.h"
 
 #include <QPixmap>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class BetArea;
 class CutStrip;
 class QLabel;
 class QPushButton;
 class QTimer;
+class ReaderAnnouncer;
 
 // The window "Стол": its controls mirror the rules' record and every click, key and timer tick
 // goes to the rules. Constructing it is the table's load.
@@ -50,6 +53,9 @@ private:
     {
         return labels_[std::size_t(which)];
     }
+    void keepFocusOnAButton(bool buttonHadFocus);
+    void tellReader();
+    void showCardBack(bool covered);
 
     TableRules rules_;
     TableDriver driver_;
@@ -71,6 +77,15 @@ private:
     QTimer* bustTimer_ = nullptr;   // Timer2
     QTimer* typingTimer_ = nullptr; // Timer4
     bool typingTimerRunning_ = false;
+    // The button that last had the focus, whether the focus went with it, and whether the card
+    // back is showing.
+    std::size_t focusedButton_ = 0;
+    bool focusLost_ = false;
+    std::optional<bool> cardBackShown_;
+    // What a screen reader has been told of the table, and whether it has been told anything.
+    ReaderAnnouncer* announcer_ = nullptr;
+    TableScene toldScene_;
+    bool toldOnce_ = false;
 
     // Handlers of this window under way, nested ones included, and whether the screens asked
     // to discard the window meanwhile.

@@ -127,7 +127,8 @@ Row betArea()
     return row;
 }
 
-// It lies over the dealer's second card, 15 twips wider, and hides it whole.
+// It lies over the dealer's second card, 15 twips wider, and hides it whole. It never hides
+// itself, so that a screen reader keeps it: the table gives it its picture while it covers.
 Row cardBack()
 {
     Row row;
@@ -135,7 +136,6 @@ Row cardBack()
     row.place.name = QStringLiteral("Рубашка");
     row.place.twips = QRect(kHoleCardLeft, kDealerRowTop, kCardBackWidth, kCardHeight);
     row.place.accessibleName = QStringLiteral("Закрытая карта дилера");
-    row.hidden();
     return row;
 }
 
@@ -190,15 +190,16 @@ std::vector<ControlPlace> makePlaces()
         // The buttons lie over everything but the strips. "Уйти." reaches 15 twips past the
         // window's right edge.
         button(TableButton::Hit, 240, QStringLiteral("Hit"), QStringLiteral("Ещё одну карту."),
-               QStringLiteral("Ещё карту")),
+               QStringLiteral("Hit: ещё карту")),
         button(TableButton::Stay, 1680, QStringLiteral("Stay"),
-               QStringLiteral("Хватит. Ходит дилер."), QStringLiteral("Хватит")),
+               QStringLiteral("Хватит. Ходит дилер."), QStringLiteral("Stay: хватит")),
         button(TableButton::Double, 3120, QStringLiteral("Double"),
-               QStringLiteral("Одну карту и ходит дилер"), QStringLiteral("Удвоить ставку")),
+               QStringLiteral("Одну карту и ходит дилер"),
+               QStringLiteral("Double: удвоить ставку")),
         button(TableButton::Split, 4560, QStringLiteral("Split"),
-               QStringLiteral("Разбиение на пару"), QStringLiteral("Разбить пару")),
+               QStringLiteral("Разбиение на пару"), QStringLiteral("Split: разбить пару")),
         button(TableButton::Surrender, 6000, QStringLiteral("Surrender"),
-               QStringLiteral("Сдаться."), QStringLiteral("Сдаться"))
+               QStringLiteral("Сдаться."), QStringLiteral("Surrender: сдаться"))
             .font(QStringLiteral("Times New Roman"), 9.75),
         button(TableButton::Leave, 10440, QStringLiteral("Уйти."), QString(),
                QStringLiteral("Уйти из-за стола")),

@@ -7,6 +7,7 @@ focus is, and the cards on the table.
 Run by check-screen-reader.sh, which starts the virtual screen, the session bus, the bridge and
 the game."""
 
+import os
 import re
 import subprocess
 import sys
@@ -98,6 +99,14 @@ def offers_press(node):
     return any(action.getName(i) == "Press" for i in range(action.nActions))
 
 
+def let_orca_speak():
+    """Waits a moment, as a listener would, while the check runs Orca (MIRTAVO_WITH_ORCA set):
+    Orca reads what it says from the game as it comes to each event, and a control gone by then
+    tells it nothing."""
+    if os.environ.get("MIRTAVO_WITH_ORCA"):
+        time.sleep(1.5)
+
+
 def key(*names):
     subprocess.run(["xdotool", "key", "--delay", "50", *names], check=True)
 
@@ -151,11 +160,13 @@ def main():
     players = tab_to(start, "Сохранённые игроки")
     # The list's current entry is the first; Space chooses it (an arrow would move on).
     entry = await_value("entry " + PLAYER_ENTRY, lambda: focused(players))
-    if entry.name != PLAYER_ENTRY:
+    # An entry is told by its player.
+    if entry.name.split(",")[0] != PLAYER_ENTRY.removesuffix(".mvg"):
         fail("the list's first entry is %r" % entry.name)
     key("space")
     await_value("the player chosen",
                 lambda: True if entry.getState().contains(pyatspi.STATE_SELECTED) else None)
+    let_orca_speak()
     tab_to(start, "Начать игру")
     key("space")
 
@@ -185,6 +196,7 @@ def main():
         return card_names(table, "Карта дилера") if back is not None and showing(back) else None
 
     dealer = await_value("deal", dealt)
+    let_orca_speak()
     player = card_names(table, "Карта игрока")
     for slot in (1, 2):
         card, shown = player.get(slot, (None, False))
@@ -197,7 +209,7 @@ def main():
         fail("the covered card is told as %r" % (hole,))
     before = texts(table)
 
-    tab_to(table, "Хватит")
+    tab_to(table, "Stay: хватит")
     key("space")
     turned = await_value("hole card turned over",
                          lambda: card_names(table, "Карта дилера").get(2, (None,))[0])
@@ -206,13 +218,19 @@ def main():
     if any(turned in text for text in before):
         fail("the covered card (%s) was told before it was turned over" % turned)
     told = await_value("outcome", lambda: described(table, "Итог раздачи").name or None)
+    let_orca_speak()
     money = described(table, "Деньги игрока").name
     print("screen reader check: player %s, %s; dealer %s, %s; %s, %s" % (
         player[1][0], player[2][0], dealer[1][0], turned, told, money))
 
     tab_to(table, "Уйти из-за стола")
     key("space")
-    await_value("start screen again", lambda: window(START_TITLE))
+    start = await_value("start screen again", lambda: window(START_TITLE))
+    # The rules, for Orca to read them.
+    tab_to(start, "Правила игры")
+    key("space")
+    await_value("rules screen", lambda: window("Правила игры."))
+    let_orca_speak()
     print(money)
 
 
