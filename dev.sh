@@ -73,6 +73,8 @@ test)
     packaging/check-install.sh build
     packaging/check-package.sh build
     tests/wayland/check-wayland.sh build
+    # The mouse through the X server's own input, as a player's clicks arrive.
+    tests/x_input/check-x-input.sh build
     tests/screen_reader/check-screen-reader.sh build
     # What only a window manager shows: titles, owners, dialogs centred over their owners.
     tools/screenshots.sh build build/screenshots
