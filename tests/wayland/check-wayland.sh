@@ -59,8 +59,9 @@ wait_for sh -c '! xdotool search --onlyvisible --name "^$0" >/dev/null' "$captio
     fail "the start screen on X stays"
 
 # Natively on Wayland, the start screen paints: the start-up probe prints the time it took and
-# ends, and the compositor was asked for a window of the start screen's title.
-on_wayland='xdg_toplevel@[0-9]*\.set_title("Карточная игра '
+# ends, and the compositor was asked for a window of the start screen's title (libwayland names
+# the object xdg_toplevel@N on Debian 12, xdg_toplevel#N on Debian 13).
+on_wayland='xdg_toplevel[@#][0-9]*\.set_title("Карточная игра '
 paints_natively() { # how, the line told ("" for none), environment...
     local how=$1 told=$2 painted
     shift 2
