@@ -38,13 +38,17 @@ install_packages() { # packages...
 
 jobs=$(nproc)
 
-build() { # folder, extra cmake options...
+configure() { # folder, extra cmake options...
     local dir=$1
     shift
     # The compile commands let CI check the names with clang-tidy.
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRTAVO_WERROR="${MIRTAVO_WERROR:-OFF}" \
         -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "$@" >/dev/null
-    cmake --build "$dir" -j "$jobs"
+}
+
+build() { # folder, extra cmake options...
+    configure "$@"
+    cmake --build "$1" -j "$jobs"
 }
 
 run_tests() { # folder
@@ -54,7 +58,9 @@ run_tests() { # folder
 case "${1:-}" in
 play)
     install_packages "${packages[@]}"
-    build build
+    # The game alone, without the tests, tools and benchmarks.
+    configure build
+    cmake --build build -j "$jobs" --target mirtavo
     exec ./build/mirtavo
     ;;
 package)
@@ -69,6 +75,8 @@ test)
     packaging/check-install.sh build
     packaging/check-package.sh build
     tests/wayland/check-wayland.sh build
+    # The mouse through the X server's own input, as a player's clicks arrive.
+    tests/x_input/check-x-input.sh build
     tests/screen_reader/check-screen-reader.sh build
     # What only a window manager shows: titles, owners, dialogs centred over their owners.
     tools/screenshots.sh build build/screenshots

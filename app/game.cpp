@@ -23,7 +23,8 @@
 
 int runGame(int argc, char* argv[], const std::function<void(QApplication&)>& beforeRun)
 {
-    preferX11WhereItAnswers(argc, argv);
+    if (!choosePlatformForThisProcess(argc, argv))
+        return 1;
     QApplication app(argc, argv);
     if (const std::optional<int> refused = refuseLeftoverArguments(QCoreApplication::arguments()))
         return *refused;

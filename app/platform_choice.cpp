@@ -1,47 +1,105 @@
 #include "platform_choice.h"
 
-#include <QByteArray>
-#include <QtGlobal>
-#include <xcb/xcb.h>
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
 
 namespace {
 
-bool platformChosen(int argc, char* argv[])
+constexpr std::chrono::milliseconds kXDeadline(1000);
+
+// The value of a Qt option on the command line, one dash or two; empty when absent.
+QString optionValue(const QStringList& arguments, const QString& option)
 {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        return true;
-    // Qt takes its options with one dash or two.
-    for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0)
-            return true;
+    for (int i = 1; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1Char('-') + option ||
+            arguments[i] == QStringLiteral("--") + option)
+            return arguments[i + 1];
     }
-    return false;
+    return QString();
 }
 
-// Qt takes Wayland where a compositor is about, and X everywhere else already.
-bool waylandSession()
+// The socket a Wayland client connects to: WAYLAND_DISPLAY, a path or a name in the runtime
+// folder, "wayland-0" by default.
+QString waylandSocket(const QProcessEnvironment& environment)
 {
-    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-           qgetenv("XDG_SESSION_TYPE") == QByteArrayLiteral("wayland");
+    const QString name =
+        environment.value(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-0"));
+    if (QDir::isAbsolutePath(name))
+        return name;
+    const QString runtime = environment.value(QStringLiteral("XDG_RUNTIME_DIR"));
+    return runtime.isEmpty() ? QString() : runtime + QLatin1Char('/') + name;
 }
 
-// Asked of the server itself: a DISPLAY left behind by a session that is gone answers nothing,
-// and Qt would warn twice before falling back to another platform.
-bool xDisplayAnswers()
+QString whyNoX(const QString& display, XAnswer answer)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        return false;
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answers;
+    switch (answer) {
+    case XAnswer::Refuses:
+        return QStringLiteral("X-дисплей «%1» недоступен").arg(display);
+    case XAnswer::NoSuchScreen:
+        return QStringLiteral("у X-дисплея «%1» нет такого экрана").arg(display);
+    case XAnswer::Silent:
+        return QStringLiteral("X-дисплей «%1» не ответил за %2 мс")
+            .arg(display)
+            .arg(kXDeadline.count());
+    case XAnswer::Answers:
+        break;
+    }
+    return QString();
 }
 
 } // namespace
 
-void preferX11WhereItAnswers(int argc, char* argv[])
+PlatformChoice choosePlatform(const QProcessEnvironment& environment, const QStringList& arguments,
+                              const DisplayProbes& probes)
 {
-    // The question costs an X connection, some milliseconds: asked only where it decides.
-    if (!platformChosen(argc, argv) && waylandSession() && xDisplayAnswers())
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    if (!environment.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty() ||
+        !optionValue(arguments, QStringLiteral("platform")).isEmpty())
+        return {};
+    const bool waylandSession =
+        !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty() ||
+        environment.value(QStringLiteral("XDG_SESSION_TYPE")) == QStringLiteral("wayland");
+    const QString socket = waylandSession ? waylandSocket(environment) : QString();
+    const bool wayland = !socket.isEmpty() && probes.exists(socket);
+
+    // Qt's -display names the X display in DISPLAY's place.
+    QString display = optionValue(arguments, QStringLiteral("display"));
+    if (display.isEmpty())
+        display = environment.value(QStringLiteral("DISPLAY"));
+    QString why;
+    if (display.isEmpty()) {
+        if (wayland)
+            return {QByteArrayLiteral("wayland"), true, QString()};
+        why = QStringLiteral("не задан X-дисплей (DISPLAY)");
+    } else {
+        const XAnswer answer = probes.askX(display.toLocal8Bit());
+        if (answer == XAnswer::Answers)
+            return {QByteArrayLiteral("xcb"), true, QString()};
+        why = whyNoX(display, answer);
+        if (wayland)
+            return {QByteArrayLiteral("wayland"), true,
+                    QStringLiteral("mirtavo: %1, игра открывается прямо в Wayland").arg(why)};
+    }
+    if (waylandSession)
+        why += QStringLiteral(", и нет сокета Wayland «%1»").arg(socket);
+    else
+        why += QStringLiteral(", и это не сеанс Wayland");
+    return {QByteArray(), false, QStringLiteral("mirtavo: %1: игре негде открыться").arg(why)};
+}
+
+bool choosePlatformForThisProcess(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const DisplayProbes probes{
+        [](const QByteArray& display) { return askXDisplay(display, kXDeadline); },
+        [](const QString& path) { return QFileInfo::exists(path); }};
+    const PlatformChoice choice =
+        choosePlatform(QProcessEnvironment::systemEnvironment(), arguments, probes);
+    if (!choice.why.isEmpty())
+        std::fprintf(stderr, "%s\n", choice.why.toLocal8Bit().constData());
+    if (!choice.platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", choice.platform);
+    return choice.starts;
 }

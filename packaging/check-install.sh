@@ -14,7 +14,16 @@ for f in "$root/usr/games/mirtavo" "$share/mirtavo/рубашка.bmp" \
     [ -f "$f" ] || { echo "not installed: $f" >&2; exit 1; }
 done
 desktop-file-validate "$share/applications/org.mirtavo.Mirtavo.desktop"
-appstreamcli validate --no-net --pedantic "$share/metainfo/org.mirtavo.Mirtavo.metainfo.xml"
+# The game has no homepage, so the metainfo names none. appstream 1.0 warns of that
+# (url-homepage-missing, a tag older versions lack); it is lowered to a note on purpose, and every
+# other issue still fails, pedantic ones included.
+overrides=()
+appstream_version=$(appstreamcli --version | grep -o '[0-9][0-9.]*' | head -1)
+if dpkg --compare-versions "$appstream_version" ge 1.0; then
+    overrides=(--override=url-homepage-missing=info)
+fi
+appstreamcli validate --no-net --pedantic "${overrides[@]}" \
+    "$share/metainfo/org.mirtavo.Mirtavo.metainfo.xml"
 # The page as man shows it, with any complaint of groff's on standard error.
 man --warnings -l "$share/man/man6/mirtavo.6.gz" 2>&1 >/dev/null | (! grep .)
 echo "install check passed"

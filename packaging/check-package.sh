@@ -32,7 +32,16 @@ version=$(dpkg-deb -f "$deb" Version)
 
 # Every tag lintian still reports is explained in packaging/CMakeLists.txt; none may be an
 # error or a warning.
-lintian --fail-on error,warning --display-info "$deb"
+# The game has no homepage, so its metainfo names none; appstream 1.0 warns of that
+# (url-homepage-missing), and lintian reports its validation as failed. packaging/check-install.sh
+# validates the metainfo pedantically with only that warning lowered, so the tag is suppressed here
+# where that appstream is.
+suppressed=()
+appstream_version=$(appstreamcli --version | grep -o '[0-9][0-9.]*' | head -1)
+if dpkg --compare-versions "$appstream_version" ge 1.0; then
+    suppressed=(--suppress-tags appstream-metadata-validation-failed)
+fi
+lintian --fail-on error,warning --display-info "${suppressed[@]}" "$deb"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for p in libqt6widgets6 fonts-liberation fonts-urw-base35 fonts-dejavu-core qt6-translations-l10n; do

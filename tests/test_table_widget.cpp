@@ -178,6 +178,9 @@ private slots:
     void openingTableAwaitsTheCut();
     void everyStripCuts_data();
     void everyStripCuts();
+    void everyRowOfTheDeckEdgeCuts_data();
+    void everyRowOfTheDeckEdgeCuts();
+    void cutCountsWhenTheMouseSlipsOff();
     void pressReachesTableOnlyOffControls_data();
     void pressReachesTableOnlyOffControls();
     void handIsDealtCoveredAndSettled();
@@ -255,6 +258,44 @@ void TestTableWidget::everyStripCuts()
     QTest::mouseClick(f.strip(strip), Qt::LeftButton);
     QVERIFY(!f.stripsShown());
     QVERIFY(f.dialogs.log().empty());
+}
+
+void TestTableWidget::everyRowOfTheDeckEdgeCuts_data()
+{
+    // Rows of the client area: a third of the strips are one pixel high.
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("strip");
+    QTest::newRow("first strip, one pixel") << 170 << 1;
+    QTest::newRow("second strip, top row") << 171 << 2;
+    QTest::newRow("second strip, bottom row") << 172 << 2;
+    QTest::newRow("middle, one pixel") << 200 << 19;
+    QTest::newRow("last strip, one pixel") << 255 << 52;
+}
+
+void TestTableWidget::everyRowOfTheDeckEdgeCuts()
+{
+    // A click found by the window system's hit test cuts at whatever row of the edge it lands,
+    // a strip a pixel high included.
+    QFETCH(int, row);
+    QFETCH(int, strip);
+    Fixture f;
+    f.open();
+    QVERIFY(f.strip(strip)->geometry().contains(QPoint(20, row)));
+    clickWindowAt(f.table, QPoint(20, row));
+    QVERIFY(!f.stripsShown());
+    QVERIFY(!f.rules().split().tablePressed());
+}
+
+void TestTableWidget::cutCountsWhenTheMouseSlipsOff()
+{
+    // The button goes down on a strip and comes up off the deck: the click is the strip's.
+    Fixture f;
+    f.open();
+    QTest::mousePress(f.table->windowHandle(), Qt::LeftButton, {}, QPoint(20, 200));
+    QVERIFY(f.stripsShown());
+    QTest::mouseRelease(f.table->windowHandle(), Qt::LeftButton, {}, QPoint(300, 400));
+    QVERIFY(!f.stripsShown());
+    QVERIFY(!f.rules().split().tablePressed());
 }
 
 void TestTableWidget::pressReachesTableOnlyOffControls_data()

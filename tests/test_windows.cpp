@@ -17,6 +17,7 @@
 #include "tests/support/find_control.h"
 #include "tests/support/scripts_followed.h"
 #include "ui/app_setup.h"
+#include "ui/file_dialog_fit.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_event_pump.h"
 #include "ui/qt_picture_files.h"
@@ -239,6 +240,7 @@ private slots:
     void tableDialogsAfterThePromptStayOverTheTable();
     void messageTextStandsWhereItsIconLeavesRoom_data();
     void messageTextStandsWhereItsIconLeavesRoom();
+    void fileDialogPartsAreFoundByName();
     void fileDialogShowsItsColumnsWhole();
 
 private:
@@ -490,6 +492,15 @@ void TestWindows::messageTextStandsWhereItsIconLeavesRoom()
         QVERIFY(iconLabel.isValid());
         QVERIFY2(label.left() > iconLabel.right(), qPrintable(QString::number(label.left())));
     }
+}
+
+// The fit finds every part of Qt's file dialog by the name it looks for.
+void TestWindows::fileDialogPartsAreFoundByName()
+{
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const QStringList missing = fileDialogParts(dialog).missing();
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not found: ") + missing.join(", ")));
 }
 
 // The settings' file dialog opens wide enough for what its detail view and its side bar show,

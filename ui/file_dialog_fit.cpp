@@ -104,14 +104,40 @@ int widestEntryWidth(const QListView& sideBar)
 
 } // namespace
 
+QStringList FileDialogParts::missing() const
+{
+    QStringList names;
+    if (!view)
+        names << QStringLiteral("treeView");
+    if (!sideBar)
+        names << QStringLiteral("sidebar");
+    if (!splitter)
+        names << QStringLiteral("splitter");
+    return names;
+}
+
+FileDialogParts fileDialogParts(const QFileDialog& dialog)
+{
+    return {dialog.findChild<QTreeView*>(QStringLiteral("treeView")),
+            dialog.findChild<QListView*>(QStringLiteral("sidebar")),
+            dialog.findChild<QSplitter*>(QStringLiteral("splitter"))};
+}
+
 void fitFileDialogToItsColumns(QFileDialog& dialog)
 {
-    // Qt's own names for the parts of its dialog.
-    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
-    auto* sideBar = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
-    auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
-    if (!view || !sideBar || !splitter || !dialog.layout())
+    const FileDialogParts parts = fileDialogParts(dialog);
+    const QStringList missing = parts.missing();
+    // None of them: the desktop's own dialog, which sizes itself.
+    if (missing.size() == 3 || !dialog.layout())
         return;
+    if (!missing.isEmpty()) {
+        qWarning("Qt's file dialog has no part named %s: it keeps Qt's sizes",
+                 qPrintable(missing.join(QStringLiteral(", "))));
+        return;
+    }
+    QTreeView* view = parts.view;
+    QListView* sideBar = parts.sideBar;
+    QSplitter* splitter = parts.splitter;
 
     // The names vary without end: their column keeps Qt's width, or the one the user left it.
     fitColumn(*view, kNameColumn, view->header()->sectionSize(kNameColumn));

@@ -1,6 +1,5 @@
 #include "cut_strip.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -15,7 +14,13 @@ const QColor kFocusColour(0x00, 0x00, 0x00);
 
 } // namespace
 
-CutStrip::CutStrip(QWidget* parent) : PressableWidget(parent) {}
+CutStrip::CutStrip(QWidget* parent) : PressableWidget(parent)
+{
+    // Qt 6.8 tests a point against a child's rectangle from its first pixel to its last, so a
+    // strip one pixel high is never under the mouse there: the table finds the strip under a
+    // press itself, by whole pixel rows, on every version.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
 
 void CutStrip::paintEvent(QPaintEvent* /*event*/)
 {
@@ -30,29 +35,4 @@ void CutStrip::paintEvent(QPaintEvent* /*event*/)
     }
     painter.fillRect(rect(), kEdgeColour);
     painter.fillRect(QRect(0, height() - 1, width(), 1), kShadowColour);
-}
-
-// Every press stays with the strip, so none reaches the table beneath it.
-void CutStrip::mousePressEvent(QMouseEvent* event)
-{
-    pressed_ = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-// A strip is a pixel or two high: the click counts even when the mouse slips off it before the
-// button comes up.
-void CutStrip::mouseReleaseEvent(QMouseEvent* event)
-{
-    event->accept();
-    if (event->button() != Qt::LeftButton || !pressed_)
-        return;
-    pressed_ = false;
-    press();
-}
-
-// The second press of a double click makes no second click.
-void CutStrip::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    pressed_ = false;
-    event->accept();
 }

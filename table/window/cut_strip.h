@@ -3,7 +3,8 @@
 #include "ui/pressable_widget.h"
 
 // One of the 52 thin slices of the deck's edge that the player clicks to cut the deck, or
-// reaches by Tab and presses with Space or Enter.
+// reaches by Tab and presses with Space or Enter. The mouse passes through it to the table,
+// which tells which strip a press lies on.
 class CutStrip : public PressableWidget
 {
     Q_OBJECT
@@ -13,10 +14,4 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-
-private:
-    bool pressed_ = false;
 };

@@ -22,7 +22,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QtMath>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 using table_window_layout::ControlKind;
@@ -99,6 +101,12 @@ QLabel* makeTextLabel(QWidget* parent, const ControlPlace& place)
     if (place.hidden)
         label->hide();
     return label;
+}
+
+// The pixel a point of the mouse lies in: Qt 6.8 gives the X server's fractions of a pixel.
+QPoint pixelAt(QPointF point)
+{
+    return QPoint(qFloor(point.x()), qFloor(point.y()));
 }
 
 void setShown(QWidget* widget, bool shown)
@@ -327,14 +335,52 @@ bool TableWidget::isFirstReceiver(const QObject* watched) const
     return watched == this && !(focus && isAncestorOf(focus));
 }
 
+CutStrip* TableWidget::stripAt(QPoint at) const
+{
+    for (CutStrip* strip : cutStrips_) {
+        if (strip->isVisible() && strip->geometry().contains(at))
+            return strip;
+    }
+    return nullptr;
+}
+
+// The strips lie over every other control. Every press on one stays with it, so none reaches
+// the table beneath, and its left button's release is its click, even when the mouse slipped
+// off the strip meanwhile; the second press of a double click makes no second click.
+bool TableWidget::takeStripPress(const QWidget* receiver, QMouseEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (!pressedStrip_ || event->button() != Qt::LeftButton)
+            return false;
+        std::exchange(pressedStrip_, nullptr)->press();
+        return true;
+    }
+    CutStrip* strip = stripAt(receiver->mapTo(this, pixelAt(event->position())));
+    if (!strip)
+        return false;
+    const bool firstPress = event->type() == QEvent::MouseButtonPress;
+    pressedStrip_ = firstPress && event->button() == Qt::LeftButton ? strip : nullptr;
+    return true;
+}
+
 bool TableWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+        if (takeStripPress(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event)))
+            return true;
+        break;
+    default:
+        break;
+    }
     // A press on a disabled control goes to the table beneath it, disabled buttons included
     // (which Qt would otherwise swallow).
     if (event->type() == QEvent::MouseButtonPress) {
         const auto* button = qobject_cast<const QPushButton*>(watched);
         if (button && !button->isEnabled()) {
-            mouseDown(button->mapTo(this, static_cast<QMouseEvent*>(event)->position().toPoint()));
+            mouseDown(button->mapTo(this, pixelAt(static_cast<QMouseEvent*>(event)->position())));
             return true;
         }
     }
@@ -365,7 +411,7 @@ void TableWidget::closeEvent(QCloseEvent* event)
 
 void TableWidget::mousePressEvent(QMouseEvent* event)
 {
-    mouseDown(event->position().toPoint());
+    mouseDown(pixelAt(event->position()));
     event->accept();
 }
 

@@ -15,6 +15,7 @@
 class BetArea;
 class CutStrip;
 class QLabel;
+class QMouseEvent;
 class QPushButton;
 class QTimer;
 class ReaderAnnouncer;
@@ -44,6 +45,10 @@ private:
     void createButton(const table_window_layout::ControlPlace& place);
     void createStrips();
     bool isFirstReceiver(const QObject* watched) const;
+    // The strip shown at a point of the client area, if any.
+    CutStrip* stripAt(QPoint at) const;
+    // Whether a mouse event sent to the receiver belongs to a strip, which then has it.
+    bool takeStripPress(const QWidget* receiver, QMouseEvent* event);
     // A mouse-down on the table at a point of its client area.
     void mouseDown(QPoint at);
     // Runs one event of the window through the driver, then shows the result.
@@ -74,6 +79,8 @@ private:
     BetArea* betArea_ = nullptr; // Shape1
     // Picture1(1) to Picture1(52)
     OneBasedArray<CutStrip*, table_layout::kStripCount> cutStrips_;
+    // The strip the left button went down on, whose release is its click.
+    CutStrip* pressedStrip_ = nullptr;
     QTimer* bustTimer_ = nullptr;   // Timer2
     QTimer* typingTimer_ = nullptr; // Timer4
     bool typingTimerRunning_ = false;

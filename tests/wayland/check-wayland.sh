@@ -2,8 +2,11 @@
 # Starts the game in a Wayland session with XWayland, as Debian's desktops start them, under
 # weston's headless backend: left to choose, the game opens its start screen on X, where the
 # window manager gets the layout's frame hints; asked for Wayland, or with no X display to reach,
-# it opens natively and paints. Needs the Debian packages weston, xwayland, qt6-wayland, xdotool
-# and x11-utils. Takes about a second. Usage: tests/wayland/check-wayland.sh [build]
+# it opens natively and paints, and the compositor's own record of its windows (WAYLAND_DEBUG)
+# shows it there. An X display that is gone, silent or without the screen named gives way to
+# Wayland within a second, with a line on standard error; with no Wayland either, the game says
+# why and ends. Needs the Debian packages weston, xwayland, qt6-wayland, xdotool and x11-utils.
+# Takes about five seconds. Usage: tests/wayland/check-wayland.sh [build]
 set -euo pipefail
 build=$(realpath "${1:-build}")
 check_name="wayland check"
@@ -13,6 +16,8 @@ source "$(dirname "$(realpath "$0")")/../support/check_session.sh"
 export XDG_RUNTIME_DIR=$scratch/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export WAYLAND_DISPLAY=mirtavo-check
+# XWayland puts its socket there; a system that never ran an X server lacks the folder.
+[ -d /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix
 weston --backend=headless-backend.so --xwayland --socket="$WAYLAND_DISPLAY" --idle-time=0 \
     --log="$scratch/weston.log" >/dev/null 2>&1 &
 pids+=($!)
@@ -34,7 +39,8 @@ unset QT_QPA_PLATFORM
 # Left to choose, with both displays there: an X window, titled exactly, without the minimise,
 # maximise and close functions (the Motif hints' second field).
 "$folder/mirtavo" >"$scratch/game.log" 2>&1 &
-pids+=($!)
+on_x=$!
+pids+=($on_x)
 caption='Карточная игра "Mirtavo"'
 window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$caption" | head -1) ||
     fail "no start screen on XWayland's display $DISPLAY: $(cat "$scratch/game.log")"
@@ -48,21 +54,64 @@ if [ $((flags & 1)) -eq 0 ] || [ $((functions & (8 | 16 | 32))) -ne 0 ]; then
     fail "the start screen's frame hints reach the window manager as $hints"
 fi
 echo "on XWayland: the start screen, titled $title, frame hints $hints"
+kill "$on_x"
+wait_for sh -c '! xdotool search --onlyvisible --name "^$0" >/dev/null' "$caption" ||
+    fail "the start screen on X stays"
 
 # Natively on Wayland, the start screen paints: the start-up probe prints the time it took and
-# ends. A DISPLAY nobody serves is no X display, and costs no warning.
-free_display=:$(($(sed 's/^://' <<<"$DISPLAY") + 100))
-[ ! -e "/tmp/.X${free_display#:}-lock" ] || fail "$free_display is taken"
-paints_natively() { # how, environment...
-    local how=$1 painted
-    shift
-    painted=$(env "$@" MIRTAVO_PROBE_T0="$(date +%s%N)" timeout 20 \
+# ends, and the compositor was asked for a window of the start screen's title (libwayland names
+# the object xdg_toplevel@N on Debian 12, xdg_toplevel#N on Debian 13).
+on_wayland='xdg_toplevel[@#][0-9]*\.set_title("Карточная игра '
+paints_natively() { # how, the line told ("" for none), environment...
+    local how=$1 told=$2 painted
+    shift 2
+    painted=$(env "$@" WAYLAND_DEBUG=1 MIRTAVO_PROBE_T0="$(date +%s%N)" timeout 20 \
         "$folder/mirtavo-startup-game" 2>"$scratch/probe.log") ||
-        fail "$how: the start screen did not paint: $(cat "$scratch/probe.log")"
-    ! grep -q 'qt\.qpa' "$scratch/probe.log" || fail "$how: $(cat "$scratch/probe.log")"
+        fail "$how: the start screen did not paint: $(grep -v '^\[' "$scratch/probe.log")"
+    grep -q "$on_wayland" "$scratch/probe.log" || fail "$how: the start screen is not on Wayland"
+    ! grep -q 'qt\.qpa' "$scratch/probe.log" || fail "$how: $(grep 'qt\.qpa' "$scratch/probe.log")"
+    local lines
+    lines=$(grep '^mirtavo: ' "$scratch/probe.log" || true)
+    if [ -z "$told" ]; then
+        [ -z "$lines" ] || fail "$how: $lines"
+    else
+        [ "$(wc -l <<<"$lines")" = 1 ] && [[ $lines == *"$told"* ]] ||
+            fail "$how: told '$lines' rather than '$told'"
+        echo "  $lines"
+    fi
     echo "natively, $how: painted after ${painted%% *} ms"
 }
-paints_natively "asked for by QT_QPA_PLATFORM=wayland" QT_QPA_PLATFORM=wayland
-paints_natively "no X display" -u DISPLAY
-paints_natively "DISPLAY=$free_display answering nothing" DISPLAY="$free_display"
+paints_natively "asked for by QT_QPA_PLATFORM=wayland" "" QT_QPA_PLATFORM=wayland
+paints_natively "no X display" "" -u DISPLAY
+
+# The X display is gone, or has no such screen, or accepts and never answers (a stopped server).
+free_display=:$(($(sed 's/^://' <<<"$DISPLAY") + 100))
+[ ! -e "/tmp/.X${free_display#:}-lock" ] || fail "$free_display is taken"
+paints_natively "DISPLAY=$free_display answering nothing" "недоступен" DISPLAY="$free_display"
+paints_natively "DISPLAY=$DISPLAY.7, no such screen" "нет такого экрана" DISPLAY="$DISPLAY.7"
+Xvfb -displayfd 3 -nolisten tcp 3>"$scratch/silent" >/dev/null 2>&1 &
+silent=$!
+pids+=($silent)
+wait_for grep -q . "$scratch/silent" || fail "no X server to stop"
+silent_display=:$(head -1 "$scratch/silent")
+kill -STOP "$silent"
+paints_natively "DISPLAY=$silent_display that never answers" "не ответил за 1000 мс" \
+    DISPLAY="$silent_display"
+kill -CONT "$silent"
+
+# On X, the game says nothing to the compositor; with neither display it says why and ends.
+env WAYLAND_DISPLAY=nowhere WAYLAND_DEBUG=1 timeout 20 "$folder/mirtavo" >"$scratch/nowhere.log" \
+    2>&1 &
+pids+=($!)
+timeout 20 xdotool search --sync --onlyvisible --name "^$caption" >/dev/null ||
+    fail "WAYLAND_DISPLAY naming no socket: no start screen on X: $(cat "$scratch/nowhere.log")"
+! grep -q 'xdg_toplevel' "$scratch/nowhere.log" || fail "the start screen on X asked Wayland too"
+echo "WAYLAND_DISPLAY naming no socket: the start screen on X"
+status=0
+env WAYLAND_DISPLAY=nowhere DISPLAY="$free_display" timeout 20 "$folder/mirtavo" \
+    >"$scratch/neither.log" 2>&1 || status=$?
+told=$(cat "$scratch/neither.log")
+[ "$status" = 1 ] && [[ $told == "mirtavo: "*"недоступен"*"сокета Wayland"* ]] ||
+    fail "with neither display: exit $status, $told"
+echo "neither display: exit $status, $told"
 echo "wayland check passed"
