@@ -171,6 +171,9 @@ def main():
     key("space")
 
     table = await_value("table", lambda: window(TABLE_TITLE))
+    # The table tells the cut awaited as its window becomes active; a dialog opened before Orca
+    # has taken that would leave the table inactive for it, and the sentence unsaid.
+    let_orca_speak()
     strip = tab_to(table, "Срез колоды 1")
     if not offers_press(strip):
         fail("a strip offers no press action")
