@@ -103,6 +103,15 @@ void TestTableNarration::aChangeIsToldInOneSentence_data()
         << dealt << turned
         << QStringLiteral("Закрытая карта дилера: семёрка треф, у дилера 17. Поражение. "
                           "Деньги: 990 $.");
+    TableScene dealtWithMoney = dealt;
+    dealtWithMoney.shownMoney = 1000;
+    TableScene push = turned;
+    push.outcomeLabel = QStringLiteral("Ничья");
+    push.shownMoney = 1000;
+    QTest::newRow("a push: the money told though unchanged")
+        << dealtWithMoney << push
+        << QStringLiteral("Закрытая карта дилера: семёрка треф, у дилера 17. Ничья. "
+                          "Деньги: 1000 $.");
     QTest::newRow("the covered card turned and a draw")
         << scene({kFiveS, kFiveH}, {kFiveH, kSevenC}, true)
         << scene({kFiveS, kFiveH}, {kFiveH, kSevenC, kNineH}, false)

@@ -154,9 +154,12 @@ QString tellChange(const TableScene& before, const TableScene& after)
     const bool newHand = firstHand || secondHand;
     parts << tellPlayer(changeOf(before.playerSlots, after.playerSlots, newHand));
     parts << tellDealer(before, after, newHand);
-    if (!after.outcomeLabel.isEmpty() && after.outcomeLabel != before.outcomeLabel)
+    const bool outcomeTold =
+        !after.outcomeLabel.isEmpty() && after.outcomeLabel != before.outcomeLabel;
+    if (outcomeTold)
         parts << after.outcomeLabel + QLatin1Char('.');
-    if (after.shownMoney && after.shownMoney != before.shownMoney)
+    // Every outcome is followed by the money, a push's unchanged money too.
+    if (after.shownMoney && (outcomeTold || after.shownMoney != before.shownMoney))
         parts << QStringLiteral("Деньги: %1%2.")
                      .arg(*after.shownMoney)
                      .arg(table_texts::kDollarSuffix);
