@@ -19,34 +19,6 @@ mkdir "$folder"
 cp "$build/mirtavo" "$build/рубашка.bmp" "$folder/"
 start_virtual_screen "$display"
 
-windows() { xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*' || true; }
-# The title the window manager shows, as the window system holds it (_NET_WM_NAME).
-title_of() {
-    xprop -id "$1" -notype _NET_WM_NAME 2>/dev/null |
-        sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p' | sed 's/\\"/"/g; s/\\\\/\\/g'
-}
-find_titled() {
-    local w
-    for w in $(windows); do
-        [ "$(title_of "$w")" = "$1" ] && echo "$w" && return 0
-    done
-    return 1
-}
-# The window whose title is exactly the one given.
-window_titled() {
-    wait_for find_titled "$1" >/dev/null || fail "no window titled exactly '$1': $(for w in $(windows); do printf '"%s" ' "$(title_of "$w")"; done)"
-    find_titled "$1"
-}
-gone() { ! find_titled "$1" >/dev/null; }
-# The client area of a window on the screen: X, Y, WIDTH and HEIGHT.
-client_area() {
-    local info
-    info=$(xwininfo -id "$1")
-    X=$(sed -n 's/ *Absolute upper-left X: *//p' <<<"$info")
-    Y=$(sed -n 's/ *Absolute upper-left Y: *//p' <<<"$info")
-    WIDTH=$(sed -n 's/ *Width: *//p' <<<"$info")
-    HEIGHT=$(sed -n 's/ *Height: *//p' <<<"$info")
-}
 # A click at a point of a window's client area.
 click() { # window x y [button]
     client_area "$1"

@@ -1,7 +1,7 @@
 # What the checks that run the real game share, sourced by them after they set check_name: a
 # scratch folder, the processes they start (stopped, and the folder removed, however the check
-# ends), failing with the check's name, waiting for a condition, and a virtual screen with a
-# window manager.
+# ends), failing with the check's name, waiting for a condition, a virtual screen with a
+# window manager, and its windows found by their titles.
 
 scratch=$(mktemp -d)
 pids=()
@@ -53,4 +53,36 @@ start_virtual_screen() { # [display]
     openbox >/dev/null 2>&1 &
     pids+=($!)
     wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "no openbox"
+}
+
+# The client windows the window manager lists.
+windows() { xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*' || true; }
+# The title the window manager shows, as the window system holds it (_NET_WM_NAME).
+title_of() { # window
+    xprop -id "$1" -notype _NET_WM_NAME 2>/dev/null |
+        sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p' | sed 's/\\"/"/g; s/\\\\/\\/g'
+}
+find_titled() { # title
+    local w
+    for w in $(windows); do
+        [ "$(title_of "$w")" = "$1" ] && echo "$w" && return 0
+    done
+    return 1
+}
+# The window whose title is exactly the one given, waited for.
+window_titled() { # title
+    wait_for find_titled "$1" >/dev/null ||
+        fail "no window titled exactly '$1': $(for w in $(windows); do printf '"%s" ' "$(title_of "$w")"; done)"
+    find_titled "$1"
+}
+gone() { ! find_titled "$1" >/dev/null; }
+
+# The client area of a window on the screen: X, Y, WIDTH and HEIGHT.
+client_area() {
+    local info
+    info=$(xwininfo -id "$1")
+    X=$(sed -n 's/ *Absolute upper-left X: *//p' <<<"$info")
+    Y=$(sed -n 's/ *Absolute upper-left Y: *//p' <<<"$info")
+    WIDTH=$(sed -n 's/ *Width: *//p' <<<"$info")
+    HEIGHT=$(sed -n 's/ *Height: *//p' <<<"$info")
 }

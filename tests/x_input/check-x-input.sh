@@ -16,32 +16,6 @@ cp "$build/mirtavo" "$build/рубашка.bmp" "$folder/"
 (cd "$folder" && XDG_CONFIG_HOME="$scratch/settings" exec ./mirtavo) >"$scratch/game.log" 2>&1 &
 pids+=($!)
 
-windows() { xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*' || true; }
-title_of() {
-    xprop -id "$1" -notype _NET_WM_NAME 2>/dev/null |
-        sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p' | sed 's/\\"/"/g'
-}
-find_titled() {
-    local w
-    for w in $(windows); do
-        [ "$(title_of "$w")" = "$1" ] && echo "$w" && return 0
-    done
-    return 1
-}
-window_titled() {
-    wait_for find_titled "$1" >/dev/null || fail "no window titled '$1': $(cat "$scratch/game.log")"
-    find_titled "$1"
-}
-gone() { ! find_titled "$1" >/dev/null; }
-# The client area of a window on the screen: X, Y, WIDTH and HEIGHT.
-client_area() {
-    local info
-    info=$(xwininfo -id "$1")
-    X=$(sed -n 's/ *Absolute upper-left X: *//p' <<<"$info")
-    Y=$(sed -n 's/ *Absolute upper-left Y: *//p' <<<"$info")
-    WIDTH=$(sed -n 's/ *Width: *//p' <<<"$info")
-    HEIGHT=$(sed -n 's/ *Height: *//p' <<<"$info")
-}
 click() { # window x y
     client_area "$1"
     xdotool mousemove $((X + $2)) $((Y + $3)) click 1
