@@ -3,7 +3,8 @@
 #   ./dev.sh play      build and start the game
 #   ./dev.sh package   build the Debian package build/mirtavo_<version>_<arch>.deb
 #   ./dev.sh test      build and run every test, then again under AddressSanitizer and UBSan
-# With MIRTAVO_WERROR=ON in the environment (CI sets it), compiler warnings fail the build.
+# With MIRTAVO_WERROR=ON in the environment (CI sets it), compiler warnings fail the build;
+# with MIRTAVO_SANITIZE_RUN=OFF, test leaves out the sanitizer run and the fuzzers.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -80,9 +81,13 @@ test)
     tests/screen_reader/check-screen-reader.sh build
     # What only a window manager shows: titles, owners, dialogs centred over their owners.
     tools/screenshots.sh build build/screenshots
-    build build-sanitize -DMIRTAVO_SANITIZE=ON
-    UBSAN_OPTIONS=print_stacktrace=1 run_tests build-sanitize
-    fuzz/run.sh
+    # The sanitizers and the fuzzers look for faults of the code, which one release finds as
+    # well as another: CI runs them on Debian 12 and leaves them out on Debian 13.
+    if [ "${MIRTAVO_SANITIZE_RUN:-ON}" = ON ]; then
+        build build-sanitize -DMIRTAVO_SANITIZE=ON
+        UBSAN_OPTIONS=print_stacktrace=1 run_tests build-sanitize
+        fuzz/run.sh
+    fi
     ;;
 *)
     echo "usage: $0 play|package|test" >&2
