@@ -16,6 +16,7 @@
 #include "ui/pressable_widget.h"
 #include "ui/qt_picture_files.h"
 #include "ui/reader_announcer.h"
+#include "ui/reader_summary.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -45,7 +46,8 @@ bool hasCyrillic(const QString& text)
 bool readerNamesIt(const QWidget* widget)
 {
     if (qobject_cast<const QAbstractButton*>(widget) ||
-        qobject_cast<const PressableWidget*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
+        qobject_cast<const PressableWidget*>(widget) ||
+        qobject_cast<const ReaderSummary*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
         qobject_cast<const QAbstractItemView*>(widget) || qobject_cast<const QScrollBar*>(widget))
         return true;
     // An empty picture shows nothing, and a reader passes over it.

@@ -222,8 +222,8 @@ void TestTableNarration::aHandInPlayTellsItsActionsAndTheHint_data()
         << hinted << hit << QStringLiteral("Можно: Hit, Stay, Split. Подсказка: Hit, Split.");
     TableScene again = hit;
     again.playerSlots[4] = kAceC;
-    QTest::newRow("another hit: only the hint") << hit << again
-                                                << QStringLiteral("Подсказка: Hit, Split.");
+    QTest::newRow("another hit: only the hint")
+        << hit << again << QStringLiteral("Подсказка: Hit, Split.");
     TableScene over = scene({kFiveS, kFiveH}, {kQueenD, kSevenC}, false);
     over.hintEnabled = true;
     over.bettingOpen = true;
@@ -308,8 +308,8 @@ void TestTableNarration::eachKeyIsHeardAsOneSentence_data()
                           << QStringLiteral("Закрытая карта дилера: восьмёрка пик, у дилера 18. "
                                             "Поражение. Деньги: 990 $.");
     QTest::newRow("double, the card then the dealer")
-        << std::vector<CardCode>{card(5, 1), card(6, 1), card(10, 2), card(6, 2), card(10, 3),
-                                 card(9, 4)}
+        << std::vector<CardCode>{card(5, 1), card(6, 1),  card(10, 2),
+                                 card(6, 2), card(10, 3), card(9, 4)}
         << B::Double
         << QStringLiteral("У вас ещё десятка треф, 21. Закрытая карта дилера: шестёрка пик. У "
                           "дилера ещё девятка бубен, 25, перебор. Победа. Деньги: 1020 $.");

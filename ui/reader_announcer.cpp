@@ -71,4 +71,5 @@ void ReaderAnnouncer::announce(const QString& sentence)
     text_->setText(sentence);
     show();
 #endif
+    emit announced(sentence);
 }

@@ -24,6 +24,10 @@ public:
     // The sentence last announced, which the label inside holds.
     const QString& sentence() const { return sentence_; }
 
+signals:
+    // A sentence has gone to the screen reader.
+    void announced(const QString& sentence);
+
 private:
     QString sentence_;
     QLabel* text_ = nullptr;

@@ -38,8 +38,8 @@ TableScene sceneOf(const TableRules& rules, bool hintEnabled);
 QString tellChange(const TableScene& before, const TableScene& after);
 
 // What a hand in play offers now that it did not when the last event ended: the actions on,
-// with a hand laid out anew and whenever they change, and the hint's advice with every card the player is dealt ("Подсказка:
-// Hit."; Stay when no button is red). Empty while no hand is in play.
+// with a hand laid out anew and whenever they change, and the hint's advice with every card the
+// player is dealt ("Подсказка: Hit."; Stay when no button is red). Empty while no hand is in play.
 QString tellPlay(const TableScene& before, const TableScene& after);
 
 // The table as it stands, for a player who asks: the cut awaited, the cards, the outcome, the

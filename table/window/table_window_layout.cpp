@@ -146,8 +146,8 @@ Row strip(int i)
     Row row;
     row.place.kind = ControlKind::Strip;
     row.place.name = QStringLiteral("Picture1_%1").arg(i);
-    row.place.twips = QRect(kStripLeft, kStripAnchorTop + kStripHeight * i, kStripWidth,
-                            kStripHeight);
+    row.place.twips =
+        QRect(kStripLeft, kStripAnchorTop + kStripHeight * i, kStripWidth, kStripHeight);
     row.place.slot = i;
     row.place.accessibleName = QStringLiteral("Срез колоды %1").arg(i);
     row.place.tabOrder = kFirstStripTab + i - 1;
