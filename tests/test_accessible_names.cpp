@@ -116,6 +116,7 @@ private slots:
     void cleanup() { MIRTAVO_VERIFY_SCRIPTS_FOLLOWED(); }
     void everyControlHasARussianName();
     void everyButtonsNameLeadsWithItsCaption();
+    void noButtonIsToldTwice();
     void rulesPanelsAreReadAsPanels();
     void playerListTellsThePlayerAndTheSelectedOnesRecord();
 };
@@ -141,6 +142,20 @@ void TestAccessibleNames::everyButtonsNameLeadsWithItsCaption()
                 button->accessibleName().startsWith(caption),
                 qPrintable(button->objectName() + QLatin1String(": ") + button->accessibleName()));
         }
+    }
+}
+
+void TestAccessibleNames::noButtonIsToldTwice()
+{
+    // A screen reader says a button's name, then its description (a tooltip when none is set):
+    // at the table the name says all, and nothing follows it.
+    const AllScreens screens;
+    const QWidget* table = screens.all[3].get();
+    for (QPushButton* button : table->findChildren<QPushButton*>()) {
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(button);
+        QVERIFY2(reader->text(QAccessible::Description).isEmpty(),
+                 qPrintable(button->objectName() + QLatin1String(": ") +
+                            reader->text(QAccessible::Description)));
     }
 }
 

@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 namespace {
 
@@ -211,6 +212,8 @@ private slots:
     void handIsDealtCoveredAndSettled();
     void bustIsSettledByTheBustCheck();
     void hintPaintsAFlatRedFace();
+    void buttonsShowTheirTooltips_data();
+    void buttonsShowTheirTooltips();
     void typedWordCountsEachKeyOnce_data();
     void typedWordCountsEachKeyOnce();
     void keyStillReachesTheFocusedControl();
@@ -454,6 +457,29 @@ void TestTableWidget::hintPaintsAFlatRedFace()
         }
         QVERIFY2(caption > 20, qPrintable(QString::number(caption)));
     }
+}
+
+void TestTableWidget::buttonsShowTheirTooltips_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("hit") << QStringLiteral("cmdHit") << QStringLiteral("Ещё одну карту.");
+    QTest::newRow("surrender") << QStringLiteral("cmdSurrender") << QStringLiteral("Сдаться.");
+}
+
+void TestTableWidget::buttonsShowTheirTooltips()
+{
+    // The mouse resting on a button shows its tooltip, though the button holds none for a
+    // screen reader to repeat.
+    QFETCH(QString, button);
+    QFETCH(QString, tip);
+    Fixture f;
+    f.open();
+    QPushButton* target = f.button(button);
+    QHelpEvent rest(QEvent::ToolTip, QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(target, &rest);
+    QTRY_COMPARE(QToolTip::text(), tip);
+    QToolTip::hideText();
 }
 
 void TestTableWidget::typedWordCountsEachKeyOnce_data()

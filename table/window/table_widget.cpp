@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
 #include <QtMath>
 #include <algorithm>
 #include <map>
@@ -306,7 +307,9 @@ void TableWidget::createButton(const ControlPlace& place)
         makeButton(this, place.name, place.caption, place.accessibleName, pixelsOf(place));
     if (!place.fontFace.isEmpty())
         button->setFont(fontOf(place));
-    button->setToolTip(place.toolTip);
+    // Shown by eventFilter: a tooltip set on the button would also be its description, which a
+    // screen reader says after the name that already tells the same.
+    toolTips_[std::size_t(place.button)] = place.toolTip;
     // A button keeps its presses, right button included (see eventFilter for a disabled one).
     button->setAttribute(Qt::WA_NoMousePropagation);
     button->setEnabled(false);
@@ -400,6 +403,14 @@ bool TableWidget::eventFilter(QObject* watched, QEvent* event)
         const auto* button = qobject_cast<const QPushButton*>(watched);
         if (button && !button->isEnabled()) {
             mouseDown(button->mapTo(this, pixelAt(static_cast<QMouseEvent*>(event)->position())));
+            return true;
+        }
+    }
+    if (event->type() == QEvent::ToolTip) {
+        const auto found = std::find(buttons_.begin(), buttons_.end(), watched);
+        if (found != buttons_.end()) {
+            const QString& tip = toolTips_[std::size_t(found - buttons_.begin())];
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, *found);
             return true;
         }
     }

@@ -78,6 +78,7 @@ private:
     ReaderSummary* summary_ = nullptr; // "Сводка"
     std::array<QPushButton*, kTableButtonCount> buttons_{};
     std::array<bool, kTableButtonCount> shownRed_{};
+    std::array<QString, kTableButtonCount> toolTips_;
     OneBasedArray<QLabel*, kCardSlots> dealerCards_; // "КартаДиллера"
     OneBasedArray<QLabel*, kCardSlots> playerCards_; // "Карта_Игрока"
     OneBasedArray<CardCode, kCardSlots> shownDealerCards_;
