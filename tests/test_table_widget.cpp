@@ -884,8 +884,10 @@ void TestTableWidget::readerPressesTheStripsAndTheBettingArea()
         QVERIFY(reader->actionInterface()->actionNames().contains(
             QAccessibleActionInterface::pressAction()));
     }
-    QCOMPARE(readerName(f.strip(5)), QStringLiteral("Срез колоды 5"));
+    QCOMPARE(readerName(f.strip(5)), QStringLiteral("Срез колоды 5 из 52"));
     QCOMPARE(readerName(f.betArea()), QStringLiteral("Поле ставки"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.betArea())->text(QAccessible::Description),
+             QStringLiteral("Ставка от 10 до 5000 $, не больше ваших денег"));
 
     QAccessible::queryAccessibleInterface(f.strip(5))
         ->actionInterface()

@@ -292,6 +292,7 @@ void TableWidget::createBetArea(const ControlPlace& place)
     betArea_ = new BetArea(this);
     betArea_->setObjectName(place.name);
     betArea_->setAccessibleName(place.accessibleName);
+    betArea_->setAccessibleDescription(place.accessibleDescription);
     betArea_->setGeometry(pixelsOf(place));
     // Space or Enter on the area is a press in its middle, as if the mouse had pressed there.
     const QPoint middle(place.twips.x() + place.twips.width() / 2,
