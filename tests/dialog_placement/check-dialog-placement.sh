@@ -58,8 +58,10 @@ check_first_map() { # title owner [first]
         dx2=$((dx2 - (RIGHT - or) + (LEFT - ol)))
         dy2=$((dy2 - (BOTTOM - ob) + (TOP - ot)))
     fi
-    echo "'$1' first mapped at $x,$y, ${w}x$h, over $ox,$oy, ${ow}x$oh: the middles" \
-        "$(awk -v x="$dx2" -v y="$dy2" 'BEGIN { print x / 2 ", " y / 2 }') apart${3:+", beyond what its frame explains"}"
+    local apart
+    apart=$(awk -v x="$dx2" -v y="$dy2" 'BEGIN { print x / 2 ", " y / 2 }')
+    echo "'$1' first mapped at $x,$y, ${w}x$h, over $ox,$oy, ${ow}x$oh: the middles $apart" \
+        "apart${3:+", beyond what its frame explains"}"
     [ "${dx2#-}" -le 2 ] && [ "${dy2#-}" -le 2 ] && return
     # Where it went next, if the game moved it: what the window manager's view hides.
     sleep 1
@@ -80,13 +82,17 @@ for _ in 1 2; do
     wait_for gone "Попытка выхода из игры" || fail "the exit question stays"
 done
 
-# The first sizable dialog.
+# The first sizable dialog, whose frame has a handle its owner's lacks, then a second one.
 click "$start" 276 348 # Настройки
 settings=$(window_titled "Настройки")
-click "$settings" 256 40 # Загрузить
-check_first_map "Выберите себе по вкусу" "$settings" first
-xdotool key Escape
-wait_for gone "Выберите себе по вкусу" || fail "the file dialog stays"
+first=first
+for _ in 1 2; do
+    click "$settings" 256 40 # Загрузить
+    check_first_map "Выберите себе по вкусу" "$settings" $first
+    first=
+    xdotool key Escape
+    wait_for gone "Выберите себе по вкусу" || fail "the file dialog stays"
+done
 click "$settings" 276 140 # Cancel
 wait_for gone "Настройки" || fail "the settings stay"
 
