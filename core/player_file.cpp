@@ -188,12 +188,20 @@ QString playerFilePath(const QString& folder, const QString& name)
     return QDir(folder).path() + QLatin1Char('/') + name + kPlayerFileSuffix;
 }
 
-void readPlayerFile(const QString& path, SharedState& state)
+std::optional<QByteArray> playerFileStart(const QString& path)
 {
     QFile file;
     if (!openRegularFile(file, path))
+        return std::nullopt;
+    return file.read(kMaxReadBytes);
+}
+
+void readPlayerFile(const QString& path, SharedState& state)
+{
+    const std::optional<QByteArray> bytes = playerFileStart(path);
+    if (!bytes)
         return;
-    LineReader lines(file.read(kMaxReadBytes));
+    LineReader lines(*bytes);
 
     if (const auto line = lines.next())
         readWholeLine(*line, state.playerMoney);

@@ -25,6 +25,10 @@ bool staysInFolder(const QString& name);
 
 QString playerFilePath(const QString& folder, const QString& name);
 
+// The bytes of a player file that reading looks at, from its start: nothing when there is no
+// regular file to read. Two reads that give the same bytes read the same player.
+std::optional<QByteArray> playerFileStart(const QString& path);
+
 // Reads the three values into the state. Every step that fails keeps the value it would have
 // replaced, so a missing, short or damaged file is never an error.
 void readPlayerFile(const QString& path, SharedState& state);

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -91,15 +92,17 @@ void TestPlayerSeats::seatOfACrashedCopyIsTakenOver()
     PlayerSeats mine(folder.path());
 
     QVERIFY(!mine.take(name));
-    QVERIFY(mine.take(QStringLiteral("Другой")));
+    std::optional<Seat> another = mine.take(QStringLiteral("Другой"));
+    QVERIFY(*another);
     other.crash();
-    QVERIFY(mine.take(name));
+    std::optional<Seat> seat = mine.take(name);
+    QVERIFY(*seat);
 
     QStringList held{QStringLiteral("Другой.mvg"), name + kPlayerFileSuffix};
     held.sort();
     QCOMPARE(seatFiles(folder.path()), held);
-    mine.release(name);
-    mine.release(QStringLiteral("Другой"));
+    seat.reset();
+    another.reset();
     QCOMPARE(seatFiles(folder.path()), QStringList());
     // No list of the program folder shows a seat.
     QCOMPARE(QDir(folder.path()).entryList({QStringLiteral("*.mvg")}, QDir::Files), QStringList());
@@ -125,7 +128,8 @@ void TestPlayerSeats::lockThatNamesNoOwnerIsTakenOver()
     PlayerSeats mine(folder.path());
     PlayerSeats other(folder.path());
 
-    QVERIFY(mine.take(QStringLiteral("Игрок")));
+    const Seat seat = mine.take(QStringLiteral("Игрок"));
+    QVERIFY(seat);
 
     QVERIFY(!other.take(QStringLiteral("Игрок")));
 }
@@ -139,13 +143,16 @@ void TestPlayerSeats::oneCopyMaySeatAPlayerTwice()
     PlayerSeats other(folder.path());
     const QString name = QStringLiteral("Анна");
 
-    QVERIFY(mine.take(name));
-    QVERIFY(mine.take(name));
+    std::optional<Seat> first = mine.take(name);
+    std::optional<Seat> second = mine.take(name);
+    QVERIFY(*first);
+    QVERIFY(*second);
     QVERIFY(!other.take(name));
-    mine.release(name);
+    first.reset();
     QVERIFY(!other.take(name));
-    mine.release(name);
-    QVERIFY(other.take(name));
+    second.reset();
+    const Seat others = other.take(name);
+    QVERIFY(others);
     QVERIFY(!mine.take(name));
 }
 
@@ -157,14 +164,16 @@ void TestPlayerSeats::anotherNameOfTheHeldLockIsTheSameSeat()
     QTemporaryDir folder;
     PlayerSeats mine(folder.path());
     PlayerSeats other(folder.path());
-    QVERIFY(mine.take(QStringLiteral("Анна")));
+    std::optional<Seat> anna = mine.take(QStringLiteral("Анна"));
+    QVERIFY(*anna);
     const QString seats = QDir(folder.path()).filePath(kSeatsFolder);
     QCOMPARE(link(QFile::encodeName(seats + QStringLiteral("/Анна.mvg")).constData(),
                   QFile::encodeName(seats + QStringLiteral("/анна.mvg")).constData()),
              0);
 
-    QVERIFY(mine.take(QStringLiteral("анна")));
-    mine.release(QStringLiteral("Анна"));
+    const Seat renamed = mine.take(QStringLiteral("анна"));
+    QVERIFY(renamed);
+    anna.reset();
 
     QVERIFY(!other.take(QStringLiteral("Анна")));
     QVERIFY(!other.take(QStringLiteral("анна")));
@@ -184,8 +193,10 @@ void TestPlayerSeats::folderThatCannotHoldALockSeatsWithoutOne()
     PlayerSeats mine(folder.path());
     PlayerSeats other(folder.path());
 
-    QVERIFY(mine.take(QStringLiteral("Анна")));
-    QVERIFY(other.take(QStringLiteral("Анна")));
+    const Seat seat = mine.take(QStringLiteral("Анна"));
+    const Seat others = other.take(QStringLiteral("Анна"));
+    QVERIFY(seat);
+    QVERIFY(others);
 
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList());
@@ -222,13 +233,12 @@ void TestPlayerSeats::seatsFolderThatIsNoRealFolderRefuses()
         QVERIFY(QFile::link(QDir(elsewhere.path()).filePath(QStringLiteral("gone")), seats));
     PlayerSeats mine(folder.path());
 
-    const SeatOutcome seated = mine.take(QStringLiteral("Анна"));
+    const Seat seated = mine.take(QStringLiteral("Анна"));
     QVERIFY(!seated);
-    QCOMPARE(seated.refusal, SeatOutcome::Refusal::LockFailed);
-    QCOMPARE(seated.message, QStringLiteral("Не удалось занять место игрока «Анна»: «.seats» в "
-                                            "папке программы — не папка."));
+    QCOMPARE(seated.refusal(), Seat::Refusal::LockFailed);
+    QCOMPARE(seated.message(), QStringLiteral("Не удалось занять место игрока «Анна»: «.seats» в "
+                                              "папке программы — не папка."));
     QVERIFY(!mine.take(QStringLiteral("Борис")));
-    mine.release(QStringLiteral("Анна"));
 
     QCOMPARE(fileBytes(QDir(folder.path()).filePath(QStringLiteral("Анна.mvg"))), player);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"Анна.mvg"});
@@ -245,14 +255,15 @@ void TestPlayerSeats::linkPutInTheFoldersPlaceLaterIsNeverFollowed()
     QTemporaryDir folder;
     QDir program(folder.path());
     PlayerSeats mine(folder.path());
-    QVERIFY(mine.take(QStringLiteral("Анна")));
+    std::optional<Seat> seat = mine.take(QStringLiteral("Анна"));
+    QVERIFY(*seat);
     QVERIFY(program.rename(kSeatsFolder, QStringLiteral("old seats")));
     QVERIFY(QFile::link(QStringLiteral("."), program.filePath(kSeatsFolder)));
     const QByteArray player = "3000\r\n1\r\n2\r\n";
     QVERIFY(writeBytes(program.filePath(QStringLiteral("Анна.mvg")), player));
 
     QVERIFY(!mine.take(QStringLiteral("Борис")));
-    mine.release(QStringLiteral("Анна"));
+    seat.reset();
 
     QCOMPARE(fileBytes(program.filePath(QStringLiteral("Анна.mvg"))), player);
     QCOMPARE(program.entryList(QDir::Files), QStringList{"Анна.mvg"});
@@ -266,14 +277,15 @@ void TestPlayerSeats::fileThatTookTheLocksPlaceIsKept()
     // seat up leaves it as it is.
     QTemporaryDir folder;
     PlayerSeats mine(folder.path());
-    QVERIFY(mine.take(QStringLiteral("Анна")));
+    std::optional<Seat> seat = mine.take(QStringLiteral("Анна"));
+    QVERIFY(*seat);
     const QString lock = QDir(folder.path()).filePath(kSeatsFolder + QStringLiteral("/Анна.mvg"));
     const QString other = QDir(folder.path()).filePath(QStringLiteral("other"));
     QVERIFY(writeBytes(other, "someone else's"));
     QCOMPARE(std::rename(QFile::encodeName(other).constData(), QFile::encodeName(lock).constData()),
              0);
 
-    mine.release(QStringLiteral("Анна"));
+    seat.reset();
 
     QCOMPARE(fileBytes(lock), QByteArray("someone else's"));
 }
@@ -316,10 +328,11 @@ void TestPlayerSeats::lockThatNoProcessHoldsIsNoSeat()
     PlayerSeats mine(folder.path());
     PlayerSeats other(folder.path());
 
-    QVERIFY(mine.take(QStringLiteral("Анна")));
+    std::optional<Seat> seat = mine.take(QStringLiteral("Анна"));
+    QVERIFY(*seat);
     QVERIFY(!other.take(QStringLiteral("Анна")));
     QCOMPARE(fileBytes(playerFile), player);
-    mine.release(QStringLiteral("Анна"));
+    seat.reset();
 
     QCOMPARE(fileBytes(playerFile), player);
     QCOMPARE(program.entryList(QDir::Files), QStringList{"Анна.mvg"});
@@ -340,10 +353,10 @@ void TestPlayerSeats::heldSeatNeverGoesStaleByAge()
     lock.close();
     PlayerSeats mine(folder.path());
 
-    const SeatOutcome seated = mine.take(QStringLiteral("Анна"));
+    const Seat seated = mine.take(QStringLiteral("Анна"));
 
-    QCOMPARE(seated.refusal, SeatOutcome::Refusal::SeatedElsewhere);
-    QCOMPARE(seated.message, QStringLiteral("Игрок «Анна» уже сидит за другим столом."));
+    QCOMPARE(seated.refusal(), Seat::Refusal::SeatedElsewhere);
+    QCOMPARE(seated.message(), QStringLiteral("Игрок «Анна» уже сидит за другим столом."));
     other.crash();
     QVERIFY(mine.take(QStringLiteral("Анна")));
 }

@@ -23,7 +23,8 @@ public:
         if (child_ == 0) {
             ::close(ends[0]);
             PlayerSeats seats(folder);
-            const char seated = seats.take(name) ? 'y' : 'n';
+            const Seat seat = seats.take(name);
+            const char seated = seat ? 'y' : 'n';
             (void)!write(ends[1], &seated, 1);
             for (;;)
                 pause();
