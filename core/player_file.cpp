@@ -43,9 +43,14 @@ QString characterProblem(char32_t c)
         break;
     }
     // Shown as nothing at all (the combining grapheme joiner, the Hangul fillers, variation
-    // selectors): "Ан\u034Fна" would be a second «Анна».
-    if (isDefaultIgnorable(c))
+    // selectors, the blank braille pattern): "Ан\u034Fна" would be a second «Анна», and
+    // "\u2800" alone a player without a name.
+    if (drawsNothing(c))
         return QStringLiteral("В имени игрока не может быть невидимых знаков.");
+    // A blank of another width, or none, beside the plain space: "Анна\u2009Мария" would look
+    // like "Анна Мария".
+    if (c != U' ' && isBlank(c))
+        return QStringLiteral("Из пробелов в имени игрока может быть только обычный пробел.");
     return QString();
 }
 
@@ -174,6 +179,21 @@ QString playerNameProblem(const QString& folder, const QString& name)
 QString typedPlayerName(const QString& typed)
 {
     return typed.normalized(QString::NormalizationForm_C);
+}
+
+QString typedPlayerName(const QString& typed, const QStringList& savedFiles)
+{
+    const QString name = typedPlayerName(typed);
+    for (const QString& file : savedFiles) {
+        if (!file.endsWith(kPlayerFileSuffix))
+            continue;
+        const QString saved = file.chopped(kPlayerFileSuffix.size());
+        if (saved == name)
+            return name;
+        if (saved.normalized(QString::NormalizationForm_C) == name)
+            return saved;
+    }
+    return name;
 }
 
 bool staysInFolder(const QString& name)

@@ -203,7 +203,8 @@ QString StartScreenRules::folderOf(const QString& entry) const
 
 // The name Start acts on. The selected entry's stays as its file spells it, so that a player
 // already saved plays under that very name; a name typed or pasted is taken in the form typed
-// names are stored in, so that it finds the player it looks like.
+// names are stored in, or as a saved player's file spells the same letters, so that it finds the
+// player it looks like.
 QString StartScreenRules::startName() const
 {
     const int selected = controls_.selectedFile;
@@ -211,7 +212,7 @@ QString StartScreenRules::startName() const
         controls_.name == controls_.playerFiles[selected].chopped(kPlayerFileSuffix.size())) {
         return controls_.name;
     }
-    return typedPlayerName(controls_.name);
+    return typedPlayerName(controls_.name, savedPlayerFiles());
 }
 
 // Whether Start would replace a player file other than the selected entry's. The folder itself is

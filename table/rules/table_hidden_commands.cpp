@@ -116,7 +116,10 @@ void TableHiddenCommands::swapIdentity(const CardsToPeekAt& cards)
     SharedState& shared = services_.shared;
     // Ask first and write the new file before the old one goes, so that a Cancel or a failed
     // write never loses the player's record.
-    const QString newName = typedPlayerName(waits_.ask(kNewNamePrompt, kCheaterTitle));
+    const QString newName =
+        typedPlayerName(waits_.ask(kNewNamePrompt, kCheaterTitle),
+                        QDir(services_.programFolder)
+                            .entryList({QStringLiteral("*") + kPlayerFileSuffix}, QDir::Files));
     if (newName.isEmpty())
         return;
     if (const QString problem = newNameProblem(services_.programFolder, newName, shared.playerName);
