@@ -356,6 +356,7 @@ private slots:
     void staleSelectionNeverSavesOverWinnings();
     void staleSelectionNeverSavesOverWinningsOfAnotherProcess();
     void seatThatCannotBeMadeRefusesStart();
+    void seatsFolderRemovedWhileAnotherProcessPlaysSeatsNobody();
     void selectedPlayerWhoseFileWentIsTold();
     void lookAlikeOfASavedPlayerIsRefused_data();
     void lookAlikeOfASavedPlayerIsRefused();
@@ -946,6 +947,33 @@ void TestStartScreen::staleSelectionNeverSavesOverWinningsOfAnotherProcess()
     QCOMPARE(f.shared.playerMoney, 3000);
     sitDownAndLeave(f, f.shared.playerMoney);
     QCOMPARE(f.read(file), QByteArray("3000\r\n0\r\n0\r\n"));
+}
+
+void TestStartScreen::seatsFolderRemovedWhileAnotherProcessPlaysSeatsNobody()
+{
+    // Another copy of the game in a process of its own sits as Анна, and the seats' folder is
+    // removed, as a user cleaning hidden folders does: Start here is still refused. Once the
+    // other copy has won and left, Start plays with the money it saved.
+    Fixture f;
+    const QString file = QStringLiteral("Анна.mvg");
+    f.write(file, kNewPlayerBytes);
+    PlayerInChild other(f.folderPath(), file, 3000);
+    QVERIFY(other.seated());
+    QVERIFY(QDir(f.path(kSeatsFolder)).removeRecursively());
+    f.open();
+    f.clickEntry(file);
+    f.dialogs.answer(QStringLiteral("ok"));
+
+    f.click(QStringLiteral("cmdStart"));
+
+    QCOMPARE(f.dialogs.log().size(), std::size_t(1));
+    QCOMPARE(f.dialogs.log()[0].text, QStringLiteral("Игрок «Анна» уже сидит за другим столом."));
+    QVERIFY(f.screens.log().empty());
+    QVERIFY(other.leave());
+    QCOMPARE(f.read(file), QByteArray("3000\r\n0\r\n0\r\n"));
+    f.click(QStringLiteral("cmdStart"));
+    QVERIFY(f.screens.closed(Screen::Start));
+    QCOMPARE(f.shared.playerMoney, 3000);
 }
 
 void TestStartScreen::seatThatCannotBeMadeRefusesStart()
