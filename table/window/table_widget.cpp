@@ -176,7 +176,9 @@ template <typename Handler> void TableWidget::forward(Handler handler)
 }
 
 TableWidget::TableWidget(TableServices services, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), rules_(services),
+    // A normal window, so that the game keeps its entry in the task bar while the table shows;
+    // its frame has a title bar alone, no minimise, maximise or close button.
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), rules_(services),
       driver_(rules_), back_(cardBackPicture(services.programFolder))
 {
     using table_layout::kClientHeight;
