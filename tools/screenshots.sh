@@ -108,7 +108,8 @@ click "$rules" 120 200 5
 click "$rules" 120 200 5
 sleep 0.3
 shot rules-scrolled "$rules"
-xdotool windowactivate --sync "$rules" key alt+F4
+timeout 10 xdotool windowactivate --sync "$rules" key alt+F4 ||
+    fail "the rules window takes no focus"
 wait_for gone "Правила игры." || fail "the rules window stays"
 
 click "$start" 276 348 # Настройки
