@@ -2,10 +2,11 @@
 
 #include <QByteArray>
 #include <clocale>
-#include <cstring>
 #include <langinfo.h>
 
 namespace {
+
+constexpr const char* kUtf8Locale = "C.UTF-8";
 
 bool inUtf8()
 {
@@ -17,16 +18,15 @@ bool inUtf8()
 
 void useUtf8LocaleWhereNoneIsSet()
 {
-    if (!std::setlocale(LC_ALL, ""))
-        return;
+    // A locale named but not installed leaves "C" in force.
+    std::setlocale(LC_ALL, "");
     if (inUtf8())
         return;
     const QByteArray characters = std::setlocale(LC_CTYPE, nullptr);
     if (characters != "C" && characters != "POSIX")
         return;
-    const char* kUtf8 = "C.UTF-8";
-    if (!std::setlocale(LC_CTYPE, kUtf8))
+    if (!std::setlocale(LC_CTYPE, kUtf8Locale))
         return;
     // LC_ALL stands over every other variable.
-    qputenv(qEnvironmentVariableIsEmpty("LC_ALL") ? "LC_CTYPE" : "LC_ALL", kUtf8);
+    qputenv(qEnvironmentVariableIsEmpty("LC_ALL") ? "LC_CTYPE" : "LC_ALL", kUtf8Locale);
 }
