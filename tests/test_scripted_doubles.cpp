@@ -76,7 +76,7 @@ void TestScriptedDoubles::unforeseenDialogIsDeclinedAndReported()
     }
     QCOMPARE(table.dialogs.log().front().answer, QString());
     QCOMPARE(table.shared.playerMoney, 990);
-    QVERIFY(table.round().bet().isZero());
+    QVERIFY(table.rules().stake().isZero());
     QVERIFY(table.enabled(B::Leave));
 }
 

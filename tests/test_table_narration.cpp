@@ -37,10 +37,7 @@ class Listener
 public:
     explicit Listener(TableFixture& table) : table_(table)
     {
-        table.rules().setChangedCallback([this] {
-            table_.driver().beforeHandingOn();
-            hear();
-        });
+        table.rules().setChangedCallback([this] { hear(); });
         told_ = now();
     }
     void hear()

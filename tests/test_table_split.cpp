@@ -79,8 +79,8 @@ void TestTableSplit::splitDrawsFourCardsWithReshuffles()
     table.click(B::Split);
 
     const TableSplit& s = table.split();
-    const CardCode drawn[] = {s.splitPlayerHands()[1].second, s.splitPlayerHands()[2].second,
-                              s.splitDealerHands()[1].second, s.splitDealerHands()[2].second};
+    const CardCode drawn[] = {s.hand(1).player.card(2), s.hand(2).player.card(2),
+                              s.hand(1).dealer.card(2), s.hand(2).dealer.card(2)};
     for (int i = 0; i < 4; ++i) {
         const int place = places[i];
         // A reshuffle of zero values keeps the deck, so the new shoe is the deck again.
@@ -90,11 +90,11 @@ void TestTableSplit::splitDrawsFourCardsWithReshuffles()
     }
     QCOMPARE(cuts, 1);
     QCOMPARE(table.shoe().shoePos(), shoePosAfter);
-    QVERIFY(table.round().splitMode());
-    QCOMPARE(s.splitPlayerHands()[1].first, card(9, 2));
-    QCOMPARE(s.splitPlayerHands()[2].first, card(9, 3));
-    QCOMPARE(s.splitDealerHands()[1].first, card(10, 2));
-    QCOMPARE(s.splitDealerHands()[2].first, card(7, 2));
+    QVERIFY(table.split().secondHandDue());
+    QCOMPARE(s.hand(1).player.card(1), card(9, 2));
+    QCOMPARE(s.hand(2).player.card(1), card(9, 3));
+    QCOMPARE(s.hand(1).dealer.card(1), card(10, 2));
+    QCOMPARE(s.hand(2).dealer.card(1), card(7, 2));
 }
 
 void TestTableSplit::pairOfAcesCountsEachAceAsEleven()
@@ -120,7 +120,7 @@ void TestTableSplit::pairOfAcesCountsEachAceAsEleven()
     QCOMPARE(table.shared.playerMoney, 900);
     QCOMPARE(table.round().player().total(), 21);
     QCOMPARE(table.round().dealer().total(), 18); // 9 and 9
-    QVERIFY(!table.round().splitMode());
+    QVERIFY(!table.split().secondHandDue());
     table.click(B::Stay); // natural against 18: wins 150
     QCOMPARE(table.shared.playerMoney, 1050);
     QCOMPARE(table.controls().outcomeLabel, QStringLiteral("Победа"));
@@ -176,7 +176,7 @@ void TestTableSplit::moneyLabelShowsTheFirstHandAfterThePause()
     table.click(B::Hit); // 8, 3, 9 = 20
     clickTableWhenAsked(table);
     table.click(B::Stay); // against the dealer's 19: won
-    QVERIFY(!table.round().splitMode());
+    QVERIFY(!table.split().secondHandDue());
     QCOMPARE(table.shared.playerMoney, 1100);
     QCOMPARE(table.rules().moneyCaption(), QStringLiteral("1100 $"));
 }
@@ -192,12 +192,12 @@ void TestTableSplit::insuranceIsAskedForEachDealerHandStartingWithAnAce()
     table.click(B::Split);
     // Dealer hand 1 is 10 and an ace: 21, asked nothing.
     QCOMPARE(table.round().dealer().total(), 21);
-    QVERIFY(!table.round().insured());
+    QVERIFY(!table.round().hand().insured);
     clickTableWhenAsked(table);
     table.dialogs.expectMessage(QStringLiteral("Страхуемся?"), QStringLiteral("yes"));
     table.click(B::Stay); // 17 against 21: lost
     QCOMPARE(table.dialogs.log().back().text, QStringLiteral("Страхуемся?"));
-    QVERIFY(table.round().insured());
+    QVERIFY(table.round().hand().insured);
     QCOMPARE(table.round().dealer().total(), 20); // ace and 9
 }
 
@@ -223,11 +223,11 @@ void TestTableSplit::dealerHandWithoutAnAceLeavesItsHandUninsured()
     table.bet(QStringLiteral("100"), {QStringLiteral("yes")});
     table.dialogs.expectMessage(QStringLiteral("Страхуемся?"), QStringLiteral("yes"));
     table.click(B::Split);
-    QVERIFY(table.round().insured());
+    QVERIFY(table.round().hand().insured);
     clickTableWhenAsked(table);
     table.click(B::Stay); // 17 against 17: a push, and 50 for the insurance
     QCOMPARE(table.shared.playerMoney, 950);
-    QVERIFY(!table.round().insured());
+    QVERIFY(!table.round().hand().insured);
     table.click(B::Stay); // 17 against dealer hand 2
     QCOMPARE(table.controls().outcomeLabel, secondOutcome);
     QCOMPARE(table.shared.playerMoney, 850);
@@ -299,8 +299,8 @@ void TestTableSplit::secondHandIsPlayedForTheFullStake()
         table.click(B::Stay);
     QVERIFY(table.pump.exhausted());
     QCOMPARE(table.rules().stakeCaption(), shownForSecond);
-    QCOMPARE(table.round().bet().ticks(), secondStakeTicks);
-    QVERIFY(!table.round().splitMode());
+    QCOMPARE(table.rules().stake().ticks(), secondStakeTicks);
+    QVERIFY(!table.split().secondHandDue());
 }
 
 void TestTableSplit::splitAfterAHitTakesTheFirstTwoCards()
@@ -313,9 +313,9 @@ void TestTableSplit::splitAfterAHitTakesTheFirstTwoCards()
     table.click(B::Hit);
     QVERIFY(table.enabled(B::Split));
     table.click(B::Split);
-    QCOMPARE(table.split().splitPlayerHands()[1].first, card(4, 1));
-    QCOMPARE(table.split().splitPlayerHands()[2].first, card(4, 2));
-    QCOMPARE(table.split().splitPlayerHands()[1].second, card(6, 1));
+    QCOMPARE(table.split().hand(1).player.card(1), card(4, 1));
+    QCOMPARE(table.split().hand(2).player.card(1), card(4, 2));
+    QCOMPARE(table.split().hand(1).player.card(2), card(6, 1));
     QCOMPARE(table.round().player().count(), 2);
     QCOMPARE(table.round().player().total(), 10);
     QCOMPARE(table.controls().playerSlots[3], kNoCard);
@@ -331,7 +331,7 @@ void TestTableSplit::bustHandCannotBeSplit()
     table.click(B::Hit);
     QCOMPARE(table.round().player().total(), 25);
     table.click(B::Split);
-    QVERIFY(!table.round().splitMode());
+    QVERIFY(!table.split().secondHandDue());
     table.rules().tickBustTimer();
     QCOMPARE(table.controls().outcomeLabel, QStringLiteral("Поражение"));
     QCOMPARE(table.shared.playerMoney, 900);

@@ -537,7 +537,7 @@ void TestTableWidget::moneyIsCurrentInThePauseBetweenSplitHands()
     QCOMPARE(outcomeInPause, QStringLiteral("Поражение"));
     QVERIFY(!leaveInPause);
     // The click laid out the second hand.
-    QVERIFY(!f.rules().round().splitMode());
+    QVERIFY(!f.rules().split().secondHandDue());
     QCOMPARE(f.label(QStringLiteral("Label3"))->text(), QStringLiteral("100 $"));
     QCOMPARE(readerName(f.playerCard(1)), QStringLiteral("Карта игрока 1: восьмёрка пик"));
     QCOMPARE(readerName(f.dealerCard(1)), QStringLiteral("Карта дилера 1: девятка треф"));

@@ -21,7 +21,7 @@ bool inBettingArea(int x, int y)
 
 TableRules::TableRules(TableServices services)
     : services_(std::move(services)), format_(services_.locale),
-      waits_(services_.dialogs, services_.pump, [this] { pollTimers(); }), switches_(controls_),
+      waits_(services_.dialogs, services_.pump), switches_(controls_),
       shoe_(services_.random, waits_, controls_),
       round_(services_.shared, format_, waits_, shoe_, switches_, controls_),
       split_(round_, shoe_, waits_), seat_(services_, waits_),
@@ -40,6 +40,7 @@ void TableRules::load()
     split_.reset();
     hiddenCommands_.reset();
     round_.reset();
+    followLeaveOffer();
     shoe_.shuffle();
 }
 
@@ -94,9 +95,14 @@ void TableRules::mouseDown(int x, int y)
     split_.pressTable();
     if (!inBettingArea(x, y) || phase() != HandPhase::BetweenHands)
         return;
+    const std::optional<Amount> stake = round_.askStake();
     // A refused stake is fined, and the hand it would have begun ends at once.
-    if (!round_.placeBet())
+    if (!stake) {
         endHand();
+        return;
+    }
+    split_.forget();
+    round_.deal(*stake);
 }
 
 void TableRules::keyPress(QChar character)
@@ -107,7 +113,7 @@ void TableRules::keyPress(QChar character)
         cards.coveredCard = round_.dealer().card(2);
     if (!shoe_.usedUp() && !shoe_.cutAwaited())
         cards.nextCard = shoe_.nextCard();
-    cards.stakeStanding = !round_.bet().isZero();
+    cards.stakeStanding = !stake().isZero();
     hiddenCommands_.keyPress(character, cards);
 }
 
@@ -121,7 +127,7 @@ void TableRules::tickMoneyTimer()
 void TableRules::tickButtonsTimer()
 {
     // Both overrule whatever play has set meanwhile.
-    switches_.enable(TableButton::Leave, phase() == HandPhase::BetweenHands);
+    followLeaveOffer();
     round_.followDoubleOffer();
 }
 
@@ -155,14 +161,20 @@ void TableRules::tickTypingTimer()
 
 void TableRules::endHand()
 {
-    if (round_.splitMode()) {
-        split_.splitBranchOfEndHand();
+    round_.closeHand();
+    // The second hand is played whatever the first left of the money.
+    if (split_.secondHandDue()) {
+        split_.playSecondHand();
         return;
     }
-    round_.closeHand();
+    followLeaveOffer();
     if (services_.shared.playerMoney <= 0)
         seat_.leave();
-    round_.clearStake();
+}
+
+void TableRules::followLeaveOffer()
+{
+    switches_.enable(TableButton::Leave, phase() == HandPhase::BetweenHands);
 }
 
 // --- Captions -------------------------------------------------------------------------------

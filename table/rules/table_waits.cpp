@@ -2,44 +2,52 @@
 
 #include "services/event_pump.h"
 
-TableWaits::TableWaits(Dialogs& dialogs, EventPump& pump, std::function<void()> tickPollingTimers)
-    : dialogs_(dialogs), pump_(pump), tickPollingTimers_(std::move(tickPollingTimers))
-{
-}
+#include <QScopedValueRollback>
+
+TableWaits::TableWaits(Dialogs& dialogs, EventPump& pump) : dialogs_(dialogs), pump_(pump) {}
 
 void TableWaits::showMessage(const QString& text, const QString& title)
 {
-    changed();
+    handingOn();
     dialogs_.message(text, MessageButtons::Ok, MessageIcon::None, title);
-    tickPollingTimers_();
+    handedBack();
 }
 
 QString TableWaits::ask(const QString& text, const QString& title)
 {
-    changed();
+    handingOn();
     const QString answer = dialogs_.prompt(text, title);
-    tickPollingTimers_();
+    handedBack();
     return answer;
 }
 
 bool TableWaits::askYesNo(const QString& text, MessageIcon icon, const QString& title)
 {
-    changed();
+    handingOn();
     const MessageAnswer answer = dialogs_.message(text, MessageButtons::YesNo, icon, title);
-    tickPollingTimers_();
+    handedBack();
     return answer == MessageAnswer::Yes;
 }
 
-void TableWaits::waitUntil(const std::function<bool()>& done)
+void TableWaits::waitUntil(TableWait what, const std::function<bool()>& done)
 {
-    changed();
+    int& count = waits_[std::size_t(what)];
+    const QScopedValueRollback counting(count, count + 1);
+    handingOn();
     pump_.waitUntil(done);
-    // The player took a while; the table's polling timers ran meanwhile.
-    tickPollingTimers_();
+    handedBack();
 }
 
-void TableWaits::changed()
+void TableWaits::handingOn()
 {
+    if (handingOn_)
+        handingOn_();
     if (changed_)
         changed_();
+}
+
+void TableWaits::handedBack()
+{
+    if (handedBack_)
+        handedBack_();
 }
