@@ -359,6 +359,8 @@ private:
         } else {
             anyEvent();
         }
+        if (rules_->waitingBetweenSplitHands() && hand_.open && !hand_.secondOfSplit)
+            bookHand(false);
         if (hand_.open && !handUnderWay())
             bookHand(true);
         if (failure_.isEmpty() && tableClosed())
@@ -411,21 +413,16 @@ private:
         }
     }
 
-    // Each time play waits, one event; a cut the table waits for comes soon.
+    // Each time a draw waits for the cut, one event; the cut comes soon.
     void whileWaiting()
     {
-        if (rules_->waitingBetweenSplitHands() && hand_.open && !hand_.secondOfSplit)
-            bookHand(false);
         feedShuffles();
         if (!failure_.isEmpty()) {
             // Play is unwound as fast as it goes.
-            if (rules_->waitingForCut())
-                rules_->clickStrip(1);
-            else
-                rules_->mouseDown(0, 0);
+            rules_->clickStrip(1);
             return;
         }
-        if (rules_->waitingForCut() && chance(50))
+        if (chance(50))
             cut(pick(table_layout::kStripCount + 1));
         else
             anyEvent();

@@ -181,10 +181,11 @@ void TestTableNarration::aSplitIsHeardHandByHandWithThePauseBetween()
     table.bet(QStringLiteral("100"));
     listener.hear();
     listener.heard.clear();
-    table.pump.then([&] { table.driver().mouseDown(0, 0); });
     table.click(B::Split);
     listener.hear();
     table.click(B::Stay);
+    listener.hear();
+    table.driver().mouseDown(0, 0);
     listener.hear();
     table.click(B::Stay);
     listener.hear();

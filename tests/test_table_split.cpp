@@ -14,12 +14,10 @@ using B = TableButton;
 constexpr CardCode kAceH = card(14, 1), kAceS = card(14, 2), kAceC = card(14, 3);
 
 // Clicks the table between the two hands, as a player does to go on.
-void clickTableWhenAsked(TableFixture& table)
+void clickTableInThePause(TableFixture& table)
 {
-    table.pump.then([&table] {
-        QVERIFY(table.rules().waitingBetweenSplitHands());
-        table.rules().mouseDown(100, 100);
-    });
+    QVERIFY(table.rules().waitingBetweenSplitHands());
+    table.driver().mouseDown(100, 100);
 }
 
 } // namespace
@@ -115,9 +113,9 @@ void TestTableSplit::pairOfAcesCountsEachAceAsEleven()
     QVERIFY(table.enabled(B::Double));
     QVERIFY(!table.enabled(B::Split));
 
-    clickTableWhenAsked(table);
     table.click(B::Stay); // 12 against 18: lost
     QCOMPARE(table.shared.playerMoney, 900);
+    clickTableInThePause(table);
     QCOMPARE(table.round().player().total(), 21);
     QCOMPARE(table.round().dealer().total(), 18); // 9 and 9
     QVERIFY(!table.split().secondHandDue());
@@ -141,17 +139,21 @@ void TestTableSplit::eachHandPlaysAgainstItsOwnDealerHand()
     QCOMPARE(table.round().player().total(), 11); // 8 and 3
     QCOMPARE(table.round().dealer().total(), 19); // 10 and 9
 
-    table.pump.then([&] {
-        QCOMPARE(table.controls().outcomeLabel, QStringLiteral("Победа"));
-        QCOMPARE(table.controls().playerSlots[3], card(9, 3));
-        QVERIFY(!table.enabled(B::Hit));
-        QVERIFY(!table.enabled(B::Leave));
-        QVERIFY(!table.controls().bustTimerEnabled);
-        // A click in the betting area only goes on; it asks for no stake.
-        table.rules().mouseDown(5000, 3000);
-    });
-    table.click(B::Hit);                          // 8, 3, 9 = 20
-    table.click(B::Stay);                         // against the dealer's 19
+    table.click(B::Hit);  // 8, 3, 9 = 20
+    table.click(B::Stay); // against the dealer's 19
+    QVERIFY(table.rules().waitingBetweenSplitHands());
+    QCOMPARE(table.controls().outcomeLabel, QStringLiteral("Победа"));
+    QCOMPARE(table.controls().playerSlots[3], card(9, 3));
+    QVERIFY(!table.enabled(B::Hit));
+    QVERIFY(!table.enabled(B::Leave));
+    QVERIFY(!table.controls().bustTimerEnabled);
+    // Only a click or a key goes on: the timers' ticks leave the table paused.
+    table.driver().tick(TableTimer::Buttons);
+    QVERIFY(table.rules().waitingBetweenSplitHands());
+    QVERIFY(!table.enabled(B::Leave));
+    // A click in the betting area only goes on; it asks for no stake.
+    table.driver().mouseDown(5000, 3000);
+    QVERIFY(!table.rules().waitingBetweenSplitHands());
     QCOMPARE(table.round().player().total(), 10); // hand 2: 8 and 2
     QCOMPARE(table.round().dealer().total(), 17); // 7 and king
     QVERIFY(table.controls().outcomeLabel.isEmpty());
@@ -173,9 +175,9 @@ void TestTableSplit::moneyLabelShowsTheFirstHandAfterThePause()
     table.cut();
     table.bet(QStringLiteral("100"));
     table.click(B::Split);
-    table.click(B::Hit); // 8, 3, 9 = 20
-    clickTableWhenAsked(table);
+    table.click(B::Hit);  // 8, 3, 9 = 20
     table.click(B::Stay); // against the dealer's 19: won
+    clickTableInThePause(table);
     QVERIFY(!table.split().secondHandDue());
     QCOMPARE(table.shared.playerMoney, 1100);
     QCOMPARE(table.rules().moneyCaption(), QStringLiteral("1100 $"));
@@ -193,9 +195,9 @@ void TestTableSplit::insuranceIsAskedForEachDealerHandStartingWithAnAce()
     // Dealer hand 1 is 10 and an ace: 21, asked nothing.
     QCOMPARE(table.round().dealer().total(), 21);
     QVERIFY(!table.round().hand().insured);
-    clickTableWhenAsked(table);
-    table.dialogs.expectMessage(QStringLiteral("Страхуемся?"), QStringLiteral("yes"));
     table.click(B::Stay); // 17 against 21: lost
+    table.dialogs.expectMessage(QStringLiteral("Страхуемся?"), QStringLiteral("yes"));
+    clickTableInThePause(table);
     QCOMPARE(table.dialogs.log().back().text, QStringLiteral("Страхуемся?"));
     QVERIFY(table.round().hand().insured);
     QCOMPARE(table.round().dealer().total(), 20); // ace and 9
@@ -224,9 +226,9 @@ void TestTableSplit::dealerHandWithoutAnAceLeavesItsHandUninsured()
     table.dialogs.expectMessage(QStringLiteral("Страхуемся?"), QStringLiteral("yes"));
     table.click(B::Split);
     QVERIFY(table.round().hand().insured);
-    clickTableWhenAsked(table);
     table.click(B::Stay); // 17 against 17: a push, and 50 for the insurance
     QCOMPARE(table.shared.playerMoney, 950);
+    clickTableInThePause(table);
     QVERIFY(!table.round().hand().insured);
     table.click(B::Stay); // 17 against dealer hand 2
     QCOMPARE(table.controls().outcomeLabel, secondOutcome);
@@ -286,18 +288,16 @@ void TestTableSplit::secondHandIsPlayedForTheFullStake()
     table.cut();
     table.bet(stake);
     table.click(B::Split);
-    table.pump.then([&] {
-        QCOMPARE(table.rules().stakeCaption(), shownAfterFirst);
-        QCOMPARE(table.shared.playerMoney, moneyAfterFirst);
-        table.rules().keyPress(QLatin1Char(' '));
-    });
     if (firstAction == QLatin1String("double"))
         table.click(B::Double);
     else if (firstAction == QLatin1String("surrender"))
         table.click(B::Surrender);
     else
         table.click(B::Stay);
-    QVERIFY(table.pump.exhausted());
+    QVERIFY(table.rules().waitingBetweenSplitHands());
+    QCOMPARE(table.rules().stakeCaption(), shownAfterFirst);
+    QCOMPARE(table.shared.playerMoney, moneyAfterFirst);
+    table.driver().keyPress(QLatin1Char(' '));
     QCOMPARE(table.rules().stakeCaption(), shownForSecond);
     QCOMPARE(table.rules().stake().ticks(), secondStakeTicks);
     QVERIFY(!table.split().secondHandDue());
@@ -345,8 +345,8 @@ void TestTableSplit::betweenTheHandsTheTableWaitsForTheCut()
     table.cut();
     table.bet(QStringLiteral("10"));
     table.click(B::Split);
-    table.pump.then([&] { table.rules().keyPress(QLatin1Char('s')); });
     table.click(B::Stay); // 11 against 20
+    table.driver().keyPress(QLatin1Char('s'));
     QCOMPARE(table.hiddenCommands().typedKeys(), QStringLiteral("S"));
     QCOMPARE(table.round().player().total(), 10);
 }

@@ -44,7 +44,7 @@ void Shoe::waitForCut()
 {
     if (!cutAwaited_)
         return;
-    waits_.waitUntil(TableWait::Cut, [this] { return !cutAwaited_; });
+    waits_.waitForCut([this] { return !cutAwaited_; });
 }
 
 CardCode Shoe::takeCard()

@@ -93,6 +93,10 @@ void TableRules::clickStrip(int index)
 void TableRules::mouseDown(int x, int y)
 {
     split_.pressTable();
+    if (split_.pausing()) {
+        endPause();
+        return;
+    }
     if (!inBettingArea(x, y) || phase() != HandPhase::BetweenHands)
         return;
     const std::optional<Amount> stake = round_.askStake();
@@ -115,6 +119,9 @@ void TableRules::keyPress(QChar character)
         cards.nextCard = shoe_.nextCard();
     cards.stakeStanding = !stake().isZero();
     hiddenCommands_.keyPress(character, cards);
+    // A word typed in the pause between a split's hands runs before the second hand comes.
+    if (split_.pausing())
+        endPause();
 }
 
 // --- Timers ---------------------------------------------------------------------------------
@@ -164,12 +171,19 @@ void TableRules::endHand()
     round_.closeHand();
     // The second hand is played whatever the first left of the money.
     if (split_.secondHandDue()) {
-        split_.playSecondHand();
+        split_.pause();
         return;
     }
     followLeaveOffer();
     if (services_.shared.playerMoney <= 0)
         seat_.leave();
+}
+
+void TableRules::endPause()
+{
+    if (pauseEnding_)
+        pauseEnding_();
+    split_.playSecondHand();
 }
 
 void TableRules::followLeaveOffer()

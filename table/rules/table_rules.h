@@ -49,6 +49,9 @@ public:
     {
         waits_.setChangedCallback(std::move(changed));
     }
+    // Called as a click or a key ends the pause between a split's hands, before the second is
+    // laid out: the replay tool shows that event's state first, as it does for one in a wait.
+    void setPauseEndCallback(std::function<void()> ending) { pauseEnding_ = std::move(ending); }
     // Called as every dialog and every wait begins, before the window is shown the table, and as
     // it ends: the table's driver keeps the timers (TableDriver).
     void setTimerCallbacks(std::function<void()> handingOn, std::function<void()> handedBack)
@@ -90,31 +93,33 @@ public:
     // between hands.
     Amount stake() const
     {
-        if (split_.secondHandDue() && round_.betweenHands())
+        if (split_.pausing())
             return split_.hand(2).stake;
         return round_.standingStake();
     }
 
     HandPhase phase() const
     {
-        // Every wait belongs to a hand under way, the split's pause included.
-        if (round_.betweenHands() && !split_.secondHandDue())
+        // Every wait belongs to a hand under way.
+        if (split_.pausing())
+            return HandPhase::BetweenSplitHands;
+        if (round_.betweenHands())
             return HandPhase::BetweenHands;
         if (waitingForCut())
             return HandPhase::CutAwaited;
-        if (waitingBetweenSplitHands())
-            return HandPhase::BetweenSplitHands;
         return HandPhase::PlayerToAct;
     }
     // Whether a draw is waiting for the cut.
-    bool waitingForCut() const { return waits_.waiting(TableWait::Cut); }
+    bool waitingForCut() const { return waits_.waitingForCut(); }
     // Whether the table is waiting for a click or a key between the two hands of a split.
-    bool waitingBetweenSplitHands() const { return waits_.waiting(TableWait::NextSplitHand); }
+    bool waitingBetweenSplitHands() const { return split_.pausing(); }
 
 private:
     // A hand has been settled or given up: it closes. The round is over unless the second hand
-    // of a split is still to come; then a player whose money is gone leaves the table.
+    // of a split is still to come, after a pause; then a player whose money is gone leaves.
     void endHand();
+    // A mouse-down or a key has ended the pause: the split's second hand.
+    void endPause();
     // The table may be left between hands only.
     void followLeaveOffer();
 
@@ -128,4 +133,5 @@ private:
     TableSplit split_;
     TableSeat seat_;
     TableHiddenCommands hiddenCommands_;
+    std::function<void()> pauseEnding_;
 };

@@ -13,6 +13,7 @@ void TableSplit::reset()
 {
     hands_.fill(HandInPlay());
     handOnTable_ = 0;
+    pausing_ = false;
     tablePressed_ = false;
 }
 
@@ -46,11 +47,18 @@ void TableSplit::split()
     round_.playSplitHand(hands_[1]);
 }
 
-void TableSplit::playSecondHand()
+void TableSplit::pause()
 {
     hands_[1] = round_.hand();
     tablePressed_ = false;
-    waits_.waitUntil(TableWait::NextSplitHand, [this] { return tablePressed_; });
+    pausing_ = true;
+}
+
+void TableSplit::playSecondHand()
+{
+    // The timers show the pause as it ends, the second hand's stake standing.
+    waits_.resume();
+    pausing_ = false;
     round_.readySecondSplitHand(hands_[2]);
     round_.playSplitHand(hands_[2]);
     handOnTable_ = 2;

@@ -29,12 +29,11 @@ bool TableWaits::askYesNo(const QString& text, MessageIcon icon, const QString& 
     return answer == MessageAnswer::Yes;
 }
 
-void TableWaits::waitUntil(TableWait what, const std::function<bool()>& done)
+void TableWaits::waitForCut(const std::function<bool()>& cut)
 {
-    int& count = waits_[std::size_t(what)];
-    const QScopedValueRollback counting(count, count + 1);
+    const QScopedValueRollback counting(cutWaits_, cutWaits_ + 1);
     handingOn();
-    pump_.waitUntil(done);
+    pump_.waitUntil(cut);
     handedBack();
 }
 

@@ -3,22 +3,12 @@
 #include "services/dialogs.h"
 
 #include <QString>
-#include <array>
 #include <functional>
 
 class EventPump;
 
-// What the table waits for while it hands the event pump on to the player.
-enum class TableWait
-{
-    // A draw waits for the player to cut a fresh shoe.
-    Cut,
-    // The first hand of a split is over; a click or a key lays out the second.
-    NextSplitHand
-};
-
-// The moments in which the table hands the event pump on: a modal dialog, or a wait for the
-// player. Whoever keeps the table's timers is told as each moment begins and as it ends; the
+// The moments in which the table hands the event pump on: a modal dialog, or a draw's wait for
+// the cut. Whoever keeps the table's timers is told as each moment begins and as it ends; the
 // window is then shown the table as it stands.
 class TableWaits
 {
@@ -35,10 +25,13 @@ public:
     void showMessage(const QString& text, const QString& title);
     QString ask(const QString& text, const QString& title);
     bool askYesNo(const QString& text, MessageIcon icon, const QString& title);
-    // Returns once done() holds; the player's clicks, keys and the timers run meanwhile.
-    void waitUntil(TableWait what, const std::function<bool()>& done);
-    // Whether a wait for this is under way; waits nest, one inside another.
-    bool waiting(TableWait what) const { return waits_[std::size_t(what)] > 0; }
+    // Returns once the player has cut; the player's clicks, keys and the timers run meanwhile.
+    // Such waits nest, one draw's inside another's.
+    void waitForCut(const std::function<bool()>& cut);
+    bool waitingForCut() const { return cutWaits_ > 0; }
+    // The table paused between two events (a split's hands) and goes on now: the timers, which
+    // ticked meanwhile, show it as it ends.
+    void resume() { handedBack(); }
 
 private:
     void handingOn();
@@ -49,5 +42,5 @@ private:
     std::function<void()> changed_;
     std::function<void()> handingOn_;
     std::function<void()> handedBack_;
-    std::array<int, 2> waits_{};
+    int cutWaits_ = 0;
 };
