@@ -29,7 +29,7 @@ void TableRound::reset()
 
 // --- Betting and dealing ----------------------------------------------------------------------
 
-std::optional<Amount> TableRound::askStake()
+Amount TableRound::askStake()
 {
     controls_.outcomeLabel.clear();
     hand_.insured = false;
@@ -38,11 +38,11 @@ std::optional<Amount> TableRound::askStake()
     if (stake && *stake >= Amount::fromWhole(kMinimumStake) &&
         *stake <= Amount::fromWhole(kMaximumStake) &&
         *stake <= Amount::fromWhole(shared_.playerMoney))
-        return stake;
+        return *stake;
     // Every refused entry, whatever the reason, costs the same fine.
     waits_.showMessage(kFineMessage, QString());
     changeMoneyBy(-kFineDollars);
-    return std::nullopt;
+    return Amount();
 }
 
 void TableRound::deal(Amount stake)

@@ -4,8 +4,6 @@
 #include "core/number_rules.h"
 #include "hand_in_play.h"
 
-#include <optional>
-
 class Shoe;
 class TableSwitches;
 class TableWaits;
@@ -25,8 +23,8 @@ public:
     void reset();
 
     // Asks for the stake. A stake within the limits and the money is returned for the table to
-    // deal; any other entry is fined, and nothing is returned.
-    std::optional<Amount> askStake();
+    // deal; any other entry is fined, and 0 is returned.
+    Amount askStake();
     // Clears the table and deals a hand for the stake.
     void deal(Amount stake);
 

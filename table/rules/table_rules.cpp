@@ -99,14 +99,14 @@ void TableRules::mouseDown(int x, int y)
     }
     if (!inBettingArea(x, y) || phase() != HandPhase::BetweenHands)
         return;
-    const std::optional<Amount> stake = round_.askStake();
+    const Amount stake = round_.askStake();
     // A refused stake is fined, and the hand it would have begun ends at once.
-    if (!stake) {
+    if (stake.isZero()) {
         endHand();
         return;
     }
     split_.forget();
-    round_.deal(*stake);
+    round_.deal(stake);
 }
 
 void TableRules::keyPress(QChar character)
@@ -188,7 +188,7 @@ void TableRules::endPause()
 
 void TableRules::followLeaveOffer()
 {
-    switches_.enable(TableButton::Leave, phase() == HandPhase::BetweenHands);
+    switches_.enable(TableButton::Leave, betweenHands());
 }
 
 // --- Captions -------------------------------------------------------------------------------

@@ -98,13 +98,17 @@ public:
         return round_.standingStake();
     }
 
+    // No hand is in play and none is due: a click in the betting area starts one, and the table
+    // may be left.
+    bool betweenHands() const { return round_.betweenHands() && !split_.pausing(); }
+
     HandPhase phase() const
     {
         // Every wait belongs to a hand under way.
+        if (betweenHands())
+            return HandPhase::BetweenHands;
         if (split_.pausing())
             return HandPhase::BetweenSplitHands;
-        if (round_.betweenHands())
-            return HandPhase::BetweenHands;
         if (waitingForCut())
             return HandPhase::CutAwaited;
         return HandPhase::PlayerToAct;

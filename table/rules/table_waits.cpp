@@ -39,10 +39,13 @@ void TableWaits::waitForCut(const std::function<bool()>& cut)
 
 void TableWaits::handingOn()
 {
+    // The polled timers tick for whoever is shown the table in the moment; nobody else sees
+    // them before it ends.
+    if (!changed_)
+        return;
     if (handingOn_)
         handingOn_();
-    if (changed_)
-        changed_();
+    changed_();
 }
 
 void TableWaits::handedBack()

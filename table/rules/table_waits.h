@@ -8,8 +8,8 @@
 class EventPump;
 
 // The moments in which the table hands the event pump on: a modal dialog, or a draw's wait for
-// the cut. Whoever keeps the table's timers is told as each moment begins and as it ends; the
-// window is then shown the table as it stands.
+// the cut. As each begins, the window is shown the table as it stands, once whoever keeps the
+// table's timers has let them tick; as it ends, the timers are told again.
 class TableWaits
 {
 public:
