@@ -41,6 +41,7 @@ private slots:
     void splitAfterAHitTakesTheFirstTwoCards();
     void bustHandCannotBeSplit();
     void betweenTheHandsTheTableWaitsForTheCut();
+    void wordTypedInThePauseRunsBeforeTheSecondHand();
 };
 
 void TestTableSplit::splitDrawsFourCardsWithReshuffles_data()
@@ -164,6 +165,10 @@ void TestTableSplit::eachHandPlaysAgainstItsOwnDealerHand()
     QVERIFY(table.enabled(B::Double)); // laying out the hand turns it on
     QVERIFY(table.controls().bustTimerEnabled);
     QVERIFY(table.dialogs.exhausted());
+    // The first hand is kept as it ended.
+    QCOMPARE(table.split().hand(1).end, HandEnd::Won);
+    QCOMPARE(table.split().hand(1).player.total(), 20);
+    QVERIFY(table.round().hand().inPlay());
 }
 
 void TestTableSplit::moneyLabelShowsTheFirstHandAfterThePause()
@@ -300,6 +305,9 @@ void TestTableSplit::secondHandIsPlayedForTheFullStake()
     table.driver().keyPress(QLatin1Char(' '));
     QCOMPARE(table.rules().stakeCaption(), shownForSecond);
     QCOMPARE(table.rules().stake().ticks(), secondStakeTicks);
+    // Each hand keeps its own double.
+    QCOMPARE(table.split().hand(1).doubled, firstAction == QLatin1String("double"));
+    QVERIFY(!table.round().hand().doubled);
     QVERIFY(!table.split().secondHandDue());
 }
 
@@ -349,6 +357,28 @@ void TestTableSplit::betweenTheHandsTheTableWaitsForTheCut()
     table.driver().keyPress(QLatin1Char('s'));
     QCOMPARE(table.hiddenCommands().typedKeys(), QStringLiteral("S"));
     QCOMPARE(table.round().player().total(), 10);
+}
+
+void TestTableSplit::wordTypedInThePauseRunsBeforeTheSecondHand()
+{
+    // The last letter of a word, typed in the pause, runs the word from the key's own handler;
+    // only then is the second hand laid out, with its own insurance question.
+    TableFixture table({card(7, 1), card(7, 2), card(10, 1), kAceS, card(10, 3), card(3, 1),
+                        card(8, 1), card(9, 1)});
+    table.cut();
+    table.bet(QStringLiteral("100"));
+    table.click(B::Split);
+    table.typeKeys(QStringLiteral("PEEKUPCOMIN"));
+    table.click(B::Stay); // 17 against 18: lost
+    QVERIFY(table.rules().waitingBetweenSplitHands());
+    table.dialogs.expectMessage(QStringLiteral("Следующая карта"), QStringLiteral("ok"));
+    table.dialogs.expectMessage(QStringLiteral("Страхуемся?"), QStringLiteral("yes"));
+    table.driver().keyPress(QLatin1Char('G'));
+    QVERIFY(table.dialogs.exhausted());
+    QCOMPARE(table.dialogs.log().size(), std::size_t(3));
+    QVERIFY(!table.rules().waitingBetweenSplitHands());
+    QCOMPARE(table.round().dealer().card(1), kAceS);
+    QVERIFY(table.round().hand().insured);
 }
 
 QTEST_GUILESS_MAIN(TestTableSplit)
