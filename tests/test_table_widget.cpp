@@ -578,8 +578,8 @@ void TestTableWidget::closeDuringAWaitLetsTheHandlerFinish()
 
 void TestTableWidget::moneyIsCurrentInThePauseBetweenSplitHands()
 {
-    // The money label is polled inside the pause between split hands: the first hand's loss
-    // shows while the table waits for the click that lays out the second hand.
+    // The money label is polled in the pause between split hands: the first hand's loss shows
+    // while the table waits for the click that lays out the second hand.
     Fixture f(kSplitDeal);
     f.open();
     f.cut();
@@ -588,25 +588,17 @@ void TestTableWidget::moneyIsCurrentInThePauseBetweenSplitHands()
     QCOMPARE(readerName(f.playerCard(2)), QStringLiteral("Карта игрока 2: десятка червей"));
     QCOMPARE(readerName(f.dealerCard(1)), QStringLiteral("Карта дилера 1: десятка бубен"));
 
-    bool pausing = false;
-    QString moneyInPause;
-    QString outcomeInPause;
-    bool leaveInPause = true;
-    QObject context;
-    inTheNextWait(&context, [&] {
-        pausing = f.rules().waitingBetweenSplitHands();
-        moneyInPause = f.label(QStringLiteral("Label2"))->text();
-        outcomeInPause = f.label(QStringLiteral("Label4"))->text();
-        leaveInPause = f.button(QStringLiteral("cmdGoOut"))->isEnabled();
-        QTest::mouseClick(f.table, Qt::LeftButton, {}, QPoint(700, 100));
-    });
     f.click(TableButton::Stay);
-    QVERIFY(pausing);
-    QCOMPARE(moneyInPause, QStringLiteral("900 $"));
-    QCOMPARE(outcomeInPause, QStringLiteral("Поражение"));
-    QVERIFY(!leaveInPause);
+    // The Stay has returned: the pause is a state of the table, not a wait inside the click.
+    QVERIFY(f.rules().waitingBetweenSplitHands());
+    QCoreApplication::processEvents();
+    QVERIFY(f.rules().waitingBetweenSplitHands());
+    QCOMPARE(f.label(QStringLiteral("Label2"))->text(), QStringLiteral("900 $"));
+    QCOMPARE(f.label(QStringLiteral("Label4"))->text(), QStringLiteral("Поражение"));
+    QVERIFY(!f.button(QStringLiteral("cmdGoOut"))->isEnabled());
+    QTest::mouseClick(f.table, Qt::LeftButton, {}, QPoint(700, 100));
     // The click laid out the second hand.
-    QVERIFY(!f.rules().round().splitMode());
+    QVERIFY(!f.rules().split().secondHandDue());
     QCOMPARE(f.label(QStringLiteral("Label3"))->text(), QStringLiteral("100 $"));
     QCOMPARE(readerName(f.playerCard(1)), QStringLiteral("Карта игрока 1: восьмёрка пик"));
     QCOMPARE(readerName(f.dealerCard(1)), QStringLiteral("Карта дилера 1: девятка треф"));

@@ -199,10 +199,7 @@ TableWidget::TableWidget(TableServices services, QWidget* parent)
 
     createControls();
 
-    rules_.setChangedCallback([this] {
-        driver_.beforeHandingOn();
-        sync();
-    });
+    rules_.setChangedCallback([this] { sync(); });
     // Events already queued come before the bust check, as they would before a timer's tick.
     driver_.deferBustCheck([this] {
         if (!bustTimer_->isActive())
