@@ -9,10 +9,13 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+#include <algorithm>
+#include <cstring>
 #include <sys/resource.h>
 
 namespace {
@@ -88,12 +91,85 @@ QByteArray gifOnScreen(const QSize& screen)
     return bytes;
 }
 
+// A picture of size, quick to make however large: bands of a few colours.
+QImage bands(const QSize& size, QImage::Format format)
+{
+    QImage image(size, format);
+    if (format == QImage::Format_Indexed8)
+        image.setColorTable({qRgb(200, 30, 30), qRgb(30, 200, 30), qRgb(30, 30, 200)});
+    for (int y = 0; y < size.height(); ++y) {
+        uchar* line = image.scanLine(y);
+        std::memset(line, (y / 16) % 3 * 60, size_t(image.bytesPerLine()));
+        if (format == QImage::Format_Indexed8)
+            std::memset(line, (y / 16) % 3, size_t(size.width()));
+    }
+    return image;
+}
+
+QByteArray progressiveJpeg(const QSize& size)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(bands(size, QImage::Format_RGB32));
+    return bytes;
+}
+
+// An 8-bit BMP of size compressed with RLE8 whose rows end at once: Qt decodes it whole, to
+// one byte a pixel.
+QByteArray rleBmp(const QSize& size)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    const quint32 pixelsStart = 54 + 256 * 4;
+    out.writeRawData("BM", 2);
+    out << quint32(pixelsStart + 2) << quint32(0) << pixelsStart;
+    out << quint32(40) << qint32(size.width()) << qint32(size.height()) << quint16(1) << quint16(8)
+        << quint32(1) << quint32(2) << qint32(2835) << qint32(2835) << quint32(256) << quint32(0);
+    bytes.append(QByteArray(256 * 4, '\x40'));
+    bytes.append("\x00\x01", 2); // the end of the picture
+    return bytes;
+}
+
+// A GIF of one frame covering a screen of size, its data a few pixels; restored: the frame is
+// to be restored to what lay beneath it, which Qt keeps a copy of.
+QByteArray gifFrame(const QSize& size, bool restored)
+{
+    QByteArray bytes = gifClaiming(size);
+    // The graphic control extension's flags, after its introducer, label and length.
+    constexpr int kFlagsAt = 13 + 6 + 3;
+    bytes[kFlagsAt] = char(restored ? 3 << 2 : 0);
+    return bytes;
+}
+
 // The most memory the process has held so far, in KiB.
 long peakKilobytes()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
+}
+
+// The most any channel of one pixel differs between two pictures of the same size.
+int largestDifference(const QImage& first, const QImage& second)
+{
+    const QImage a = pixels(first);
+    const QImage b = pixels(second);
+    if (a.size() != b.size())
+        return 256;
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)),
+                                qAbs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return largest;
 }
 
 bool writeBytes(const QString& path, const QByteArray& bytes)
@@ -111,6 +187,10 @@ class TestPictureFiles : public QObject
 private slots:
     void hugeClaimIsRefusedUnread_data();
     void hugeClaimIsRefusedUnread();
+    void decodingStaysWithinTheBudget_data();
+    void decodingStaysWithinTheBudget();
+    void fileLargerThanTheBudgetIsRefusedUnread_data();
+    void fileLargerThanTheBudgetIsRefusedUnread();
     void largePictureIsReadScaledToFit_data();
     void largePictureIsReadScaledToFit();
     void everyReaderScalesAnOldLargeCardBack();
@@ -127,8 +207,6 @@ void TestPictureFiles::hugeClaimIsRefusedUnread_data()
     QTest::newRow("JPEG") << jpegClaiming(huge);
     QTest::newRow("GIF") << gifClaiming(huge);
     QTest::newRow("BMP, one side") << bmpClaiming(QSize(20000, 10));
-    // Within the sides, but more memory than a card back may cost.
-    QTest::newRow("BMP of 8000 x 8000") << bmpClaiming(QSize(8000, 8000));
     QTest::newRow("GIF, a small frame on a screen of 8000 x 8000")
         << gifOnScreen(QSize(8000, 8000));
 }
@@ -154,21 +232,121 @@ void TestPictureFiles::hugeClaimIsRefusedUnread()
     QVERIFY2(peakKilobytes() - before < 32 * 1024, "reading the header took 32 MiB or more");
 }
 
+void TestPictureFiles::decodingStaysWithinTheBudget_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("read");
+
+    // Decoding may take 16 MiB: the file as read, the decoder's own buffers and the decoded
+    // picture. Each kind is tried on both sides of it.
+    const auto rgb = [](int width, int height) {
+        return bands(QSize(width, height), QImage::Format_RGB32);
+    };
+    // A JPEG is decoded at the eighths it needs; a progressive one keeps every coefficient of
+    // the whole picture besides, two bytes each, half as many again for the colours (4:2:0).
+    QTest::newRow("baseline JPEG of 8192 x 8192, decoded at an eighth")
+        << encoded(rgb(8192, 8192), "JPG") << true;
+    QTest::newRow("progressive JPEG of 2000 x 2000, 12 MB of coefficients")
+        << progressiveJpeg(QSize(2000, 2000)) << true;
+    QTest::newRow("progressive JPEG of 2400 x 2400, 17.3 MB of coefficients")
+        << progressiveJpeg(QSize(2400, 2400)) << false;
+    QTest::newRow("progressive JPEG of 8192 x 8192") << progressiveJpeg(QSize(8192, 8192)) << false;
+    // A GIF decodes to its screen at four bytes a pixel, and a frame to be restored is copied.
+    QTest::newRow("GIF screen of 2000 x 2000") << gifOnScreen(QSize(2000, 2000)) << true;
+    QTest::newRow("GIF screen of 2048 x 2048") << gifOnScreen(QSize(2048, 2048)) << false;
+    QTest::newRow("GIF frame of 1500 x 1500") << gifFrame(QSize(1500, 1500), false) << true;
+    QTest::newRow("GIF frame of 1500 x 1500, to be restored")
+        << gifFrame(QSize(1500, 1500), true) << false;
+    // 8-bit colour is scaled row by row as it is read; grey is decoded whole, a byte a pixel.
+    QTest::newRow("colour PNG of 4096 x 4096, scaled as read")
+        << encoded(rgb(4096, 4096), "PNG") << true;
+    QTest::newRow("grey PNG of 4000 x 4000")
+        << encoded(bands(QSize(4000, 4000), QImage::Format_Grayscale8), "PNG") << true;
+    QTest::newRow("grey PNG of 4096 x 4096")
+        << encoded(bands(QSize(4096, 4096), QImage::Format_Grayscale8), "PNG") << false;
+    // An uncompressed BMP too large to decode whole is read in bands; a compressed one cannot.
+    QTest::newRow("8-bit BMP of 4096 x 4096, read in bands")
+        << encoded(bands(QSize(4096, 4096), QImage::Format_Indexed8), "BMP") << true;
+    QTest::newRow("24-bit BMP of 3000 x 8192, read in bands")
+        << encoded(rgb(3000, 8192), "BMP") << true;
+    QTest::newRow("RLE8 BMP of 4000 x 4000") << rleBmp(QSize(4000, 4000)) << true;
+    QTest::newRow("RLE8 BMP of 4096 x 4096") << rleBmp(QSize(4096, 4096)) << false;
+}
+
+// Every kind of picture is read while decoding it takes no more than the budget, the decoder's
+// own memory included, and refused as too large, before it is decoded, once it would take more.
+void TestPictureFiles::decodingStaysWithinTheBudget()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, read);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("picture.bmp"));
+    QVERIFY(writeBytes(path, bytes));
+
+    QString problem;
+    const QImage picture = readPictureFile(path, &problem);
+
+    if (read) {
+        QVERIFY2(!picture.isNull(), qPrintable(problem));
+        QVERIFY(picture.width() <= 400 && picture.height() <= 600);
+    } else {
+        QVERIFY(picture.isNull());
+        QCOMPARE(
+            problem,
+            QStringLiteral("Картинка «%1» слишком большая.").arg(QDir::toNativeSeparators(path)));
+    }
+}
+
+void TestPictureFiles::fileLargerThanTheBudgetIsRefusedUnread_data()
+{
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<qint64>("size");
+    constexpr qint64 kMiB = 1024 * 1024;
+    QTest::newRow("JPEG of 1 GiB") << encoded(pattern(QSize(8, 8)), "JPG") << 1024 * kMiB;
+    QTest::newRow("GIF of 17 MiB") << gifClaiming(QSize(8, 8)) << 17 * kMiB;
+    QTest::newRow("PNG of 17 MiB") << encoded(pattern(QSize(8, 8)), "PNG") << 17 * kMiB;
+}
+
+// A JPEG, GIF or PNG is read into memory whole, in one pass, so one larger than the budget is
+// refused by its size alone, whatever follows its picture (here a hole in the file).
+void TestPictureFiles::fileLargerThanTheBudgetIsRefusedUnread()
+{
+    QFETCH(QByteArray, start);
+    QFETCH(qint64, size);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("picture.gif"));
+    QVERIFY(writeBytes(path, start));
+    QVERIFY(QFile::resize(path, size));
+
+    QString problem;
+    const QImage picture = readPictureFile(path, &problem);
+
+    QVERIFY(picture.isNull());
+    QCOMPARE(problem,
+             QStringLiteral("Картинка «%1» слишком большая.").arg(QDir::toNativeSeparators(path)));
+}
+
 void TestPictureFiles::largePictureIsReadScaledToFit_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QByteArray>("format");
     QTest::addColumn<QSize>("read");
+    // How far a channel may stray from Qt's own smooth scaling of the whole picture: a BMP too
+    // large to decode whole is scaled across band by band, then down, a rounding apart.
+    QTest::addColumn<int>("levels");
 
-    QTest::newRow("old card back, 3000 x 4500 BMP")
-        << QSize(3000, 4500) << QByteArray("BMP") << QSize(400, 600);
-    QTest::newRow("square BMP") << QSize(1200, 1200) << QByteArray("BMP") << QSize(400, 400);
-    QTest::newRow("wide BMP") << QSize(2000, 100) << QByteArray("BMP") << QSize(400, 20);
-    QTest::newRow("square JPEG") << QSize(1200, 1200) << QByteArray("JPG") << QSize(400, 400);
+    QTest::newRow("old card back, 3000 x 4500 BMP, read in bands")
+        << QSize(3000, 4500) << QByteArray("BMP") << QSize(400, 600) << 1;
+    QTest::newRow("tall BMP, read in bands")
+        << QSize(1999, 8191) << QByteArray("BMP") << QSize(146, 600) << 1;
+    QTest::newRow("square BMP") << QSize(1200, 1200) << QByteArray("BMP") << QSize(400, 400) << 0;
+    QTest::newRow("wide BMP") << QSize(2000, 100) << QByteArray("BMP") << QSize(400, 20) << 0;
+    QTest::newRow("square JPEG") << QSize(1200, 1200) << QByteArray("JPG") << QSize(400, 400) << 0;
     QTest::newRow("BMP just above the bound")
-        << QSize(401, 600) << QByteArray("BMP") << QSize(400, 598);
-    QTest::newRow("BMP at the bound") << QSize(400, 600) << QByteArray("BMP") << QSize(400, 600);
-    QTest::newRow("small BMP") << QSize(90, 140) << QByteArray("BMP") << QSize(90, 140);
+        << QSize(401, 600) << QByteArray("BMP") << QSize(400, 598) << 0;
+    QTest::newRow("BMP at the bound")
+        << QSize(400, 600) << QByteArray("BMP") << QSize(400, 600) << 0;
+    QTest::newRow("small BMP") << QSize(90, 140) << QByteArray("BMP") << QSize(90, 140) << 0;
 }
 
 // A picture larger than 400 x 600 is read smoothly scaled to fit inside, its aspect kept; a
@@ -178,6 +356,7 @@ void TestPictureFiles::largePictureIsReadScaledToFit()
     QFETCH(QSize, size);
     QFETCH(QByteArray, format);
     QFETCH(QSize, read);
+    QFETCH(int, levels);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("picture"));
     const QImage original = pattern(size);
@@ -192,7 +371,7 @@ void TestPictureFiles::largePictureIsReadScaledToFit()
         const QImage expected =
             read == size ? original
                          : original.scaled(read, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        QCOMPARE(pixels(picture), pixels(expected));
+        QVERIFY(largestDifference(picture, expected) <= levels);
     }
 }
 
@@ -233,6 +412,8 @@ void TestPictureFiles::pictureCutShortIsRefused_data()
     const QByteArray jpeg = encoded(pattern(QSize(300, 200)), "JPG");
     const QByteArray gif = gifClaiming(QSize(8, 8));
     QTest::newRow("BMP, its headers alone") << bmpClaiming(QSize(300, 200));
+    // Read in bands, since it decodes to more than the budget, but its rows are not there.
+    QTest::newRow("BMP of 8000 x 8000, its headers alone") << bmpClaiming(QSize(8000, 8000));
     QTest::newRow("BMP, half its rows") << bmp.left(bmp.size() / 2);
     QTest::newRow("JPEG, cut in half") << jpeg.left(jpeg.size() / 2);
     QTest::newRow("JPEG, its headers alone") << jpeg.left(jpeg.indexOf("\xFF\xDA") + 2);
