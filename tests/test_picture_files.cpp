@@ -145,6 +145,63 @@ QByteArray gifFrame(const QSize& size, bool restored)
     return bytes;
 }
 
+// The same 24-bit BMP with its rows stored top down, as a negative height says.
+QByteArray topDown(const QByteArray& bmp)
+{
+    const char* bytes = bmp.constData();
+    const qint64 start = qFromLittleEndian<quint32>(bytes + 10);
+    const qint32 width = qFromLittleEndian<qint32>(bytes + 18);
+    const qint32 height = qFromLittleEndian<qint32>(bytes + 22);
+    const qint64 rowBytes = (qint64(width) * 24 + 31) / 32 * 4;
+    QByteArray flipped = bmp.left(int(start));
+    qToLittleEndian(qint32(-height), flipped.data() + 22);
+    for (qint64 row = height - 1; row >= 0; --row)
+        flipped.append(bmp.mid(start + row * rowBytes, rowBytes));
+    return flipped;
+}
+
+// A PNG chunk: its length, kind and data, and the CRC-32 of kind and data.
+QByteArray pngChunk(const char* kind, const QByteArray& data)
+{
+    QByteArray chunk(4, '\0');
+    qToBigEndian(quint32(data.size()), chunk.data());
+    chunk.append(kind, 4);
+    chunk.append(data);
+    quint32 crc = 0xFFFFFFFF;
+    for (qsizetype i = 4; i < chunk.size(); ++i) {
+        crc ^= quint8(chunk[i]);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320U & (0U - (crc & 1U)));
+    }
+    QByteArray end(4, '\0');
+    qToBigEndian(~crc, end.data());
+    return chunk + end;
+}
+
+// A black 8-bit colour PNG of size, interlaced (Adam7), which Qt cannot write: its seven passes
+// of rows, each with its filter byte.
+QByteArray interlacedPng(const QSize& size)
+{
+    QByteArray header(13, '\0');
+    qToBigEndian(quint32(size.width()), header.data());
+    qToBigEndian(quint32(size.height()), header.data() + 4);
+    header[8] = 8;  // bits a channel
+    header[9] = 2;  // colour
+    header[12] = 1; // Adam7
+    constexpr int kPasses[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                   {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    QByteArray rows;
+    for (const auto& pass : kPasses) {
+        const int across = (size.width() - pass[0] + pass[2] - 1) / pass[2];
+        const int down = (size.height() - pass[1] + pass[3] - 1) / pass[3];
+        if (across > 0 && down > 0)
+            rows.append(QByteArray(qsizetype(down) * (1 + 3 * across), '\0'));
+    }
+    // qCompress puts the length before the zlib stream.
+    return QByteArray("\x89PNG\r\n\x1A\n", 8) + pngChunk("IHDR", header) +
+           pngChunk("IDAT", qCompress(rows).mid(4)) + pngChunk("IEND", {});
+}
+
 // The most memory the process has held so far, in KiB.
 long peakKilobytes()
 {
@@ -193,6 +250,7 @@ private slots:
     void fileLargerThanTheBudgetIsRefusedUnread();
     void largePictureIsReadScaledToFit_data();
     void largePictureIsReadScaledToFit();
+    void bmpStoredTopDownIsReadTheSame();
     void everyReaderScalesAnOldLargeCardBack();
     void gifIsJudgedByItsScreen();
     void pictureCutShortIsRefused_data();
@@ -257,9 +315,14 @@ void TestPictureFiles::decodingStaysWithinTheBudget_data()
     QTest::newRow("GIF frame of 1500 x 1500") << gifFrame(QSize(1500, 1500), false) << true;
     QTest::newRow("GIF frame of 1500 x 1500, to be restored")
         << gifFrame(QSize(1500, 1500), true) << false;
-    // 8-bit colour is scaled row by row as it is read; grey is decoded whole, a byte a pixel.
+    // 8-bit colour is scaled row by row as it is read, unless interlaced; grey is decoded whole,
+    // a byte a pixel.
     QTest::newRow("colour PNG of 4096 x 4096, scaled as read")
         << encoded(rgb(4096, 4096), "PNG") << true;
+    QTest::newRow("colour PNG of 2000 x 2000, interlaced")
+        << interlacedPng(QSize(2000, 2000)) << true;
+    QTest::newRow("colour PNG of 2100 x 2100, interlaced")
+        << interlacedPng(QSize(2100, 2100)) << false;
     QTest::newRow("grey PNG of 4000 x 4000")
         << encoded(bands(QSize(4000, 4000), QImage::Format_Grayscale8), "PNG") << true;
     QTest::newRow("grey PNG of 4096 x 4096")
@@ -373,6 +436,30 @@ void TestPictureFiles::largePictureIsReadScaledToFit()
                          : original.scaled(read, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         QVERIFY(largestDifference(picture, expected) <= levels);
     }
+}
+
+// A BMP may store its rows from the top down; read in bands, as one too large to decode whole
+// is, it gives the same picture as when stored bottom up.
+void TestPictureFiles::bmpStoredTopDownIsReadTheSame()
+{
+    QTemporaryDir folder;
+    const QByteArray bottomUp = encoded(pattern(QSize(2600, 2600)), "BMP");
+    const QString bottomUpPath = folder.filePath(QStringLiteral("bottom-up.bmp"));
+    const QString topDownPath = folder.filePath(QStringLiteral("top-down.bmp"));
+    QVERIFY(writeBytes(bottomUpPath, bottomUp));
+    QVERIFY(writeBytes(topDownPath, topDown(bottomUp)));
+
+    QString problem;
+    const QImage first = readPictureFile(bottomUpPath, &problem);
+    QVERIFY2(!first.isNull(), qPrintable(problem));
+    const QImage second = readPictureFile(topDownPath, &problem);
+    QVERIFY2(!second.isNull(), qPrintable(problem));
+
+    QCOMPARE(second.size(), QSize(400, 400));
+    QCOMPARE(pixels(second), pixels(first));
+    const QImage whole = pattern(QSize(2600, 2600))
+                             .scaled(400, 400, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QVERIFY(largestDifference(second, whole) <= 1);
 }
 
 // The start screen's gallery and the table read the card back through cardBackPicture, the

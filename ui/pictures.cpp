@@ -141,8 +141,6 @@ Reading readBmp(QFile& file, const QString& path)
 // A JPEG, GIF or PNG is read into memory once, its size within the budget, and decoded there.
 Reading readCompressed(QFile& file, const QByteArray& format, const QString& path)
 {
-    if (file.size() > kDecodeBudgetBytes)
-        return {{}, tooLargeText(path)};
     QByteArray bytes = file.read(kDecodeBudgetBytes + 1);
     if (bytes.size() > kDecodeBudgetBytes)
         return {{}, tooLargeText(path)};
