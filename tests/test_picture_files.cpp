@@ -202,6 +202,36 @@ QByteArray interlacedPng(const QSize& size)
            pngChunk("IDAT", qCompress(rows).mid(4)) + pngChunk("IEND", {});
 }
 
+// A GIF whose graphic control extension says its length is 0. Read to the letter of the
+// format, that ends the extension and an 8 x 8 frame follows; Qt's reader takes the 0 as a
+// block and the next byte as the length of another, which swallows that frame, and decodes the
+// one after it, of size, instead. The screen gives no sides, so the frame's are taken.
+QByteArray gifHidingFrame(const QSize& size)
+{
+    const QByteArray frameData = QByteArray::fromHex("02"
+                                                     "07848fa9cbed5d00"
+                                                     "00");
+    const auto frame = [&frameData](const QSize& sides) {
+        QByteArray bytes = QByteArray::fromHex("2c00000000") + QByteArray(4, '\0') + '\0';
+        qToLittleEndian(quint16(sides.width()), bytes.data() + 5);
+        qToLittleEndian(quint16(sides.height()), bytes.data() + 7);
+        return bytes + frameData;
+    };
+    QByteArray bytes = QByteArray::fromHex("474946383961"
+                                           "00000000"
+                                           "f00000"
+                                           "ff0000000000");
+    bytes += QByteArray::fromHex("21f900");
+    const QByteArray small = frame(QSize(8, 8));
+    bytes += small;
+    // Qt's block is as long as the frame's introducer says; then the extension ends.
+    bytes += QByteArray(0x2C - (small.size() - 1), '\x01');
+    bytes += '\0';
+    bytes += frame(size);
+    bytes += ';';
+    return bytes;
+}
+
 // The most memory the process has held so far, in KiB.
 long peakKilobytes()
 {
@@ -315,6 +345,11 @@ void TestPictureFiles::decodingStaysWithinTheBudget_data()
     QTest::newRow("GIF frame of 1500 x 1500") << gifFrame(QSize(1500, 1500), false) << true;
     QTest::newRow("GIF frame of 1500 x 1500, to be restored")
         << gifFrame(QSize(1500, 1500), true) << false;
+    // A control extension too short to say how the frame is disposed of counts it as restored.
+    QTest::newRow("GIF whose control extension hides a frame of 1400 x 1400 from the format")
+        << gifHidingFrame(QSize(1400, 1400)) << true;
+    QTest::newRow("GIF whose control extension hides a frame of 2100 x 2100 from the format")
+        << gifHidingFrame(QSize(2100, 2100)) << false;
     // 8-bit colour is scaled row by row as it is read, unless interlaced; grey is decoded whole,
     // a byte a pixel.
     QTest::newRow("colour PNG of 4096 x 4096, scaled as read")

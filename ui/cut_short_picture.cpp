@@ -1,5 +1,7 @@
 #include "cut_short_picture.h"
 
+#include "gif_layout.h"
+
 #include <QtEndian>
 
 namespace {
@@ -84,48 +86,6 @@ bool jpegCutShort(const QByteArray& file)
     return file.indexOf(QByteArrayLiteral("\xFF\xD9"), pos) < 0;
 }
 
-// Skips the sub-blocks from pos, up to and with the empty one that ends them; -1 when the file
-// ends first.
-qint64 afterSubBlocks(const QByteArray& file, qint64 pos)
-{
-    for (;;) {
-        const int length = byteAt(file, pos);
-        if (length < 0)
-            return -1;
-        pos += 1 + length;
-        if (length == 0)
-            return pos;
-    }
-}
-
-bool gifCutShort(const QByteArray& file)
-{
-    if (file.size() < 13)
-        return true;
-    // A colour table after the screen, or after a frame's own header, when its flag is set.
-    const auto colourTableBytes = [](char flags) {
-        return (quint8(flags) & 0x80) ? 3 * (2 << (quint8(flags) & 0x07)) : 0;
-    };
-    qint64 pos = 13 + colourTableBytes(file[10]);
-    // Extensions until the first frame, which is all the game reads of a GIF.
-    for (;;) {
-        const int introducer = byteAt(file, pos);
-        if (introducer < 0)
-            return true;
-        if (introducer == 0x21) {
-            pos = afterSubBlocks(file, pos + 2);
-            if (pos < 0)
-                return true;
-            continue;
-        }
-        if (introducer != 0x2C || pos + 10 > file.size())
-            return true;
-        // The frame's header, its colour table, the code size, then its data.
-        pos += 10 + colourTableBytes(file[pos + 9]) + 1;
-        return afterSubBlocks(file, pos) < 0;
-    }
-}
-
 } // namespace
 
 bool cutShort(const QByteArray& bytes, qint64 fileSize, const QByteArray& format)
@@ -135,6 +95,6 @@ bool cutShort(const QByteArray& bytes, qint64 fileSize, const QByteArray& format
     if (format == "jpeg")
         return jpegCutShort(bytes);
     if (format == "gif")
-        return gifCutShort(bytes);
+        return !gifLayout(bytes).complete;
     return false;
 }

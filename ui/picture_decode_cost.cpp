@@ -1,5 +1,7 @@
 #include "picture_decode_cost.h"
 
+#include "gif_layout.h"
+
 #include <QtEndian>
 #include <cmath>
 
@@ -23,11 +25,6 @@ qint64 dividedUp(qint64 value, qint64 divisor)
 int byteAt(const QByteArray& bytes, qint64 pos)
 {
     return pos >= 0 && pos < bytes.size() ? quint8(bytes[pos]) : -1;
-}
-
-quint16 littleEndian16(const QByteArray& bytes, qint64 pos)
-{
-    return pos + 2 <= bytes.size() ? qFromLittleEndian<quint16>(bytes.constData() + pos) : 0;
 }
 
 struct JpegComponent
@@ -140,62 +137,21 @@ qint64 jpegDecodeBytes(const QByteArray& file, const QSize& kept)
     return bytes;
 }
 
-namespace {
-
-// The first frame of a GIF: where it lies, and whether it is to be restored after it.
-struct GifFrame
-{
-    QRect rect;
-    bool restored = false;
-};
-
-GifFrame gifFirstFrame(const QByteArray& file)
-{
-    GifFrame frame;
-    const auto colourTableBytes = [](int flags) {
-        return (flags & 0x80) ? 3 * (2 << (flags & 0x07)) : 0;
-    };
-    qint64 pos = 13 + colourTableBytes(byteAt(file, 10));
-    for (;;) {
-        const int introducer = byteAt(file, pos);
-        if (introducer == 0x2C) {
-            frame.rect = QRect(littleEndian16(file, pos + 1), littleEndian16(file, pos + 3),
-                               littleEndian16(file, pos + 5), littleEndian16(file, pos + 7));
-            return frame;
-        }
-        if (introducer != 0x21)
-            return frame;
-        // The graphic control extension says how the frame is disposed of: 3 restores what
-        // lay beneath it.
-        if (byteAt(file, pos + 1) == 0xF9)
-            frame.restored = ((byteAt(file, pos + 3) >> 2) & 0x07) == 3;
-        pos += 2;
-        for (int length = byteAt(file, pos); length > 0; length = byteAt(file, pos))
-            pos += 1 + length;
-        if (byteAt(file, pos) < 0)
-            return frame;
-        ++pos;
-    }
-}
-
-} // namespace
-
 QSize gifDecodedSize(const QByteArray& file)
 {
-    const QRect frame = gifFirstFrame(file).rect;
-    const int width = littleEndian16(file, 6);
-    const int height = littleEndian16(file, 8);
-    return {width > 0 ? width : frame.left() + frame.width(),
-            height > 0 ? height : frame.top() + frame.height()};
+    const GifLayout layout = gifLayout(file);
+    const QRect& frame = layout.frame;
+    return {layout.screen.width() > 0 ? layout.screen.width() : frame.left() + frame.width(),
+            layout.screen.height() > 0 ? layout.screen.height() : frame.top() + frame.height()};
 }
 
 qint64 gifDecodeBytes(const QByteArray& file, const QSize& kept)
 {
+    const GifLayout layout = gifLayout(file);
     const QSize screen = gifDecodedSize(file);
-    const GifFrame frame = gifFirstFrame(file);
     qint64 bytes = qint64(screen.width()) * screen.height() * 4 + keptBytes(kept);
-    if (frame.restored) {
-        const QRect beneath = frame.rect.intersected(QRect(QPoint(0, 0), screen));
+    if (layout.restored) {
+        const QRect beneath = layout.frame.intersected(QRect(QPoint(0, 0), screen));
         bytes += qint64(beneath.width()) * beneath.height() * 4;
     }
     return bytes;

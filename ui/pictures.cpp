@@ -141,33 +141,36 @@ Reading readBmp(QFile& file, const QString& path)
 // A JPEG, GIF or PNG is read into memory once, its size within the budget, and decoded there.
 Reading readCompressed(QFile& file, const QByteArray& format, const QString& path)
 {
-    QByteArray bytes = file.read(kDecodeBudgetBytes + 1);
-    if (bytes.size() > kDecodeBudgetBytes)
+    // Qt makes room for all it is asked to read before it reads, so it is asked for the file's
+    // size; a file that grows meanwhile is judged by what it held.
+    const qint64 size = file.size();
+    if (size > kDecodeBudgetBytes)
         return {{}, tooLargeText(path)};
+    QByteArray bytes = file.read(size);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
     if (cutShort(bytes, bytes.size(), format))
         return {{}, cutShortText(path)};
-    const QSize size = format == "gif" ? gifDecodedSize(bytes) : reader.size();
-    if (!size.isValid())
+    const QSize decodedSize = format == "gif" ? gifDecodedSize(bytes) : reader.size();
+    if (!decodedSize.isValid())
         return {{}, unreadableText(path, reader.errorString())};
-    if (largerThan(size, QSize(kMaxPictureSide, kMaxPictureSide)))
+    if (largerThan(decodedSize, QSize(kMaxPictureSide, kMaxPictureSide)))
         return {{}, tooLargeText(path)};
-    const QSize kept = keptSize(size);
+    const QSize kept = keptSize(decodedSize);
     qint64 cost = 0;
     if (format == "jpeg")
         cost = jpegDecodeBytes(bytes, kept);
     else if (format == "gif")
         cost = gifDecodeBytes(bytes, kept);
     else
-        cost = pngDecodeBytes(bytes, size, reader.imageFormat(), kept);
+        cost = pngDecodeBytes(bytes, decodedSize, reader.imageFormat(), kept);
     if (cost < 0)
         return {{}, unreadableText(path, reader.errorString())};
     if (bytes.size() + cost > kDecodeBudgetBytes)
         return {{}, tooLargeText(path)};
-    return decoded(reader, size, kept, path);
+    return decoded(reader, decodedSize, kept, path);
 }
 
 } // namespace
