@@ -55,7 +55,7 @@ const int g_hooks = __sanitizer_install_malloc_and_free_hooks(seeAllocation, see
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 {
     const QImage small(8, 8, QImage::Format_RGB32);
-    for (const char* format : {"BMP", "JPG", "PNG"}) {
+    for (const char* format : {"BMP", "JPG"}) {
         small.save(path(), format);
         readPictureFile(path());
     }

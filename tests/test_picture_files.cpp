@@ -160,46 +160,14 @@ QByteArray topDown(const QByteArray& bmp)
     return flipped;
 }
 
-// A PNG chunk: its length, kind and data, and the CRC-32 of kind and data.
-QByteArray pngChunk(const char* kind, const QByteArray& data)
+// A JPEG of size with comments of count segments of 64 KiB before its frame, which Qt's reader
+// keeps as texts of the picture.
+QByteArray jpegWithComments(const QSize& size, int count)
 {
-    QByteArray chunk(4, '\0');
-    qToBigEndian(quint32(data.size()), chunk.data());
-    chunk.append(kind, 4);
-    chunk.append(data);
-    quint32 crc = 0xFFFFFFFF;
-    for (qsizetype i = 4; i < chunk.size(); ++i) {
-        crc ^= quint8(chunk[i]);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320U & (0U - (crc & 1U)));
-    }
-    QByteArray end(4, '\0');
-    qToBigEndian(~crc, end.data());
-    return chunk + end;
-}
-
-// A black 8-bit colour PNG of size, interlaced (Adam7), which Qt cannot write: its seven passes
-// of rows, each with its filter byte.
-QByteArray interlacedPng(const QSize& size)
-{
-    QByteArray header(13, '\0');
-    qToBigEndian(quint32(size.width()), header.data());
-    qToBigEndian(quint32(size.height()), header.data() + 4);
-    header[8] = 8;  // bits a channel
-    header[9] = 2;  // colour
-    header[12] = 1; // Adam7
-    constexpr int kPasses[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
-                                   {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
-    QByteArray rows;
-    for (const auto& pass : kPasses) {
-        const int across = (size.width() - pass[0] + pass[2] - 1) / pass[2];
-        const int down = (size.height() - pass[1] + pass[3] - 1) / pass[3];
-        if (across > 0 && down > 0)
-            rows.append(QByteArray(qsizetype(down) * (1 + 3 * across), '\0'));
-    }
-    // qCompress puts the length before the zlib stream.
-    return QByteArray("\x89PNG\r\n\x1A\n", 8) + pngChunk("IHDR", header) +
-           pngChunk("IDAT", qCompress(rows).mid(4)) + pngChunk("IEND", {});
+    const QByteArray jpeg = encoded(bands(size, QImage::Format_RGB32), "JPG");
+    QByteArray comment("\xFF\xFE\xFF\xFF", 4);
+    comment.append(QByteArray(0xFFFF - 2, 'a'));
+    return jpeg.left(2) + comment.repeated(count) + jpeg.mid(2);
 }
 
 // A GIF whose graphic control extension says its length is 0. Read to the letter of the
@@ -278,6 +246,8 @@ private slots:
     void decodingStaysWithinTheBudget();
     void fileLargerThanTheBudgetIsRefusedUnread_data();
     void fileLargerThanTheBudgetIsRefusedUnread();
+    void otherFormatsAreRefusedUnread_data();
+    void otherFormatsAreRefusedUnread();
     void largePictureIsReadScaledToFit_data();
     void largePictureIsReadScaledToFit();
     void bmpStoredTopDownIsReadTheSame();
@@ -339,6 +309,9 @@ void TestPictureFiles::decodingStaysWithinTheBudget_data()
     QTest::newRow("progressive JPEG of 2400 x 2400, 17.3 MB of coefficients")
         << progressiveJpeg(QSize(2400, 2400)) << false;
     QTest::newRow("progressive JPEG of 8192 x 8192") << progressiveJpeg(QSize(8192, 8192)) << false;
+    // Qt keeps a JPEG's comments five times over: the decoder's copy and the picture's texts.
+    QTest::newRow("JPEG with 2 MiB of comments") << jpegWithComments(QSize(600, 600), 32) << true;
+    QTest::newRow("JPEG with 3 MiB of comments") << jpegWithComments(QSize(600, 600), 48) << false;
     // A GIF decodes to its screen at four bytes a pixel, and a frame to be restored is copied.
     QTest::newRow("GIF screen of 2000 x 2000") << gifOnScreen(QSize(2000, 2000)) << true;
     QTest::newRow("GIF screen of 2048 x 2048") << gifOnScreen(QSize(2048, 2048)) << false;
@@ -350,18 +323,6 @@ void TestPictureFiles::decodingStaysWithinTheBudget_data()
         << gifHidingFrame(QSize(1400, 1400)) << true;
     QTest::newRow("GIF whose control extension hides a frame of 2100 x 2100 from the format")
         << gifHidingFrame(QSize(2100, 2100)) << false;
-    // 8-bit colour is scaled row by row as it is read, unless interlaced; grey is decoded whole,
-    // a byte a pixel.
-    QTest::newRow("colour PNG of 4096 x 4096, scaled as read")
-        << encoded(rgb(4096, 4096), "PNG") << true;
-    QTest::newRow("colour PNG of 2000 x 2000, interlaced")
-        << interlacedPng(QSize(2000, 2000)) << true;
-    QTest::newRow("colour PNG of 2100 x 2100, interlaced")
-        << interlacedPng(QSize(2100, 2100)) << false;
-    QTest::newRow("grey PNG of 4000 x 4000")
-        << encoded(bands(QSize(4000, 4000), QImage::Format_Grayscale8), "PNG") << true;
-    QTest::newRow("grey PNG of 4096 x 4096")
-        << encoded(bands(QSize(4096, 4096), QImage::Format_Grayscale8), "PNG") << false;
     // An uncompressed BMP too large to decode whole is read in bands; a compressed one cannot.
     QTest::newRow("8-bit BMP of 4096 x 4096, read in bands")
         << encoded(bands(QSize(4096, 4096), QImage::Format_Indexed8), "BMP") << true;
@@ -402,10 +363,9 @@ void TestPictureFiles::fileLargerThanTheBudgetIsRefusedUnread_data()
     constexpr qint64 kMiB = 1024 * 1024;
     QTest::newRow("JPEG of 1 GiB") << encoded(pattern(QSize(8, 8)), "JPG") << 1024 * kMiB;
     QTest::newRow("GIF of 17 MiB") << gifClaiming(QSize(8, 8)) << 17 * kMiB;
-    QTest::newRow("PNG of 17 MiB") << encoded(pattern(QSize(8, 8)), "PNG") << 17 * kMiB;
 }
 
-// A JPEG, GIF or PNG is read into memory whole, in one pass, so one larger than the budget is
+// A JPEG or GIF is read into memory whole, in one pass, so one larger than the budget is
 // refused by its size alone, whatever follows its picture (here a hole in the file).
 void TestPictureFiles::fileLargerThanTheBudgetIsRefusedUnread()
 {
@@ -422,6 +382,33 @@ void TestPictureFiles::fileLargerThanTheBudgetIsRefusedUnread()
     QVERIFY(picture.isNull());
     QCOMPARE(problem,
              QStringLiteral("Картинка «%1» слишком большая.").arg(QDir::toNativeSeparators(path)));
+}
+
+void TestPictureFiles::otherFormatsAreRefusedUnread_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("PNG") << encoded(pattern(QSize(8, 8)), "PNG");
+    QTest::newRow("PPM") << encoded(pattern(QSize(8, 8)), "PPM");
+    QTest::newRow("XPM") << encoded(pattern(QSize(8, 8)), "XPM");
+    QTest::newRow("text") << QByteArray("рубашка\n");
+}
+
+// Only BMP, JPEG and GIF are read, whatever else Qt could read: the memory of no other reader is
+// known (Qt's PNG reader holds every text chunk inflated before anything can judge it).
+void TestPictureFiles::otherFormatsAreRefusedUnread()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("picture.bmp"));
+    QVERIFY(writeBytes(path, bytes));
+
+    QString problem;
+    const QImage picture = readPictureFile(path, &problem);
+
+    QVERIFY(picture.isNull());
+    QCOMPARE(problem, QStringLiteral("Не удалось прочитать картинку «%1»: это не картинка BMP, "
+                                     "JPEG или GIF.")
+                          .arg(QDir::toNativeSeparators(path)));
 }
 
 void TestPictureFiles::largePictureIsReadScaledToFit_data()

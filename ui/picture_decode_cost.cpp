@@ -40,7 +40,14 @@ struct JpegFrame
     QList<JpegComponent> components;
     bool progressive = false;
     int componentsInFirstScan = 0;
+    // What Qt's reader keeps of the segments before the scan: a comment it holds as the
+    // decoder's copy and as texts of the picture, five times over; Exif and colour profiles twice.
+    qint64 keptSegmentBytes = 0;
 };
+
+constexpr int kComment = 0xFE;
+constexpr int kExif = 0xE1;
+constexpr int kColourProfile = 0xE2;
 
 bool isFrameMarker(int kind)
 {
@@ -72,6 +79,10 @@ JpegFrame jpegFrame(const QByteArray& file)
             break;
         const qint64 length = qFromBigEndian<quint16>(file.constData() + pos + 2);
         const qint64 body = pos + 4;
+        if (kind == kComment)
+            frame.keptSegmentBytes += 5 * length;
+        else if (kind == kExif || kind == kColourProfile)
+            frame.keptSegmentBytes += 2 * length;
         if (isFrameMarker(kind) && body + 6 <= file.size()) {
             frame.size = QSize(qFromBigEndian<quint16>(file.constData() + body + 3),
                                qFromBigEndian<quint16>(file.constData() + body + 1));
@@ -134,7 +145,12 @@ qint64 jpegDecodeBytes(const QByteArray& file, const QSize& kept)
         frame.progressive || frame.componentsInFirstScan < frame.components.size();
     if (multipleScans)
         bytes += coefficientBytes(frame);
-    return bytes;
+    return bytes + frame.keptSegmentBytes;
+}
+
+QSize jpegSize(const QByteArray& file)
+{
+    return jpegFrame(file).size;
 }
 
 QSize gifDecodedSize(const QByteArray& file)
@@ -155,19 +171,6 @@ qint64 gifDecodeBytes(const QByteArray& file, const QSize& kept)
         bytes += qint64(beneath.width()) * beneath.height() * 4;
     }
     return bytes;
-}
-
-qint64 pngDecodeBytes(const QByteArray& file, const QSize& size, QImage::Format format,
-                      const QSize& kept)
-{
-    // The interlace method is the last byte of the header chunk, which always comes first.
-    constexpr int kInterlaceAt = 28;
-    const bool rowByRow = (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32) &&
-                          byteAt(file, kInterlaceAt) == 0 && kept != size;
-    // Three rows of four bytes a pixel, one of them summed in four bytes a channel.
-    if (rowByRow)
-        return qint64(size.width()) * 4 * 6 + keptBytes(kept);
-    return wholeDecodeBytes(size, format, kept);
 }
 
 qint64 wholeDecodeBytes(const QSize& size, QImage::Format format, const QSize& kept)

@@ -8,11 +8,14 @@
 // before anything is decoded. Each counts the decoded picture at the size the reader decodes it
 // to, what the reader keeps beside it, and the picture scaled to `kept` at four bytes a pixel.
 
+// The size a JPEG's frame header gives, read without Qt's reader, which keeps every comment of
+// the file while it reads the header; none when there is no frame header before the scan.
+QSize jpegSize(const QByteArray& file);
 // A JPEG decoded with `kept` as its scaled size: at the eighths of its size that Qt asks the
 // decoder for, and, when the file has more than one scan (a progressive JPEG, or a sequential
 // one coded a component at a time), the decoder's buffer of every coefficient of the whole
-// picture, which no scaling makes smaller. file is the whole file; -1 when its frame header
-// cannot be found.
+// picture, which no scaling makes smaller; and the copies Qt keeps of the file's comments, Exif
+// and colour profile. file is the whole file; -1 when its frame header cannot be found.
 qint64 jpegDecodeBytes(const QByteArray& file, const QSize& kept);
 
 // The size a GIF decodes to: its logical screen, whatever the size of its first frame, and
@@ -20,11 +23,6 @@ qint64 jpegDecodeBytes(const QByteArray& file, const QSize& kept);
 QSize gifDecodedSize(const QByteArray& file);
 // A GIF: its screen, and a copy of the frame when the frame is to be restored after it.
 qint64 gifDecodeBytes(const QByteArray& file, const QSize& kept);
-
-// A PNG of the format Qt reads it as: 8-bit colour without interlacing is scaled row by row
-// while it is read; any other is decoded whole, then scaled.
-qint64 pngDecodeBytes(const QByteArray& file, const QSize& size, QImage::Format format,
-                      const QSize& kept);
 
 // A picture decoded whole in format, then scaled: a BMP.
 qint64 wholeDecodeBytes(const QSize& size, QImage::Format format, const QSize& kept);

@@ -46,7 +46,8 @@ QSize bmpHeaderSize(const QByteArray& header)
 }
 
 // The format the first bytes of a file show, in Qt's lower-case names, or "": only readers
-// whose memory is known are let near a file.
+// whose memory is known are let near a file. Not PNG: Qt's reader inflates every text chunk
+// into memory while it reads the header, before anything could judge it.
 QByteArray formatOf(const QByteArray& header)
 {
     if (header.startsWith("BM"))
@@ -55,8 +56,6 @@ QByteArray formatOf(const QByteArray& header)
         return "jpeg";
     if (header.startsWith("GIF87a") || header.startsWith("GIF89a"))
         return "gif";
-    if (header.startsWith("\x89PNG\r\n\x1A\n"))
-        return "png";
     return {};
 }
 
@@ -138,7 +137,8 @@ Reading readBmp(QFile& file, const QString& path)
     return {picture, {}};
 }
 
-// A JPEG, GIF or PNG is read into memory once, its size within the budget, and decoded there.
+// A JPEG or GIF is read into memory once, its size within the budget, and decoded there; its
+// headers are read by the game alone until the cost is known.
 Reading readCompressed(QFile& file, const QByteArray& format, const QString& path)
 {
     // Qt makes room for all it is asked to read before it reads, so it is asked for the file's
@@ -147,29 +147,24 @@ Reading readCompressed(QFile& file, const QByteArray& format, const QString& pat
     if (size > kDecodeBudgetBytes)
         return {{}, tooLargeText(path)};
     QByteArray bytes = file.read(size);
+    if (cutShort(bytes, bytes.size(), format))
+        return {{}, cutShortText(path)};
+    const QSize decodedSize = format == "gif" ? gifDecodedSize(bytes) : jpegSize(bytes);
+    if (decodedSize.isEmpty())
+        return {{}, unreadableText(path, QStringLiteral("заголовок не называет её размеров"))};
+    if (largerThan(decodedSize, QSize(kMaxPictureSide, kMaxPictureSide)))
+        return {{}, tooLargeText(path)};
+    const QSize kept = keptSize(decodedSize);
+    const qint64 cost =
+        format == "jpeg" ? jpegDecodeBytes(bytes, kept) : gifDecodeBytes(bytes, kept);
+    if (cost < 0)
+        return {{}, unreadableText(path, QStringLiteral("заголовок не называет её размеров"))};
+    if (bytes.size() + cost > kDecodeBudgetBytes)
+        return {{}, tooLargeText(path)};
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
-    if (cutShort(bytes, bytes.size(), format))
-        return {{}, cutShortText(path)};
-    const QSize decodedSize = format == "gif" ? gifDecodedSize(bytes) : reader.size();
-    if (!decodedSize.isValid())
-        return {{}, unreadableText(path, reader.errorString())};
-    if (largerThan(decodedSize, QSize(kMaxPictureSide, kMaxPictureSide)))
-        return {{}, tooLargeText(path)};
-    const QSize kept = keptSize(decodedSize);
-    qint64 cost = 0;
-    if (format == "jpeg")
-        cost = jpegDecodeBytes(bytes, kept);
-    else if (format == "gif")
-        cost = gifDecodeBytes(bytes, kept);
-    else
-        cost = pngDecodeBytes(bytes, decodedSize, reader.imageFormat(), kept);
-    if (cost < 0)
-        return {{}, unreadableText(path, reader.errorString())};
-    if (bytes.size() + cost > kDecodeBudgetBytes)
-        return {{}, tooLargeText(path)};
     return decoded(reader, decodedSize, kept, path);
 }
 
@@ -189,8 +184,7 @@ QImage readPictureFile(const QString& path, QString* problem)
     const QByteArray format = formatOf(file.peek(16));
     Reading reading;
     if (format.isEmpty())
-        reading.problem =
-            unreadableText(path, QStringLiteral("это не картинка BMP, JPEG, GIF или PNG"));
+        reading.problem = unreadableText(path, QStringLiteral("это не картинка BMP, JPEG или GIF"));
     else if (format == "bmp")
         reading = readBmp(file, path);
     else
