@@ -160,6 +160,15 @@ QByteArray topDown(const QByteArray& bmp)
     return flipped;
 }
 
+// The same GIF with its control extension naming colour 0 transparent.
+QByteArray gifTransparent(QByteArray gif)
+{
+    // The graphic control extension's flags, after its introducer, label and length.
+    constexpr int kFlagsAt = 13 + 6 + 3;
+    gif[kFlagsAt] = char(gif[kFlagsAt] | 0x01);
+    return gif;
+}
+
 // A JPEG of size with comments of count segments of 64 KiB before its frame, which Qt's reader
 // keeps as texts of the picture.
 QByteArray jpegWithComments(const QSize& size, int count)
@@ -318,9 +327,14 @@ void TestPictureFiles::decodingStaysWithinTheBudget_data()
     QTest::newRow("GIF frame of 1500 x 1500") << gifFrame(QSize(1500, 1500), false) << true;
     QTest::newRow("GIF frame of 1500 x 1500, to be restored")
         << gifFrame(QSize(1500, 1500), true) << false;
-    // A control extension too short to say how the frame is disposed of counts it as restored.
-    QTest::newRow("GIF whose control extension hides a frame of 1400 x 1400 from the format")
-        << gifHidingFrame(QSize(1400, 1400)) << true;
+    // With a transparent colour it decodes with alpha, which Qt copies premultiplied to scale.
+    QTest::newRow("transparent GIF screen of 1400 x 1400")
+        << gifTransparent(gifOnScreen(QSize(1400, 1400))) << true;
+    QTest::newRow("transparent GIF screen of 1500 x 1500")
+        << gifTransparent(gifOnScreen(QSize(1500, 1500))) << false;
+    // A control extension too short to say counts its frame as restored and transparent.
+    QTest::newRow("GIF whose control extension hides a frame of 1100 x 1100 from the format")
+        << gifHidingFrame(QSize(1100, 1100)) << true;
     QTest::newRow("GIF whose control extension hides a frame of 2100 x 2100 from the format")
         << gifHidingFrame(QSize(2100, 2100)) << false;
     // An uncompressed BMP too large to decode whole is read in bands; a compressed one cannot.
@@ -328,8 +342,9 @@ void TestPictureFiles::decodingStaysWithinTheBudget_data()
         << encoded(bands(QSize(4096, 4096), QImage::Format_Indexed8), "BMP") << true;
     QTest::newRow("24-bit BMP of 3000 x 8192, read in bands")
         << encoded(rgb(3000, 8192), "BMP") << true;
-    QTest::newRow("RLE8 BMP of 4000 x 4000") << rleBmp(QSize(4000, 4000)) << true;
-    QTest::newRow("RLE8 BMP of 4096 x 4096") << rleBmp(QSize(4096, 4096)) << false;
+    // Its byte a pixel is copied to four for scaling.
+    QTest::newRow("RLE8 BMP of 1790 x 1790") << rleBmp(QSize(1790, 1790)) << true;
+    QTest::newRow("RLE8 BMP of 1800 x 1800") << rleBmp(QSize(1800, 1800)) << false;
 }
 
 // Every kind of picture is read while decoding it takes no more than the budget, the decoder's

@@ -66,7 +66,10 @@ GifLayout gifLayout(const QByteArray& file)
         pos += 2;
         if (label == kGraphicControl) {
             const int length = byteAt(file, pos);
-            layout.restored = length < 1 || ((byteAt(file, pos + 1) >> 2) & 0x07) == kRestore;
+            const int flags = byteAt(file, pos + 1);
+            layout.restored = length < 1 || ((flags >> 2) & 0x07) == kRestore;
+            // The flags, the delay in two bytes, then the transparent colour.
+            layout.transparent = length < 4 || (flags & 0x01) != 0;
         }
         // Qt reads the first block of these two whatever its length says, 0 included.
         if (label == kGraphicControl || label == kApplication) {

@@ -10,10 +10,13 @@
 // frame from a reader that follows the format to the letter.
 struct GifLayout
 {
-    QSize screen;          // the logical screen as the header gives it
-    QRect frame;           // the first frame; empty when the file has none
-    bool restored = false; // the frame is to be restored to what lay beneath it, or its control
-                           // extension is too short to say
+    QSize screen; // the logical screen as the header gives it
+    QRect frame;  // the first frame; empty when the file has none
+    // What the last graphic control extension before the frame says, or, where it is too short
+    // to say (Qt's reader then reads what an earlier block left), the costlier answer: that the
+    // frame is to be restored to what lay beneath it, and has a transparent colour.
+    bool restored = false;
+    bool transparent = false;
     bool complete = false; // the file holds the first frame's data to its end
 };
 

@@ -137,10 +137,11 @@ qint64 jpegDecodeBytes(const QByteArray& file, const QSize& kept)
                                    double(frame.size.height()) / kept.height());
         eighths = qBound(1, int(std::ceil(8 / shrink)), 8);
     }
-    const qint64 bytesPerPixel = frame.components.size() == 1 ? 1 : 4;
-    qint64 bytes = dividedUp(qint64(frame.size.width()) * eighths, 8) *
-                       dividedUp(qint64(frame.size.height()) * eighths, 8) * bytesPerPixel +
-                   keptBytes(kept);
+    const QSize decoded(int(dividedUp(qint64(frame.size.width()) * eighths, 8)),
+                        int(dividedUp(qint64(frame.size.height()) * eighths, 8)));
+    qint64 bytes = wholeDecodeBytes(
+        decoded, frame.components.size() == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB32,
+        kept);
     const bool multipleScans =
         frame.progressive || frame.componentsInFirstScan < frame.components.size();
     if (multipleScans)
@@ -165,7 +166,8 @@ qint64 gifDecodeBytes(const QByteArray& file, const QSize& kept)
 {
     const GifLayout layout = gifLayout(file);
     const QSize screen = gifDecodedSize(file);
-    qint64 bytes = qint64(screen.width()) * screen.height() * 4 + keptBytes(kept);
+    qint64 bytes = wholeDecodeBytes(
+        screen, layout.transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32, kept);
     if (layout.restored) {
         const QRect beneath = layout.frame.intersected(QRect(QPoint(0, 0), screen));
         bytes += qint64(beneath.width()) * beneath.height() * 4;
@@ -180,5 +182,12 @@ qint64 wholeDecodeBytes(const QSize& size, QImage::Format format, const QSize& k
     const qint64 bits = format == QImage::Format_Invalid
                             ? kDeepestBits
                             : qint64(QImage::toPixelFormat(format).bitsPerPixel());
-    return dividedUp(qint64(size.width()) * bits, 8) * size.height() + keptBytes(kept);
+    qint64 bytes = dividedUp(qint64(size.width()) * bits, 8) * size.height() + keptBytes(kept);
+    // Qt scales smoothly only pixels of four bytes, opaque or premultiplied, and makes such a
+    // copy of any other picture first.
+    const bool scaledAsIs =
+        format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
+    if (kept != size && !scaledAsIs)
+        bytes += qint64(size.width()) * size.height() * 4;
+    return bytes;
 }
