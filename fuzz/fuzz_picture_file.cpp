@@ -47,37 +47,37 @@ void seeAllocation(const volatile void* /*pointer*/, std::size_t /*size*/)
 
 void seeFree(const volatile void* /*pointer*/) {}
 
-const int g_hooks = __sanitizer_install_malloc_and_free_hooks(seeAllocation, seeFree);
+void writeInput(const char* data, qint64 size)
+{
+    QFile file(path());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data, size) != size)
+        fail("the input could not be written");
+}
 
-} // namespace
-
-// Qt loads its image readers once, on the first picture of each kind: that is not reading.
-extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
+// Watches the heap from now on, once Qt has loaded its image readers, which it does on the
+// first picture of each kind: that is not reading.
+bool prepare()
 {
     const QImage small(8, 8, QImage::Format_RGB32);
     for (const char* format : {"BMP", "JPG"}) {
         small.save(path(), format);
         readPictureFile(path());
     }
-    QFile gif(path());
-    if (!gif.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        gif.write(QByteArray::fromHex("47494638396108000800f00000ff000000000021f90400000000002c0000"
-                                      "000008000800000207848fa9cbed5d00003b")) < 0) {
-        fail("the first GIF could not be written");
-    }
-    gif.close();
+    const QByteArray gif = QByteArray::fromHex("47494638396108000800f00000ff000000000021f904000000"
+                                               "00002c0000000008000800000207848fa9cbed5d00003b");
+    writeInput(gif.constData(), gif.size());
     readPictureFile(path());
-    return 0;
+    return __sanitizer_install_malloc_and_free_hooks(seeAllocation, seeFree) != 0;
 }
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    QFile file(path());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size)) {
-        fail("the input could not be written");
-    }
-    file.close();
+    static const bool watched = prepare();
+    if (!watched)
+        fail("the heap cannot be watched");
+    writeInput(reinterpret_cast<const char*>(data), qint64(size));
 
     QString problem;
     const std::size_t before = __sanitizer_get_current_allocated_bytes();
