@@ -242,6 +242,7 @@ private slots:
     void messageTextStandsWhereItsIconLeavesRoom();
     void fileDialogPartsAreFoundByName();
     void fileDialogShowsItsColumnsWhole();
+    void fileDialogStaysOnANarrowScreen();
 
 private:
     QTemporaryDir settingsHome_;
@@ -264,32 +265,41 @@ void TestWindows::screensHandOverTheirExactTitles_data()
     QTest::addColumn<MakeScreen>("make");
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("ownIcon");
+    QTest::addColumn<Qt::WindowFlags>("flags");
+    // A title bar alone: no minimise, maximise or close button. A normal window has its entry in
+    // the task bar; the rules, a tool window with a close button (which brings its menu), have
+    // none.
+    const Qt::WindowFlags titleOnly = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     QTest::newRow("start") << MakeScreen([](Services& s) {
         return new StartScreen(StartServices{s.shared, s.dialogs, s.screens, s.random, s.seats,
                                              s.folder.path(), s.locale});
     }) << QStringLiteral("Карточная игра \"Mirtavo\"")
-                           << true;
+                           << true << (Qt::Window | titleOnly);
     QTest::newRow("table") << MakeScreen([](Services& s) {
         return new TableWidget(TableServices{s.shared, s.dialogs, s.pump, s.screens, s.random,
                                              s.seats, s.folder.path(), s.locale});
     }) << QStringLiteral("Остановись вовремя!!!")
-                           << true;
+                           << true << (Qt::Window | titleOnly);
     QTest::newRow("settings") << MakeScreen([](Services& s) {
         return new SettingsScreen(
             SettingsServices{s.shared, s.dialogs, s.screens, s.pictures, s.folder.path()});
     }) << QStringLiteral("Настройки")
-                              << true;
+                              << true << (Qt::Window | titleOnly);
     QTest::newRow("rules") << MakeScreen([](Services& s) { return new RulesScreen(s.screens); })
-                           << QStringLiteral("Правила игры.") << false;
+                           << QStringLiteral("Правила игры.") << false
+                           << (Qt::Tool | titleOnly | Qt::WindowCloseButtonHint |
+                               Qt::WindowSystemMenuHint);
 }
 
 // The window system shows each screen's title as it stands, with nothing appended, and its own
-// icon or, where it has none, a blank one rather than the window manager's generic icon.
+// icon or, where it has none, a blank one rather than the window manager's generic icon; and the
+// kind of window and frame it asks for.
 void TestWindows::screensHandOverTheirExactTitles()
 {
     QFETCH(MakeScreen, make);
     QFETCH(QString, title);
     QFETCH(bool, ownIcon);
+    QFETCH(Qt::WindowFlags, flags);
     Services services;
     const std::unique_ptr<QWidget> screen(make(services));
     screen->show();
@@ -300,6 +310,7 @@ void TestWindows::screensHandOverTheirExactTitles()
     const QIcon icon = screen->windowHandle()->icon();
     QVERIFY(!icon.isNull());
     QCOMPARE(isBlank(icon), !ownIcon);
+    QCOMPARE(screen->windowHandle()->flags(), flags);
 }
 
 void TestWindows::dialogOpensOverItsOwner_data()
@@ -559,6 +570,39 @@ void TestWindows::fileDialogShowsItsColumnsWhole()
                      qPrintable(entry.data().toString()));
         }
         QVERIFY(owner.screen()->availableGeometry().contains(dialog->frameGeometry()));
+        looked = true;
+    });
+
+    QCOMPARE(dialogs.openFile(QStringLiteral("Выберите себе по вкусу"),
+                              QStringLiteral("Bitmap Picture|*.bmp|JPEG|*.jpg|GIF|*.gif")),
+             QString());
+    QVERIFY(looked);
+}
+
+// Where the columns need more than the screen is wide, the file dialog keeps to the screen.
+void TestWindows::fileDialogStaysOnANarrowScreen()
+{
+    QWidget owner;
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    const QRect screen = owner.screen()->availableGeometry();
+    // Text large enough for the columns alone to pass the screen's width, and small enough for
+    // the dialog's other rows to fit.
+    const QFont ordinary = QApplication::font();
+    const auto restoreFont = qScopeGuard([&ordinary] { QApplication::setFont(ordinary); });
+    QFont large = ordinary;
+    large.setPixelSize(screen.width() / 30);
+    QApplication::setFont(large);
+    QtDialogs dialogs([&owner] { return &owner; });
+    bool looked = false;
+    DialogWatcher watcher({QStringLiteral("cancel")}, [&](QDialog* dialog) {
+        const QHeaderView* header = dialog->findChild<QTreeView*>()->header();
+        QVERIFY2(header->length() > screen.width(), qPrintable(QString::number(header->length())));
+        QVERIFY2(screen.contains(dialog->frameGeometry()),
+                 qPrintable(QStringLiteral("%1 wide at %2 on a screen %3 wide")
+                                .arg(dialog->frameGeometry().width())
+                                .arg(dialog->frameGeometry().left())
+                                .arg(screen.width())));
         looked = true;
     });
 
