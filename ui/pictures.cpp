@@ -18,8 +18,8 @@ namespace {
 // Pictures with a side larger than this are refused rather than decoded: a card back needs no more.
 constexpr int kMaxPictureSide = 8192;
 // Nor may decoding a picture take more memory than this: the file as read, the decoder's own
-// buffers and the decoded picture together. It keeps the start within half as much memory again
-// as with the default back, whatever picture lies in the folder.
+// buffers, the decoded picture and what Qt copies of it to scale it, together. It keeps the start
+// within half as much memory again as with the default back, whatever picture lies in the folder.
 constexpr qint64 kDecodeBudgetBytes = qint64(16) * 1024 * 1024;
 // The card back is drawn at 100 x 150 pixels, 200 x 300 at twice the density; a picture keeps no
 // more than four times the first in each direction.
@@ -94,7 +94,7 @@ QSize keptSize(const QSize& size)
     return size.scaled(kLargestPicture, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
-// Why a picture is refused, or "" when it is read.
+// A picture read, or, when it is null, why it was refused.
 struct Reading
 {
     QImage picture;
