@@ -23,7 +23,9 @@
 #include "ui/qt_picture_files.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -32,13 +34,16 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 #include <QWindow>
 #include <deque>
@@ -242,6 +247,8 @@ private slots:
     void messageTextStandsWhereItsIconLeavesRoom();
     void fileDialogPartsAreFoundByName();
     void fileDialogShowsItsColumnsWhole();
+    void fileDialogLeavesItsOwnerActive_data();
+    void fileDialogLeavesItsOwnerActive();
 
 private:
     QTemporaryDir settingsHome_;
@@ -566,6 +573,77 @@ void TestWindows::fileDialogShowsItsColumnsWhole()
                               QStringLiteral("Bitmap Picture|*.bmp|JPEG|*.jpg|GIF|*.gif")),
              QString());
     QVERIFY(looked);
+}
+
+void TestWindows::fileDialogLeavesItsOwnerActive_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("completionOpen");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("chosen");
+
+    QTest::newRow("enter on a typed name") << "back.bmp" << false << Qt::Key_Return << true;
+    QTest::newRow("enter while the completion list is open")
+        << "back.bmp" << true << Qt::Key_Return << true;
+    QTest::newRow("keypad enter while the completion list is open")
+        << "back.bmp" << true << Qt::Key_Enter << true;
+    QTest::newRow("escape") << QString() << false << Qt::Key_Escape << false;
+}
+
+// Whatever key closes the settings' file dialog, the keyboard goes back to the window that
+// opened it: a player who typed the name has no mouse to give a window the focus.
+void TestWindows::fileDialogLeavesItsOwnerActive()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, completionOpen);
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, chosen);
+    QTemporaryDir pictures;
+    QImage picture(40, 60, QImage::Format_RGB888);
+    picture.fill(Qt::darkBlue);
+    const QString path = pictures.filePath(QStringLiteral("back.bmp"));
+    QVERIFY(picture.save(path));
+    QVERIFY(picture.save(pictures.filePath(QStringLiteral("back-2.bmp"))));
+    QWidget owner;
+    auto* load = new QPushButton(QStringLiteral("Загрузить"), &owner);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowActive(&owner));
+    load->setFocus();
+    QtDialogs dialogs([&owner] { return &owner; });
+    bool closed = false;
+    const auto typeAndClose = [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        // A failed check leaves the dialog open, which would hold the test for ever.
+        const auto closeAnyway = qScopeGuard([dialog] {
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        dialog->setDirectory(pictures.path());
+        // The folder's entries, which the completion offers, are read in a thread.
+        auto* view = dialog->findChild<QTreeView*>();
+        QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 2);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name && name->hasFocus());
+        QTest::keyClicks(name, completionOpen ? typed.left(4) : typed);
+        if (completionOpen) {
+            QTRY_VERIFY(name->completer() && name->completer()->popup()->isVisible());
+            QTest::keyClicks(name, typed.mid(4));
+            QTRY_VERIFY(name->completer()->popup()->isVisible());
+        }
+        QTest::keyClick(QApplication::focusWidget(), key);
+        closed = !dialog->isVisible();
+    };
+    QTimer::singleShot(0, &owner, typeAndClose);
+
+    const QString answer = dialogs.openFile(QStringLiteral("Выберите себе по вкусу"),
+                                            QStringLiteral("Bitmap Picture|*.bmp"));
+
+    QVERIFY(closed);
+    QCOMPARE(answer, chosen ? path : QString());
+    QTRY_COMPARE(QApplication::activeWindow(), &owner);
+    QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->window() : nullptr, &owner);
 }
 
 QTEST_MAIN(TestWindows)

@@ -11,6 +11,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSpacerItem>
 #include <QStyle>
 
@@ -131,13 +132,18 @@ QString QtDialogs::prompt(const QString& text, const QString& title)
 
 QString QtDialogs::openFile(const QString& title, const QString& filter)
 {
-    CentredDialog<QFileDialog> dialog(owner(), title, QString(), qtFileFilter(filter));
+    const QPointer<QWidget> opener = owner();
+    CentredDialog<QFileDialog> dialog(opener, title, QString(), qtFileFilter(filter));
     dialog.setWindowIcon(blankWindowIcon());
     dialog.setFileMode(QFileDialog::ExistingFile);
     fitFileDialogToItsColumns(dialog);
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
-    return dialog.selectedFiles().value(0);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    // The dialog can close with its completion list still open, which then takes the activation
+    // with it: no window of the game keeps the keyboard, and a player who typed the name has no
+    // mouse to give it back. So the window that opened the dialog takes it back.
+    if (opener && opener->isVisible())
+        opener->window()->activateWindow();
+    return accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 QString qtFileFilter(const QString& filter)
