@@ -1,0 +1,56 @@
+#include "table_narrator.h"
+
+#include "table_rules.h"
+
+#include <QStringList>
+
+namespace {
+
+// The rules wait on a dealer hand that shows only its first card, an ace: the insurance question.
+bool asksInsurance(const TableScene& scene)
+{
+    return isAce(scene.dealerSlots[1]) && scene.dealerSlots[2] == kNoCard;
+}
+
+} // namespace
+
+void TableNarrator::tell(const TableScene& now, Moment moment)
+{
+    QStringList parts;
+    if (insuranceAsked_) {
+        parts << (now.insured ? QStringLiteral("Страховка взята.")
+                              : QStringLiteral("Без страховки."));
+        insuranceAsked_ = false;
+    }
+    parts << tellChange(told_, now);
+    told_ = now;
+    if (moment == Moment::EventEnds) {
+        parts << tellPlay(ended_, now);
+        ended_ = now;
+    } else {
+        insuranceAsked_ = asksInsurance(now);
+    }
+    parts.removeAll(QString());
+    if (!parts.isEmpty())
+        giveOut(parts.join(QLatin1Char(' ')));
+}
+
+void TableNarrator::tellSummary(const TableScene& now)
+{
+    giveOut(::tellSummary(now));
+}
+
+void TableNarrator::giveOut(const QString& sentence)
+{
+    controls_.sentence = sentence;
+    ++controls_.focusMoves;
+}
+
+bool eventGoesOn(const TableRules& rules)
+{
+    if (rules.bustCheckPending())
+        return true;
+    if (rules.waitingForCut() && !rules.shoe().cutAwaited())
+        return true;
+    return rules.waitingBetweenSplitHands() && rules.split().tablePressed();
+}
