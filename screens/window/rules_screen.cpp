@@ -99,7 +99,7 @@ void RulesScreen::createControls()
     // labels included, but says a section by its name. So the viewport is a section and
     // only the text panel reads the rules.
     QWidget* viewportClient =
-        makePanel(this, QStringLiteral("Picture2"), QStringLiteral("Правила игры"),
+        makePanel(this, QStringLiteral("Picture2"), QStringLiteral("Область правил"),
                   QAccessible::Section, twipsRect(120, 120, 5055, kViewportHeight), viewport_);
     QWidget* textClient =
         makePanel(viewportClient, QStringLiteral("Picture1"), QStringLiteral("Текст правил"),
