@@ -14,21 +14,37 @@ set -euo pipefail
 here=$(dirname "$(realpath "$0")")
 build=$(realpath "${1:-build}")
 
+check_name="screen reader check"
+
 # Orca ends every Orca of the same user on the machine as it starts (--replace, and its check for
-# another Orca), the user's own screen reader included. In a PID namespace of its own it sees only
-# the check's processes, and when the check ends, however it ends, the namespace takes everything
-# it started with it and nothing else. Without root, a user namespace gives the rights for it.
+# another Orca), the user's own screen reader included. In a PID namespace of its own, with a
+# /proc of its own, it sees only the check's processes, and when the check ends, however it ends,
+# the namespace takes everything it started with it and nothing else. Without root, a user
+# namespace gives the rights for it. The X server stays outside: it takes the first display
+# whose lock file names no live process, and from inside it would read the numbers of the
+# processes in the other servers' lock files wrong.
+if [ "${MIRTAVO_IN_OWN_NAMESPACE:-}" = pid ]; then
+    # The namespace's /proc goes over the machine's and stays in the namespace: mounted on a
+    # private /proc, it reaches no other. (unshare's --mount-proc makes the whole tree private
+    # first, which a chroot, whose root is no mount, refuses.)
+    mount --make-private /proc && mount -t proc proc /proc ||
+        { echo "$check_name: no /proc of its own for Orca" >&2; exit 1; }
+    exec env MIRTAVO_IN_OWN_NAMESPACE=bus dbus-run-session -- "$0" "$@"
+fi
+source "$here/../support/check_session.sh"
 if [ -z "${MIRTAVO_IN_OWN_NAMESPACE:-}" ]; then
+    start_virtual_screen
     as_root=()
     [ "$(id -u)" = 0 ] || as_root=(--user --map-root-user)
-    exec env MIRTAVO_IN_OWN_NAMESPACE=1 TZ=UTC timeout -k 5 150 \
-        unshare "${as_root[@]}" --pid --fork --mount-proc --kill-child -- \
-        dbus-run-session -- "$0" "$@"
+    status=0
+    # What the namespace leaves, killed at its deadline, goes with this scratch folder.
+    env MIRTAVO_IN_OWN_NAMESPACE=pid TMPDIR="$scratch" TZ=UTC timeout -k 5 150 \
+        unshare "${as_root[@]}" --pid --fork --kill-child --mount --propagation unchanged -- \
+        "$0" "$@" || status=$?
+    [ "$status" != 124 ] || fail "the game and Orca did not end within 150 s"
+    exit "$status"
 fi
 
-check_name="screen reader check"
-source "$here/../support/check_session.sh"
-start_virtual_screen
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 pids+=($!)
 
@@ -63,7 +79,8 @@ printf '500\r\n2\r\n1\r\n' >"$folder/Ясный.mvg"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb FAKETIME_DONT_FAKE_MONOTONIC=1 \
     faketime -f '2027-01-09 02:47:15' "$folder/mirtavo" >"$scratch/game.log" 2>&1 &
 pids+=($!)
-window_titled 'Карточная игра "Mirtavo"' >/dev/null
+wait_for find_titled 'Карточная игра "Mirtavo"' >/dev/null ||
+    fail "no start screen; the game said: $(cat "$scratch/game.log")"
 # A listener hears the window and its first button before the first key.
 sleep 2
 

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Judges what Orca said while play_a_hand.py played, from Orca's debug log after Orca quit: for
-each key, every sentence it must bring is said within ALLOWED seconds of the key, and nothing it
-must not bring is said before the next key. Orca must never have failed on an event.
+each key, every sentence it must bring is said within ALLOWED seconds of the key, none twice,
+and nothing it must not bring is said before the next key. Orca must never have failed on an
+event.
 
 Prints, for each key, what Orca said for it and how long after the key.
 
@@ -65,6 +66,11 @@ def main():
                 failures.append("%s: Orca did not say /%s/ within %.0f s%s" % (
                     step["what"], pattern, ALLOWED,
                     " (it did %.1f s after the key)" % late[0] if late else ""))
+        texts = [text for _, text in heard]
+        for text in sorted(set(texts)):
+            if texts.count(text) > 1:
+                failures.append("%s: Orca said %r %d times" % (step["what"], text,
+                                                               texts.count(text)))
         for pattern in step["forbid"]:
             for t, text in heard:
                 if re.search(pattern, text):

@@ -118,7 +118,7 @@ def main():
     tab("the betting area", r"Поле ставки")
     tab("«Уйти.»", r"Уйти")
     press("Space on «Уйти.»", ["space"], ACTION, [START_TITLE])
-    press("Enter on «Правила»", ["Return"], ACTION, [r"Правила игры"],
+    press("Enter on «Правила»", ["Return"], ACTION, [r"Правила игры", r"Область правил"],
           [r"Вы являетесь Игроком"])
     press("Tab to the scroll bar", ["Tab"], NAME, [r"Прокрутка правил"],
           [r"Вы являетесь Игроком"])
