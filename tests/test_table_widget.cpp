@@ -235,6 +235,7 @@ private slots:
     void focusRestsOnTheSummaryAfterEveryAction_data();
     void focusRestsOnTheSummaryAfterEveryAction();
     void summaryKeyTellsTheTableFromAnywhere();
+    void whatIsToldBehindADialogIsToldAsTheTableComesBack();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
     void aScreenReaderIsToldTheHandAsItHappens();
@@ -884,8 +885,10 @@ void TestTableWidget::readerPressesTheStripsAndTheBettingArea()
         QVERIFY(reader->actionInterface()->actionNames().contains(
             QAccessibleActionInterface::pressAction()));
     }
-    QCOMPARE(readerName(f.strip(5)), QStringLiteral("Срез колоды 5"));
+    QCOMPARE(readerName(f.strip(5)), QStringLiteral("Срез колоды 5 из 52"));
     QCOMPARE(readerName(f.betArea()), QStringLiteral("Поле ставки"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.betArea())->text(QAccessible::Description),
+             QStringLiteral("Ставка от 10 до 5000 $, не больше ваших денег"));
 
     QAccessible::queryAccessibleInterface(f.strip(5))
         ->actionInterface()
@@ -1020,6 +1023,29 @@ void TestTableWidget::enterPressesTheFocusedButton()
     hit->setFocus(Qt::TabFocusReason);
     QTest::keyClick(hit, key);
     QCOMPARE(f.rules().round().player().count(), 3);
+}
+
+void TestTableWidget::whatIsToldBehindADialogIsToldAsTheTableComesBack()
+{
+    // The cards dealt before the insurance question and its answer after it are given while
+    // another window is active: a screen reader hears them together as the table's summary
+    // gets the focus back, not the answer alone.
+    Fixture f({makeCardCode(10, 1), makeCardCode(9, 1), makeCardCode(14, 2), makeCardCode(8, 2)});
+    f.open();
+    f.cut();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    f.dialogs.expectPrompt(QStringLiteral("Введите ставку"), QStringLiteral("100"));
+    f.dialogs.expectMessage(QStringLiteral("Страхуемся?"), QStringLiteral("yes"));
+    QTest::mouseClick(f.table, Qt::LeftButton, {}, kInBettingArea);
+    ReaderEar ear(f.table);
+    f.table->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.table));
+    QCOMPARE(ear.heard, QStringList{QStringLiteral(
+                            "У вас десятка червей и девятка червей, 19. У дилера туз пик. "
+                            "Страховка взята. Можно: Hit, Stay, Double, Surrender.")});
 }
 
 void TestTableWidget::aScreenReaderIsToldTheHandAsItHappens()

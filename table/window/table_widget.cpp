@@ -292,6 +292,7 @@ void TableWidget::createBetArea(const ControlPlace& place)
     betArea_ = new BetArea(this);
     betArea_->setObjectName(place.name);
     betArea_->setAccessibleName(place.accessibleName);
+    betArea_->setAccessibleDescription(place.accessibleDescription);
     betArea_->setGeometry(pixelsOf(place));
     // Space or Enter on the area is a press in its middle, as if the mouse had pressed there.
     const QPoint middle(place.twips.x() + place.twips.width() / 2,
@@ -344,6 +345,9 @@ bool TableWidget::event(QEvent* event)
         deleteDeferred_ = true;
         return true;
     }
+    // The focus that comes back to the summary tells what it holds.
+    if (event->type() == QEvent::WindowActivate)
+        unheard_.clear();
     return QWidget::event(event);
 }
 
@@ -492,19 +496,28 @@ bool TableWidget::focusNextPrevChild(bool next)
 }
 
 // The sentence comes with the focus, which a screen reader follows wherever it was: where the
-// focus already rests on the summary, the announcer tells it. A window not yet active tells it
-// as its focus comes back.
+// focus already rests on the summary, the announcer tells it. A window that is not active (not
+// yet shown, or behind a dialog) tells nothing: what it is given meanwhile is told together, as
+// the focus comes back to the summary with the window's activation.
 void TableWidget::moveFocus()
 {
     const ReaderControls& reader = narrator_.controls();
     if (reader.focusMoves == focusMoves_)
         return;
     focusMoves_ = reader.focusMoves;
-    summary_->hold(reader.sentence);
+    const QString sentence =
+        unheard_.isEmpty() ? reader.sentence : unheard_ + QLatin1Char(' ') + reader.sentence;
+    summary_->hold(sentence);
+    if (!isActiveWindow()) {
+        unheard_ = sentence;
+        summary_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    unheard_.clear();
     if (focusWidget() != summary_)
         summary_->setFocus(Qt::OtherFocusReason);
-    else if (isActiveWindow())
-        announcer_->announce(reader.sentence);
+    else
+        announcer_->announce(sentence);
 }
 
 TableScene TableWidget::scene() const

@@ -100,8 +100,10 @@ private:
     std::optional<bool> cardBackShown_;
     // Tells a sentence where the focus already rests on the summary.
     ReaderAnnouncer* announcer_ = nullptr;
-    // The narrator's focus moves made so far.
+    // The narrator's focus moves made so far, and what they brought while the window was not
+    // active.
     int focusMoves_ = 0;
+    QString unheard_;
 
     // Handlers of this window under way, nested ones included, and whether the screens asked
     // to discard the window meanwhile.

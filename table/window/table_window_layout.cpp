@@ -1,6 +1,7 @@
 #include "table_window_layout.h"
 
 #include "table/rules/table_layout.h"
+#include "table/rules/table_limits.h"
 #include "table/rules/table_texts.h"
 
 namespace table_window_layout {
@@ -149,7 +150,8 @@ Row strip(int i)
     row.place.twips =
         QRect(kStripLeft, kStripAnchorTop + kStripHeight * i, kStripWidth, kStripHeight);
     row.place.slot = i;
-    row.place.accessibleName = QStringLiteral("Срез колоды %1").arg(i);
+    row.place.accessibleName =
+        QStringLiteral("Срез колоды %1 из %2").arg(i).arg(table_layout::kStripCount);
     row.place.tabOrder = kFirstStripTab + i - 1;
     row.place.hidden = true;
     return row;
@@ -163,6 +165,9 @@ Row betArea()
     row.place.name = QStringLiteral("Shape1");
     row.place.twips = QRect(kBetAreaLeft, kBetAreaTop, kBetAreaWidth, kBetAreaHeight);
     row.place.accessibleName = QStringLiteral("Поле ставки");
+    row.place.accessibleDescription = QStringLiteral("Ставка от %1 до %2 $, не больше ваших денег")
+                                          .arg(kMinimumStake)
+                                          .arg(kMaximumStake);
     row.place.tabOrder = kBetAreaTab;
     return row;
 }
