@@ -44,6 +44,9 @@ if [ -z "${MIRTAVO_IN_OWN_NAMESPACE:-}" ]; then
     [ "$status" != 124 ] || fail "the game and Orca did not end within 150 s"
     exit "$status"
 fi
+# Inside the namespace every process is the check's: all of them end with it, at once, the
+# speech server Orca started included.
+trap 'kill -KILL -1 2>/dev/null; { wait; } 2>/dev/null; rm -rf "$scratch"' EXIT
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 pids+=($!)
@@ -70,14 +73,18 @@ wait_for grep -qs "SPEECH OUTPUT: 'Screen reader on" "$orca_log" ||
 
 # A program folder of its own with two saved players, the first of them played. The clock the
 # game sees stands still at a moment whose shuffle deals the hands the plan plays; the timers
-# run on the monotonic clock, which goes on.
+# run on the monotonic clock, which goes on. libfaketime is preloaded without its wrapper,
+# which keeps a semaphore named by its process number, a number that repeats across namespaces.
 folder=$scratch/game
 mkdir "$folder"
 cp "$build/mirtavo" "$build/рубашка.bmp" "$folder/"
 printf '1000\r\n0\r\n0\r\n' >"$folder/Слепой.mvg"
 printf '500\r\n2\r\n1\r\n' >"$folder/Ясный.mvg"
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb FAKETIME_DONT_FAKE_MONOTONIC=1 \
-    faketime -f '2027-01-09 02:47:15' "$folder/mirtavo" >"$scratch/game.log" 2>&1 &
+faketime_library=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -1)
+[ -n "$faketime_library" ] || fail "no libfaketime (package faketime)"
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb LD_PRELOAD=$faketime_library \
+    FAKETIME='2027-01-09 02:47:15' FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    "$folder/mirtavo" >"$scratch/game.log" 2>&1 &
 pids+=($!)
 wait_for find_titled 'Карточная игра "Mirtavo"' >/dev/null ||
     fail "no start screen; the game said: $(cat "$scratch/game.log")"
