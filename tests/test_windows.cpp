@@ -609,6 +609,28 @@ void TestWindows::fileDialogStaysOnANarrowScreen()
     QVERIFY(looked);
 }
 
+namespace {
+
+// The order in which the widgets watched are hidden.
+struct HideOrder : QObject
+{
+    QList<QObject*> hidden;
+
+    explicit HideOrder(const QList<QWidget*>& watched)
+    {
+        for (QWidget* widget : watched)
+            widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            hidden << watched;
+        return false;
+    }
+};
+
+} // namespace
+
 void TestWindows::fileDialogLeavesItsOwnerActive_data()
 {
     QTest::addColumn<QString>("typed");
@@ -666,8 +688,15 @@ void TestWindows::fileDialogLeavesItsOwnerActive()
             QTest::keyClicks(name, typed.mid(4));
             QTRY_VERIFY(name->completer()->popup()->isVisible());
         }
-        QTest::keyClick(QApplication::focusWidget(), key);
+        // The completion list closes before the dialog does: closed with the dialog, the list
+        // would still hold the keyboard as the window manager hands the focus back.
+        QWidget* list = name->completer()->popup();
+        HideOrder order({dialog, list});
+        // An open list takes the keys, as a popup does.
+        QTest::keyClick(completionOpen ? list : QApplication::focusWidget(), key);
         closed = !dialog->isVisible();
+        if (completionOpen)
+            QCOMPARE(order.hidden, QList<QObject*>({list, dialog}));
     };
     QTimer::singleShot(0, &owner, typeAndClose);
 
