@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game played at a person's pace with the keyboard alone, the real Orca listening: the
 # start screen, four hands at the table (a bust, Stay and its outcome, a split; double taps at
-# the table's opening, between hands, at Split and at the split's pause) and the rules screen.
+# the table's opening, between hands, at Split and at the split's pause), the rules screen, and
+# a card back chosen in the settings by typing its file's name.
 # play_a_hand.py presses the keys through the X server and touches nothing in between, neither
 # the accessibility tree nor the keyboard; check_orca_log.py judges, from Orca's debug log once
 # Orca has quit, that each key's sentences were said within 3 s of it and that a double tap
@@ -91,7 +92,8 @@ wait_for find_titled 'Карточная игра "Mirtavo"' >/dev/null ||
 # A listener hears the window and its first button before the first key.
 sleep 2
 
-/usr/bin/python3 "$here/play_a_hand.py" "$scratch/plan.json" ||
+cp "$build/рубашка.bmp" "$scratch/back.bmp"
+/usr/bin/python3 "$here/play_a_hand.py" "$scratch/plan.json" "$scratch/back.bmp" ||
     fail "the keys could not be pressed; the game said: $(cat "$scratch/game.log")"
 # Orca writes its log through a buffer: it is whole once Orca has quit.
 kill -TERM "$orca"

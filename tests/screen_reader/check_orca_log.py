@@ -60,13 +60,16 @@ def main():
         print("  %s:" % step["what"])
         for t, text in heard:
             print("    +%.2f s  %s" % (t - at, text if len(text) < 160 else text[:160] + "…"))
+        # A sentence may come after the next key, as long as it comes in time.
+        in_time = [(t, text) for t, text in said if at <= t <= at + ALLOWED]
         for pattern in step["expect"]:
-            if not any(t <= at + ALLOWED and re.search(pattern, text) for t, text in heard):
+            if not any(re.search(pattern, text) for _, text in in_time):
                 late = [t - at for t, text in said if t >= at and re.search(pattern, text)]
                 failures.append("%s: Orca did not say /%s/ within %.0f s%s" % (
                     step["what"], pattern, ALLOWED,
                     " (it did %.1f s after the key)" % late[0] if late else ""))
-        texts = [text for _, text in heard]
+        # Orca echoes each letter typed, as often as it comes.
+        texts = [text for _, text in heard] if not step["typed"] else []
         for text in sorted(set(texts)):
             if texts.count(text) > 1:
                 failures.append("%s: Orca said %r %d times" % (step["what"], text,
