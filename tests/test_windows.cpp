@@ -24,6 +24,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QCompleter>
 #include <QDialogButtonBox>
@@ -250,6 +251,7 @@ private slots:
     void fileDialogStaysOnANarrowScreen();
     void fileDialogLeavesItsOwnerActive_data();
     void fileDialogLeavesItsOwnerActive();
+    void promptTellsItsQuestionWithItself();
 
 private:
     QTemporaryDir settingsHome_;
@@ -707,6 +709,24 @@ void TestWindows::fileDialogLeavesItsOwnerActive()
     QCOMPARE(answer, chosen ? path : QString());
     QTRY_COMPARE(QApplication::activeWindow(), &owner);
     QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->window() : nullptr, &owner);
+}
+
+// The stake prompt's question is told with the dialog itself, not only as its entry line's
+// label, which a screen reader may not come to.
+void TestWindows::promptTellsItsQuestionWithItself()
+{
+    QWidget owner;
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QtDialogs dialogs([&owner] { return &owner; });
+    QString described;
+    DialogWatcher watcher({QStringLiteral("cancel")}, [&](QDialog* dialog) {
+        described = QAccessible::queryAccessibleInterface(dialog)->text(QAccessible::Description);
+    });
+
+    QCOMPARE(dialogs.prompt(QStringLiteral("Введите ставку"), QStringLiteral("Началось!!!")),
+             QString());
+    QCOMPARE(described, QStringLiteral("Введите ставку"));
 }
 
 QTEST_MAIN(TestWindows)

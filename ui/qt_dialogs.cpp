@@ -153,6 +153,9 @@ QString QtDialogs::prompt(const QString& text, const QString& title)
     dialog.setWindowTitle(titleOrProgram(title));
     dialog.setWindowIcon(blankWindowIcon());
     dialog.setLabelText(text);
+    // A screen reader tells the question with the dialog too: where the key that opened it
+    // reaches the reader after the dialog, Orca 48 drops its telling of the focused entry line.
+    dialog.setAccessibleDescription(text);
     dialog.setTextValue(QString());
     // The entry line spans the dialog: as wide as the title, it keeps the whole title showing.
     dialog.findChild<QLineEdit*>()->setMinimumWidth(

@@ -129,7 +129,8 @@ def main():
 
     # A card back chosen by typing its name, closed with Enter while the completion list is
     # open: the settings keep the keyboard, and Enter presses their buttons.
-    press("Alt+F4 on the rules", ["alt+F4"], ACTION, [START_TITLE])
+    # Back on a window it saw before, Orca 48 tells its focused control alone.
+    press("Alt+F4 on the rules", ["alt+F4"], ACTION, [r"Правила игры (push )?button"])
     tab("«Выход»", r"Выход из игры")
     tab("«Настройки»", r"Настройки игры")
     press("Enter on «Настройки»", ["Return"], ACTION, [r"Загрузить рубашку из файла"])
@@ -138,7 +139,7 @@ def main():
     press("Enter with the completion list open", ["Return"], ACTION,
           [r"Загрузить рубашку из файла"])
     tab("«OK»", r"OK: сохранить настройки")
-    press("Enter on «OK»", ["Return"], ACTION, [START_TITLE])
+    press("Enter on «OK»", ["Return"], ACTION, [r"Настройки игры (push )?button"])
 
     with open(plan_out, "w", encoding="utf-8") as out:
         json.dump(steps, out, ensure_ascii=False, indent=1)
