@@ -53,7 +53,7 @@ public:
         table.rules().pollTimers();
         table.rules().setChangedCallback([this] {
             table_.driver().beforeHandingOn();
-            hear(Moment::WaitBegins);
+            hear(handingOnMoment(table_.rules()));
         });
         eventEnds();
     }
@@ -421,7 +421,8 @@ void TestTableNarration::theInsuranceAnswerIsTold_data()
 
 void TestTableNarration::theInsuranceAnswerIsTold()
 {
-    // The cards are told before the question, the answer after it, with the rest of the deal.
+    // A dialog's speech would cut off what is told just before it: the cards come after the
+    // question, with its answer and the rest of the deal, in one sentence.
     QFETCH(QString, answer);
     QFETCH(QString, told);
     TableFixture table({kFiveS, kFiveH, kAceC, kSevenC});
@@ -434,7 +435,7 @@ void TestTableNarration::theInsuranceAnswerIsTold()
     QCOMPARE(table.dialogs.log().back().text, QStringLiteral("Страхуемся?"));
     listener.eventEnds();
     QCOMPARE(joined(listener.heard),
-             QStringLiteral("У вас пятёрка пик и пятёрка червей, 10. У дилера туз треф.|") + told +
+             QStringLiteral("У вас пятёрка пик и пятёрка червей, 10. У дилера туз треф. ") + told +
                  QStringLiteral(" Можно: Hit, Stay, Double, Split, Surrender."));
 }
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-// The rules wait on a dealer hand that shows only its first card, an ace: the insurance question.
+// A dialog over a dealer hand that shows only its first card, an ace: the insurance question.
 bool asksInsurance(const TableScene& scene)
 {
     return isAce(scene.dealerSlots[1]) && scene.dealerSlots[2] == kNoCard;
@@ -16,19 +16,21 @@ bool asksInsurance(const TableScene& scene)
 
 void TableNarrator::tell(const TableScene& now, Moment moment)
 {
+    if (moment == Moment::DialogOpens) {
+        insuranceAsked_ = insuranceAsked_ || asksInsurance(now);
+        return;
+    }
     QStringList parts;
+    parts << tellChange(told_, now);
+    told_ = now;
     if (insuranceAsked_) {
         parts << (now.insured ? QStringLiteral("Страховка взята.")
                               : QStringLiteral("Без страховки."));
         insuranceAsked_ = false;
     }
-    parts << tellChange(told_, now);
-    told_ = now;
     if (moment == Moment::EventEnds) {
         parts << tellPlay(ended_, now);
         ended_ = now;
-    } else {
-        insuranceAsked_ = asksInsurance(now);
     }
     parts.removeAll(QString());
     if (!parts.isEmpty())
@@ -53,4 +55,11 @@ bool eventGoesOn(const TableRules& rules)
     if (rules.waitingForCut() && !rules.shoe().cutAwaited())
         return true;
     return rules.waitingBetweenSplitHands() && rules.split().tablePressed();
+}
+
+TableNarrator::Moment handingOnMoment(const TableRules& rules)
+{
+    return rules.waitingForCut() || rules.waitingBetweenSplitHands()
+               ? TableNarrator::Moment::WaitBegins
+               : TableNarrator::Moment::DialogOpens;
 }

@@ -19,16 +19,18 @@ struct ReaderControls
 };
 
 // Gathers what one event of the table tells the player and gives it out once: as the event ends,
-// the bust it leads to settled, or just before the rules wait for the player (the cut, the pause
-// between split hands, a dialog), so that a screen reader hears one sentence, never one that
-// another replaces or cuts off.
+// the bust it leads to settled, or just before the rules wait for the player at the table (the
+// cut, the pause between split hands), so that a screen reader hears one sentence, never one
+// that another replaces or cuts off. A dialog's own speech cuts off whatever was said just
+// before it, so what comes before a dialog is told with what follows it.
 class TableNarrator
 {
 public:
     enum class Moment
     {
         EventEnds,
-        WaitBegins
+        WaitBegins,
+        DialogOpens
     };
 
     // Tells what changed since the last sentence; nothing when nothing a player hears did.
@@ -53,3 +55,7 @@ private:
 // or the event ended a wait for the player (the cut, the pause of a split) and the rules go on
 // from there. Its sentence is then part of what follows.
 bool eventGoesOn(const TableRules& rules);
+
+// The moment at which the rules hand the event pump on: a wait for the player at the table, or
+// a dialog.
+TableNarrator::Moment handingOnMoment(const TableRules& rules);

@@ -206,7 +206,7 @@ TableWidget::TableWidget(TableServices services, QWidget* parent)
 
     rules_.setChangedCallback([this] {
         driver_.beforeHandingOn();
-        sync(TableNarrator::Moment::WaitBegins);
+        sync(handingOnMoment(rules_));
     });
     // Events already queued come before the bust check, as they would before a timer's tick.
     driver_.deferBustCheck([this] {
@@ -543,7 +543,7 @@ void TableWidget::showCardBack(bool covered)
 void TableWidget::sync(TableNarrator::Moment moment)
 {
     const TableControls& controls = rules_.controls();
-    if (moment == TableNarrator::Moment::WaitBegins || !eventGoesOn(rules_))
+    if (moment != TableNarrator::Moment::EventEnds || !eventGoesOn(rules_))
         narrator_.tell(scene(), moment);
     // Before any control goes off, so that its focus goes nowhere else on the way.
     moveFocus();

@@ -57,7 +57,7 @@ private:
     // Runs one event of the window through the driver, then shows the result.
     template <typename Handler> void forward(Handler handler);
     // Shows the rules' record: as an event ends (the window's handler returns), or as the rules
-    // begin to wait for the player.
+    // begin to wait for the player or open a dialog.
     void sync(TableNarrator::Moment moment = TableNarrator::Moment::EventEnds);
     QLabel* label(table_window_layout::TableLabel which) const
     {
