@@ -55,8 +55,9 @@ def tab(name, pattern=None):
     press("Tab to %s" % name, ["Tab"], NAME, [pattern or name])
 
 
-def double_tap(where, forbid):
-    press("double tap on Space %s" % where, ["space", "space"], ACTION, forbid=forbid,
+def double_tap(where):
+    """Two taps where the focus rests on nothing that acts: Orca has nothing to say to them."""
+    press("double tap on Space %s" % where, ["space", "space"], ACTION, forbid=[r"."],
           double=True)
 
 
@@ -77,7 +78,7 @@ def main():
     press("Down in the list", ["Down"], NAME, [r"Слепой, Состояние 1000 \$"])
     tab("«Начать игру»", r"Начать игру")
     press("Enter on «Начать игру»", ["Return"], ACTION, [r"Сдвиньте колоду"])
-    double_tap("as the table opens", [LEFT_TABLE, ASKED_STAKE])
+    double_tap("as the table opens")
     tab("the first strip", r"Срез колоды 1")
     press("Space on the strip", ["space"], ACTION, [r"Колода сдвинута"])
 
@@ -87,7 +88,7 @@ def main():
     press("Space on Hit", ["space"], ACTION,
           [r"У вас ещё валет бубен, 30, перебор", r"Закрытая карта дилера: двойка треф",
            r"Поражение\. Деньги: 900 \$"])
-    double_tap("between hands", [LEFT_TABLE, ASKED_STAKE])
+    double_tap("between hands")
 
     # Stay on 6 against a three: the dealer draws to 24.
     bet([r"У вас четвёрка треф и двойка бубен, 6\.", r"У дилера тройка червей\."])
@@ -96,7 +97,7 @@ def main():
     press("Space on Stay, then waiting", ["space"], OUTCOME,
           [r"Закрытая карта дилера: тройка пик", r"король червей", r"восьмёрка бубен, 24, перебор",
            r"Победа\. Деньги: 1000 \$"])
-    double_tap("between hands", [LEFT_TABLE, ASKED_STAKE])
+    double_tap("between hands")
 
     # A pair of tens, split: 17 against a bust, then 20 against 20.
     bet([r"У вас десятка червей и десятка треф, 20\.", r"У дилера четвёрка червей\."])
