@@ -14,8 +14,10 @@ import re
 import sys
 
 ALLOWED = 3.0
-# Orca's own words for the keys it echoes; they are no sentence of the game's.
-KEY_ECHO = re.compile(r"^(tab|space|return|shift|down|left shift|[0-9])\s*$", re.IGNORECASE)
+# Orca's own words for the keys it echoes, a typed character among them, which may come after
+# the next key; they are no sentence of the game's.
+KEY_ECHO = re.compile(r"^(tab|space|return|down|up|(left |right )?(shift|alt)|f\d+|slash|dot|.)\s*$",
+                      re.IGNORECASE)
 
 
 def spoken(lines, day_start):
@@ -68,8 +70,7 @@ def main():
                 failures.append("%s: Orca did not say /%s/ within %.0f s%s" % (
                     step["what"], pattern, ALLOWED,
                     " (it did %.1f s after the key)" % late[0] if late else ""))
-        # Orca echoes each letter typed, as often as it comes.
-        texts = [text for _, text in heard] if not step["typed"] else []
+        texts = [text for _, text in heard]
         for text in sorted(set(texts)):
             if texts.count(text) > 1:
                 failures.append("%s: Orca said %r %d times" % (step["what"], text,

@@ -46,8 +46,7 @@ def press(what, keys, wait, expect=(), forbid=(), double=False, typed=None):
         subprocess.run(["xdotool", "key", "--delay", "200", *keys], check=True)
     else:
         subprocess.run(["xdotool", "key", *keys], check=True)
-    steps.append({"what": what, "at": at, "expect": list(expect), "forbid": list(forbid),
-                  "typed": typed is not None})
+    steps.append({"what": what, "at": at, "expect": list(expect), "forbid": list(forbid)})
     time.sleep(wait)
 
 
