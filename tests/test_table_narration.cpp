@@ -51,10 +51,7 @@ public:
     {
         // The window shows the money at once.
         table.rules().pollTimers();
-        table.rules().setChangedCallback([this] {
-            table_.driver().beforeHandingOn();
-            hear(handingOnMoment(table_.rules()));
-        });
+        table.rules().setChangedCallback([this] { hear(handingOnMoment(table_.rules())); });
         eventEnds();
     }
     // The window's handler of an event returns.
@@ -386,15 +383,12 @@ void TestTableNarration::aSplitIsHeardHandByHandWithThePauseBetween()
     table.bet(QStringLiteral("100"));
     listener.eventEnds();
     listener.heard.clear();
-    // The key that ends the pause is an event of its own, inside the pause: the second hand it
-    // leads to is told as that event's end, by the Stay that began the pause.
-    table.pump.then([&] {
-        table.driver().keyPress(QLatin1Char(' '));
-        listener.eventEnds();
-    });
+    // The pause is a state of the table: the key that ends it is an event of its own.
     table.click(B::Split);
     listener.eventEnds();
     table.click(B::Stay);
+    listener.eventEnds();
+    table.driver().keyPress(QLatin1Char(' '));
     listener.eventEnds();
     table.click(B::Stay);
     listener.eventEnds();

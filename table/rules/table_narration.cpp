@@ -219,7 +219,7 @@ TableScene sceneOf(const TableRules& rules, bool hintEnabled)
     scene.bettingOpen = rules.phase() == HandPhase::BetweenHands;
     scene.buttons = controls.buttons;
     scene.hintEnabled = hintEnabled;
-    scene.insured = rules.round().insured();
+    scene.insured = rules.round().hand().insured;
     return scene;
 }
 

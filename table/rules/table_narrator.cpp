@@ -50,16 +50,11 @@ void TableNarrator::giveOut(const QString& sentence)
 
 bool eventGoesOn(const TableRules& rules)
 {
-    if (rules.bustCheckPending())
-        return true;
-    if (rules.waitingForCut() && !rules.shoe().cutAwaited())
-        return true;
-    return rules.waitingBetweenSplitHands() && rules.split().tablePressed();
+    return rules.bustCheckPending() || (rules.waitingForCut() && !rules.shoe().cutAwaited());
 }
 
 TableNarrator::Moment handingOnMoment(const TableRules& rules)
 {
-    return rules.waitingForCut() || rules.waitingBetweenSplitHands()
-               ? TableNarrator::Moment::WaitBegins
-               : TableNarrator::Moment::DialogOpens;
+    return rules.waitingForCut() ? TableNarrator::Moment::WaitBegins
+                                 : TableNarrator::Moment::DialogOpens;
 }

@@ -19,9 +19,9 @@ struct ReaderControls
 };
 
 // Gathers what one event of the table tells the player and gives it out once: as the event ends,
-// the bust it leads to settled, or just before the rules wait for the player at the table (the
-// cut, the pause between split hands), so that a screen reader hears one sentence, never one
-// that another replaces or cuts off. A dialog's own speech cuts off whatever was said just
+// the bust it leads to settled (the pause between split hands begins as an event ends), or just
+// before the rules wait for the player to cut, so that a screen reader hears one sentence, never
+// one that another replaces or cuts off. A dialog's own speech cuts off whatever was said just
 // before it, so what comes before a dialog is told with what follows it.
 class TableNarrator
 {
@@ -52,10 +52,9 @@ private:
 };
 
 // Whether the rules go on with an event once it has been handled: a bust waits to be settled,
-// or the event ended a wait for the player (the cut, the pause of a split) and the rules go on
-// from there. Its sentence is then part of what follows.
+// or the event was the cut that a draw waits for, and the draw goes on from there. Its sentence
+// is then part of what follows.
 bool eventGoesOn(const TableRules& rules);
 
-// The moment at which the rules hand the event pump on: a wait for the player at the table, or
-// a dialog.
+// The moment at which the rules hand the event pump on: the wait for the cut, or a dialog.
 TableNarrator::Moment handingOnMoment(const TableRules& rules);
