@@ -23,7 +23,7 @@ package_packages=(dpkg-dev file)
 # and clang-tidy are Debian's defaults, which every release has: version 14 on Debian 12, 19 on
 # Debian 13.
 test_packages=(desktop-file-utils appstream man-db lintian xvfb xdotool openbox imagemagick x11-utils
-    weston xwayland qt6-wayland dbus-daemon dbus-x11 at-spi2-core python3-pyatspi orca
+    weston xwayland qt6-wayland dbus-daemon dbus-x11 at-spi2-core faketime orca
     speech-dispatcher espeak-ng clang libclang-rt-dev clang-format clang-tidy)
 
 install_packages() { # packages...

@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -161,14 +162,15 @@ void TestAccessibleNames::noButtonIsToldTwice()
 
 void TestAccessibleNames::rulesPanelsAreReadAsPanels()
 {
-    // A frame is a window's role to a screen reader, which passes over its focus: the panels
-    // are panes, which it reads whole as Tab reaches them.
+    // A frame is a window's role to a screen reader, which passes over its focus. The text
+    // panel is a pane, which it reads whole as Tab reaches it; the viewport around it a section,
+    // which it says by name, so the text is read once on the way round.
     const AllScreens screens;
     const QWidget* rules = screens.all[2].get();
-    for (const char* name : {"Picture1", "Picture2"}) {
+    for (const auto& [name, role] :
+         {std::pair{"Picture1", QAccessible::Pane}, std::pair{"Picture2", QAccessible::Section}}) {
         const auto* panel = rules->findChild<QWidget*>(QLatin1String(name));
-        QCOMPARE(QAccessible::queryAccessibleInterface(const_cast<QWidget*>(panel))->role(),
-                 QAccessible::Pane);
+        QCOMPARE(QAccessible::queryAccessibleInterface(const_cast<QWidget*>(panel))->role(), role);
     }
 }
 

@@ -156,6 +156,8 @@ private slots:
     void failedSaveKeepsEverything_data();
     void failedSaveKeepsEverything();
     void tabGoesRoundInLayoutOrder();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
 };
 
 void TestSettingsScreen::initTestCase()
@@ -501,6 +503,46 @@ void TestSettingsScreen::tabGoesRoundInLayoutOrder()
     QCOMPARE(focusChain(6), QStringList({QStringLiteral("cmdLoad"), QStringLiteral("Command1"),
                                          QStringLiteral("Command2"), QStringLiteral("Command3"),
                                          QStringLiteral("Check1"), QStringLiteral("cmdLoad")}));
+}
+
+void TestSettingsScreen::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("hint");
+    QTest::addColumn<bool>("ticked");
+
+    QTest::newRow("OK, return") << "Command1" << Qt::Key_Return << true << true << true;
+    QTest::newRow("Cancel, keypad enter") << "Command2" << Qt::Key_Enter << true << false << true;
+    QTest::newRow("По умолчанию, return")
+        << "Command3" << Qt::Key_Return << false << false << false;
+    QTest::newRow("Загрузить, keypad enter")
+        << "cmdLoad" << Qt::Key_Enter << false << false << true;
+}
+
+void TestSettingsScreen::enterPressesTheFocusedButton()
+{
+    // Enter presses the button the focus is on, as Space does: here with the hint ticked.
+    QFETCH(QString, button);
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, closes);
+    QFETCH(bool, hint);
+    QFETCH(bool, ticked);
+    Fixture f;
+    f.open();
+    f.toggleTick();
+    if (button == QLatin1String("cmdLoad"))
+        f.dialogs.expectOpenFile(QStringLiteral("Выберите себе по вкусу"), QString());
+    auto* focused = f.control<QPushButton>(button);
+    focused->setFocus(Qt::TabFocusReason);
+
+    QTest::keyClick(focused, key);
+
+    QCOMPARE(f.screens.closed(Screen::Settings), closes);
+    QCOMPARE(f.shared.hintEnabled, hint);
+    if (!closes)
+        QCOMPARE(f.ticked(), ticked);
 }
 
 QTEST_MAIN(TestSettingsScreen)

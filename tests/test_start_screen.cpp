@@ -379,6 +379,10 @@ private slots:
     void otherScreensOpenBeside_data();
     void otherScreensOpenBeside();
     void imagesKeepTheirClicks();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void firstArrowChoosesTheEntryTold_data();
+    void firstArrowChoosesTheEntryTold();
 };
 
 void TestStartScreen::loadShowsFreshScreen()
@@ -1463,6 +1467,79 @@ void TestStartScreen::imagesKeepTheirClicks()
     QCOMPARE(counter.presses, 0);
     QVERIFY(f.dialogs.log().empty());
     QVERIFY(f.screens.log().empty());
+}
+
+void TestStartScreen::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Screen>("shown");
+
+    QTest::newRow("start, return") << "cmdStart" << Qt::Key_Return << Screen::Table;
+    QTest::newRow("rules, keypad enter") << "cmdHow_to_play" << Qt::Key_Enter << Screen::Rules;
+    QTest::newRow("settings, return") << "cmdНастройки" << Qt::Key_Return << Screen::Settings;
+}
+
+void TestStartScreen::enterPressesTheFocusedButton()
+{
+    // Enter presses the button the focus is on, as Space does, and nothing else.
+    QFETCH(QString, button);
+    QFETCH(Qt::Key, key);
+    QFETCH(Screen, shown);
+    Fixture f;
+    f.write(QStringLiteral("Петя.mvg"), kOldPlayerBytes);
+    f.open();
+    f.clickEntry(QStringLiteral("Петя.mvg"));
+    QPushButton* focused = f.button(button);
+    focused->setFocus(Qt::TabFocusReason);
+
+    QTest::keyClick(focused, key);
+
+    QCOMPARE(f.screens.log().size(), std::size_t(shown == Screen::Table ? 2 : 1));
+    QCOMPARE(f.screens.log()[0].call, Call::Show);
+    QCOMPARE(f.screens.log()[0].screen, shown);
+    QVERIFY(f.dialogs.log().empty());
+}
+
+void TestStartScreen::firstArrowChoosesTheEntryTold_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("typedFirst");
+    QTest::addColumn<QString>("chosen");
+
+    QTest::newRow("down into a fresh list") << Qt::Key_Down << false << "Анна";
+    QTest::newRow("up into a fresh list") << Qt::Key_Up << false << "Анна";
+    QTest::newRow("down after typing dropped the choice") << Qt::Key_Down << true << "Петя";
+}
+
+void TestStartScreen::firstArrowChoosesTheEntryTold()
+{
+    // While nothing is chosen, the first arrow chooses the entry the list stands on; the next
+    // moves on from it.
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, typedFirst);
+    QFETCH(QString, chosen);
+    Fixture f;
+    f.write(QStringLiteral("Анна.mvg"), kOldPlayerBytes);
+    f.write(QStringLiteral("Петя.mvg"), kNewPlayerBytes);
+    f.write(QStringLiteral("Яна.mvg"), kNewPlayerBytes);
+    f.open();
+    if (typedFirst) {
+        f.clickEntry(QStringLiteral("Петя.mvg"));
+        f.type(QStringLiteral("н"));
+    }
+    f.nameBox()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.nameBox(), Qt::Key_Tab);
+    QVERIFY(f.fileList()->hasFocus());
+
+    QTest::keyClick(f.fileList(), key);
+
+    QCOMPARE(f.shared.playerName, chosen);
+    QCOMPARE(f.nameBox()->text(), chosen);
+    QTest::keyClick(f.fileList(), Qt::Key_Down);
+    const int next =
+        f.screen->rules().controls().playerFiles.indexOf(chosen + kPlayerFileSuffix) + 1;
+    QCOMPARE(f.screen->rules().controls().selectedFile, next);
 }
 
 QTEST_MAIN(TestStartScreen)

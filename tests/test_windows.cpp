@@ -23,7 +23,10 @@
 #include "ui/qt_picture_files.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -32,13 +35,16 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 #include <QWindow>
 #include <deque>
@@ -249,6 +255,9 @@ private slots:
     void fileDialogPartsAreFoundByName();
     void fileDialogShowsItsColumnsWhole();
     void fileDialogStaysOnANarrowScreen();
+    void fileDialogLeavesItsOwnerActive_data();
+    void fileDialogLeavesItsOwnerActive();
+    void promptTellsItsQuestionWithItself();
 
 private:
     QTemporaryDir settingsHome_;
@@ -643,6 +652,124 @@ void TestWindows::fileDialogStaysOnANarrowScreen()
                               QStringLiteral("Bitmap Picture|*.bmp|JPEG|*.jpg|GIF|*.gif")),
              QString());
     QVERIFY(looked);
+}
+
+namespace {
+
+// The order in which the widgets watched are hidden.
+struct HideOrder : QObject
+{
+    QList<QObject*> hidden;
+
+    explicit HideOrder(const QList<QWidget*>& watched)
+    {
+        for (QWidget* widget : watched)
+            widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            hidden << watched;
+        return false;
+    }
+};
+
+} // namespace
+
+void TestWindows::fileDialogLeavesItsOwnerActive_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("completionOpen");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("chosen");
+
+    QTest::newRow("enter on a typed name") << "back.bmp" << false << Qt::Key_Return << true;
+    QTest::newRow("enter while the completion list is open")
+        << "back.bmp" << true << Qt::Key_Return << true;
+    QTest::newRow("keypad enter while the completion list is open")
+        << "back.bmp" << true << Qt::Key_Enter << true;
+    QTest::newRow("escape") << QString() << false << Qt::Key_Escape << false;
+}
+
+// Whatever key closes the settings' file dialog, the keyboard goes back to the window that
+// opened it: a player who typed the name has no mouse to give a window the focus.
+void TestWindows::fileDialogLeavesItsOwnerActive()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, completionOpen);
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, chosen);
+    QTemporaryDir pictures;
+    QImage picture(40, 60, QImage::Format_RGB888);
+    picture.fill(Qt::darkBlue);
+    const QString path = pictures.filePath(QStringLiteral("back.bmp"));
+    QVERIFY(picture.save(path));
+    QVERIFY(picture.save(pictures.filePath(QStringLiteral("back-2.bmp"))));
+    QWidget owner;
+    auto* load = new QPushButton(QStringLiteral("Загрузить"), &owner);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowActive(&owner));
+    load->setFocus();
+    QtDialogs dialogs([&owner] { return &owner; });
+    bool closed = false;
+    const auto typeAndClose = [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        // A failed check leaves the dialog open, which would hold the test for ever.
+        const auto closeAnyway = qScopeGuard([dialog] {
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        dialog->setDirectory(pictures.path());
+        // The folder's entries, which the completion offers, are read in a thread.
+        auto* view = dialog->findChild<QTreeView*>();
+        QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 2);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name && name->hasFocus());
+        QTest::keyClicks(name, completionOpen ? typed.left(4) : typed);
+        if (completionOpen) {
+            QTRY_VERIFY(name->completer() && name->completer()->popup()->isVisible());
+            QTest::keyClicks(name, typed.mid(4));
+            QTRY_VERIFY(name->completer()->popup()->isVisible());
+        }
+        // The completion list closes before the dialog does: closed with the dialog, the list
+        // would still hold the keyboard as the window manager hands the focus back.
+        QWidget* list = name->completer()->popup();
+        HideOrder order({dialog, list});
+        // An open list takes the keys, as a popup does.
+        QTest::keyClick(completionOpen ? list : QApplication::focusWidget(), key);
+        closed = !dialog->isVisible();
+        if (completionOpen)
+            QCOMPARE(order.hidden, QList<QObject*>({list, dialog}));
+    };
+    QTimer::singleShot(0, &owner, typeAndClose);
+
+    const QString answer = dialogs.openFile(QStringLiteral("Выберите себе по вкусу"),
+                                            QStringLiteral("Bitmap Picture|*.bmp"));
+
+    QVERIFY(closed);
+    QCOMPARE(answer, chosen ? path : QString());
+    QTRY_COMPARE(QApplication::activeWindow(), &owner);
+    QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->window() : nullptr, &owner);
+}
+
+// The stake prompt's question is told with the dialog itself, not only as its entry line's
+// label, which a screen reader may not come to.
+void TestWindows::promptTellsItsQuestionWithItself()
+{
+    QWidget owner;
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QtDialogs dialogs([&owner] { return &owner; });
+    QString described;
+    DialogWatcher watcher({QStringLiteral("cancel")}, [&](QDialog* dialog) {
+        described = QAccessible::queryAccessibleInterface(dialog)->text(QAccessible::Description);
+    });
+
+    QCOMPARE(dialogs.prompt(QStringLiteral("Введите ставку"), QStringLiteral("Началось!!!")),
+             QString());
+    QCOMPARE(described, QStringLiteral("Введите ставку"));
 }
 
 QTEST_MAIN(TestWindows)

@@ -4,13 +4,17 @@
 #include "centred_dialog.h"
 #include "file_dialog_fit.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSpacerItem>
 #include <QStyle>
 
@@ -81,6 +85,33 @@ void dropIconIndent(QGridLayout& grid)
     grid.addWidget(label, 0, 0, 1, grid.columnCount());
 }
 
+// Enter on the typed file name while its completion list is open would close the dialog with
+// the list still grabbing the keyboard. On X the window manager then hands the focus back to the
+// dialog's owner during that grab, which Qt does not take for an activation: the keys reach the
+// owner, but Qt and so a screen reader never learn it is active, and Orca says nothing more. So
+// the list closes first, and the dialog closes as it would without it.
+class CompletionClosesFirst : public QObject
+{
+public:
+    explicit CompletionClosesFirst(QFileDialog& dialog)
+    {
+        const auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name && name->completer())
+            name->completer()->popup()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<const QKeyEvent*>(event)->key();
+            auto* list = static_cast<QWidget*>(watched);
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && list->isVisible())
+                list->hide();
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 QtDialogs::QtDialogs(std::function<QWidget*()> owner) : owner_(std::move(owner)) {}
@@ -126,6 +157,9 @@ QString QtDialogs::prompt(const QString& text, const QString& title)
     dialog.setWindowTitle(titleOrProgram(title));
     dialog.setWindowIcon(blankWindowIcon());
     dialog.setLabelText(text);
+    // A screen reader tells the question with the dialog too: where the key that opened it
+    // reaches the reader after the dialog, Orca 48 drops its telling of the focused entry line.
+    dialog.setAccessibleDescription(text);
     dialog.setTextValue(QString());
     // The entry line spans the dialog: as wide as the title, it keeps the whole title showing.
     dialog.findChild<QLineEdit*>()->setMinimumWidth(
@@ -135,13 +169,18 @@ QString QtDialogs::prompt(const QString& text, const QString& title)
 
 QString QtDialogs::openFile(const QString& title, const QString& filter)
 {
-    CentredDialog<QFileDialog> dialog(owner(), title, QString(), qtFileFilter(filter));
+    const QPointer<QWidget> opener = owner();
+    CentredDialog<QFileDialog> dialog(opener, title, QString(), qtFileFilter(filter));
     dialog.setWindowIcon(blankWindowIcon());
     dialog.setFileMode(QFileDialog::ExistingFile);
     fitFileDialogToItsColumns(dialog);
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
-    return dialog.selectedFiles().value(0);
+    CompletionClosesFirst completionClosesFirst(dialog);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    // Where the window manager gives the activation to no window, the keyboard still goes back
+    // to the window that opened the dialog: a player who typed the name has no mouse.
+    if (opener && opener->isVisible())
+        opener->window()->activateWindow();
+    return accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 QString qtFileFilter(const QString& filter)

@@ -27,14 +27,13 @@ constexpr int kScrollMaximum = kViewportHeight - kTextPanelHeight;
 constexpr int kScrollMinimum = 0;
 
 // A panel with the default single border. Its children stand inside the border, in the client
-// area, and show only the part of them that lies inside it.
+// area, and show only the part of them that lies inside it. The role is the one a screen reader
+// meets it by: never a frame, which it takes for a window and whose focus it passes over.
 QWidget* makePanel(QWidget* parent, const QString& name, const QString& accessibleName,
-                   const QRect& geometry, QFrame*& panel)
+                   QAccessible::Role role, const QRect& geometry, QFrame*& panel)
 {
-    // A panel, not a frame: a screen reader takes a frame for a window and passes over its
-    // focus; a focused panel it reads whole, the rules' labels included.
     panel = new QFrame;
-    setReaderRole(panel, QAccessible::Pane);
+    setReaderRole(panel, role);
     panel->setParent(parent);
     panel->setObjectName(name);
     panel->setAccessibleName(accessibleName);
@@ -96,12 +95,15 @@ RulesScreen::RulesScreen(Screens& screens, QWidget* parent)
 
 void RulesScreen::createControls()
 {
+    // Each Tab stop tells its own thing once: a screen reader reads a focused pane whole, its
+    // labels included, but says a section by its name. So the viewport is a section and
+    // only the text panel reads the rules.
     QWidget* viewportClient =
-        makePanel(this, QStringLiteral("Picture2"), QStringLiteral("Правила игры"),
-                  twipsRect(120, 120, 5055, kViewportHeight), viewport_);
+        makePanel(this, QStringLiteral("Picture2"), QStringLiteral("Область правил"),
+                  QAccessible::Section, twipsRect(120, 120, 5055, kViewportHeight), viewport_);
     QWidget* textClient =
         makePanel(viewportClient, QStringLiteral("Picture1"), QStringLiteral("Текст правил"),
-                  twipsRect(0, 0, 4695, kTextPanelHeight), textPanel_);
+                  QAccessible::Pane, twipsRect(0, 0, 4695, kTextPanelHeight), textPanel_);
     for (std::size_t i = 0; i < kRulesLabels.size(); ++i)
         makeLabel(textClient, int(i) + 1, kRulesLabels[i]);
     makeLine(textClient, QStringLiteral("Line1"), 4800, 4680);

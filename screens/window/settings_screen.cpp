@@ -1,5 +1,6 @@
 #include "settings_screen.h"
 
+#include "enter_presses_button.h"
 #include "ui/control_factory.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
@@ -32,6 +33,7 @@ SettingsScreen::SettingsScreen(SettingsServices services, QWidget* parent)
     setGeometry(client);
     setFixedSize(client.size());
     createControls();
+    pressFocusedButtonOnEnter(*this);
 
     rules_.setChangedCallback([this] { mirror(); });
     rules_.load();

@@ -2,6 +2,7 @@
 
 #include "core/card.h"
 #include "core/player_file.h"
+#include "enter_presses_button.h"
 #include "ui/control_factory.h"
 #include "ui/fonts.h"
 #include "ui/label_caption.h"
@@ -9,6 +10,7 @@
 #include "ui/reader_announcer.h"
 #include "ui/twips.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QInputMethodEvent>
@@ -68,6 +70,7 @@ StartScreen::StartScreen(StartServices services, QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/icons/start.png")));
     setFixedSize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
     createControls();
+    pressFocusedButtonOnEnter(*this);
 
     rules_.setChangedCallback([this] { mirror(); });
     rules_.load();
@@ -99,6 +102,7 @@ void StartScreen::createControls()
     playerList_->setAccessibleName(QStringLiteral("Сохранённые игроки"));
     playerList_->setGeometry(twipsRect(5520, 4560, 2175, 1065));
     playerList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    playerList_->installEventFilter(this);
 
     makeAutoLabel(this, QStringLiteral("Label2"), QStringLiteral("Информация об игроке"), 120,
                   5640);
@@ -150,7 +154,38 @@ bool StartScreen::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == nameEdit_ && typesIntoBox(event))
         rules_.keyPressInName();
+    if (watched == playerList_ && event->type() == QEvent::FocusIn) {
+        // The list makes its first entry current as it takes the focus, and only then tells a
+        // screen reader the list itself: the entry is told after.
+        QMetaObject::invokeMethod(this, &StartScreen::tellCurrentEntry, Qt::QueuedConnection);
+    }
+    if (watched == playerList_ && event->type() == QEvent::KeyPress &&
+        choosesCurrentEntry(static_cast<const QKeyEvent*>(event)))
+        return true;
     return QWidget::eventFilter(watched, event);
+}
+
+// While no entry is chosen, the first arrow chooses the entry the list stands on, the one told
+// as the list took the focus, rather than the next one.
+bool StartScreen::choosesCurrentEntry(const QKeyEvent* key)
+{
+    if (key->key() != Qt::Key_Down && key->key() != Qt::Key_Up)
+        return false;
+    QListWidgetItem* current = playerList_->currentItem();
+    if (!current || !playerList_->selectedItems().isEmpty() || key->modifiers() != Qt::NoModifier)
+        return false;
+    current->setSelected(true);
+    return true;
+}
+
+void StartScreen::tellCurrentEntry()
+{
+    const int row = playerList_->currentRow();
+    if (!playerList_->hasFocus() || row < 0)
+        return;
+    QAccessibleEvent entry(playerList_, QAccessible::Focus);
+    entry.setChild(row);
+    QAccessible::updateAccessibility(&entry);
 }
 
 // The window manager's close is the exit button.

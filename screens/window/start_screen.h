@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -31,6 +32,8 @@ protected:
 
 private:
     void createControls();
+    bool choosesCurrentEntry(const QKeyEvent* key);
+    void tellCurrentEntry();
     void selectionChanged();
     void mirror();
     void mirrorSelection();

@@ -1,72 +1,87 @@
 #!/usr/bin/python3
-"""Checks what Orca said by itself while play_a_hand.py played, from its debug log: the chosen
-player and money on the start screen, the cut the table awaits, both of the player's cards and the dealer's up card after
-the deal, nothing of the covered card before it was turned, the outcome and the money after the
-hand, the focus on "Уйти." after it, and the rules on the rules screen. Orca must never have
-failed on a change of a name or a description, and must have gone on speaking to the end.
+"""Judges what Orca said while play_a_hand.py played, from Orca's debug log after Orca quit: for
+each key, every sentence it must bring is said within ALLOWED seconds of the key, none twice,
+and nothing it must not bring is said before the next key. Orca must never have failed on an
+event.
 
-Usage: check_orca_log.py ORCA_LOG PLAYER MONEY_BEFORE MONEY_AFTER (such as "1000 $")"""
+Prints, for each key, what Orca said for it and how long after the key.
 
+Usage: check_orca_log.py ORCA_LOG PLAN (the JSON file play_a_hand.py wrote)"""
+
+import datetime
+import json
 import re
 import sys
 
-RANKS = ("двойка тройка четвёрка пятёрка шестёрка семёрка восьмёрка девятка десятка "
-         "валет дама король туз").split()
-SUITS = ("червей", "пик", "треф", "бубен")
-CARD = "(?:%s) (?:%s)" % ("|".join(RANKS), "|".join(SUITS))
-OUTCOMES = "Победа|Поражение|Ничья|Сдался|Страховался"
+ALLOWED = 3.0
+# Orca's own words for the keys it echoes, a typed character among them, which may come after
+# the next key; they are no sentence of the game's.
+KEY_ECHO = re.compile(r"^(tab|space|return|down|up|(left |right )?(shift|alt)|f\d+|slash|dot|.)\s*$",
+                      re.IGNORECASE)
 
 
-def fail(message, said):
-    print("screen reader check: Orca %s; it said:\n  %s" % (message, "\n  ".join(said)),
-          file=sys.stderr)
-    sys.exit(1)
+def spoken(lines, day_start):
+    """(seconds since the epoch, text) of each SPEECH OUTPUT line, from its time stamp."""
+    said = []
+    previous = None
+    for line in lines:
+        match = re.match(r"(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*?)' ?\{", line)
+        if not match:
+            continue
+        hours, minutes, seconds, text = match.groups()
+        at = day_start + int(hours) * 3600 + int(minutes) * 60 + float(seconds)
+        # Past midnight the clock starts again from 0.
+        if previous is not None and at < previous - 43200:
+            at += 86400
+        previous = at
+        said.append((at, text))
+    return said
 
 
 def main():
-    log_path, player, money_before, money = sys.argv[1:5]
+    log_path, plan_path = sys.argv[1:3]
     with open(log_path, encoding="utf-8", errors="replace") as log:
         lines = log.read().splitlines()
-    # A name or description change sent with the object in place of its text breaks Orca 43.
-    # Orca also gives up, harmlessly, on a caret event of the stake prompt's field that comes
-    # after the prompt has gone; that it went on speaking is checked below, to the rules screen.
+    with open(plan_path, encoding="utf-8") as plan_file:
+        plan = json.load(plan_file)
+    failures = []
     for line in lines:
         if "bad content sent to speak" in line or \
                 "ERROR: Could not process object:property-change" in line:
-            fail("failed on an event: " + line, [])
-    said = [m.group(1) for m in (re.search(r"SPEECH OUTPUT: '(.*?)' ?\{", line)
-                                 for line in lines) if m]
+            failures.append("Orca failed on an event: " + line)
 
-    def first(pattern, after=0):
-        for i in range(after, len(said)):
-            match = re.search(pattern, said[i])
-            if match:
-                return i, match
-        fail("never said /%s/ (from line %d)" % (pattern, after), said)
+    # Orca stamps its lines with the time of day on the same clock as the keys.
+    first = datetime.datetime.fromtimestamp(plan[0]["at"])
+    day_start = first.replace(hour=0, minute=0, second=0, microsecond=0).timestamp()
+    said = spoken(lines, day_start)
 
-    at, _ = first(re.escape(player) + r", Состояние " + re.escape(money_before))
-    at, _ = first(r"Сдвиньте колоду", at)
-    at, _ = first(r"У вас (%s) и (%s), \d+\." % (CARD, CARD), at)
-    dealt = at
-    at, _ = first(r"У дилера %s\." % CARD, at)
-    # The focus lands on "Уйти." as the hand ends, told before or after the outcome.
-    first(r"Уйти", at)
-    at, turned = first(r"Закрытая карта дилера: (%s)" % CARD, at)
-    hole = turned.group(1)
-    for line in said[:at]:
-        if hole in line:
-            fail("told the covered card (%s) before it was turned: %r" % (hole, line), said)
-    outcome_at, _ = first(OUTCOMES, at)
-    money_at, told = first(r"Деньги: (-?\d+ \$)", at)
-    if told.group(1) != money:
-        fail("told the money %s, the player's file holds %s" % (told.group(1), money), said)
-    rules_at, _ = first(r"Вы являетесь Игроком\. Цель игрока", money_at)
-    print("screen reader check: Orca said, from the deal to the outcome:")
-    for line in said[dealt:money_at + 1]:
-        print("  " + line)
-    print("screen reader check: and on the rules screen:")
-    for line in said[max(rules_at - 2, money_at + 1):rules_at + 1]:
-        print("  " + (line if len(line) < 100 else line[:100] + "…"))
+    for i, step in enumerate(plan):
+        at = step["at"]
+        until = plan[i + 1]["at"] if i + 1 < len(plan) else at + ALLOWED
+        heard = [(t, text) for t, text in said if at <= t < until and not KEY_ECHO.match(text)]
+        print("  %s:" % step["what"])
+        for t, text in heard:
+            print("    +%.2f s  %s" % (t - at, text if len(text) < 160 else text[:160] + "…"))
+        # A sentence may come after the next key, as long as it comes in time.
+        in_time = [(t, text) for t, text in said if at <= t <= at + ALLOWED]
+        for pattern in step["expect"]:
+            if not any(re.search(pattern, text) for _, text in in_time):
+                late = [t - at for t, text in said if t >= at and re.search(pattern, text)]
+                failures.append("%s: Orca did not say /%s/ within %.0f s%s" % (
+                    step["what"], pattern, ALLOWED,
+                    " (it did %.1f s after the key)" % late[0] if late else ""))
+        texts = [text for _, text in heard]
+        for text in sorted(set(texts)):
+            if texts.count(text) > 1:
+                failures.append("%s: Orca said %r %d times" % (step["what"], text,
+                                                               texts.count(text)))
+        for pattern in step["forbid"]:
+            for t, text in heard:
+                if re.search(pattern, text):
+                    failures.append("%s: Orca said %r (+%.2f s)" % (step["what"], text, t - at))
+    if failures:
+        print("screen reader check: " + "\n  ".join(failures), file=sys.stderr)
+        sys.exit(1)
 
 
 main()

@@ -1,240 +1,148 @@
 #!/usr/bin/python3
-"""Plays a whole hand as a player who cannot see the screen or use a mouse would: only Tab, the
-arrow keys, Space and typed text go in (through xdotool, as from a keyboard), and everything the
-player learns comes from the real accessibility bridge (AT-SPI), as Orca reads it: where the
-focus is, and the cards on the table.
+"""Plays as a blind player who knows the game plays: keys only, through the X server (xdotool),
+each pressed once the sentence of the one before is due, and nothing looked at in between:
+neither the accessibility tree nor the screen. It picks the first saved player, plays four hands
+on a deck the check has fixed (a bust; Stay, then waiting for the outcome; a split, with double
+taps at Split and at the pause between its hands; double taps at the table's opening and between
+hands), leaves the table, goes round the rules screen's Tab stops, and chooses a card back in
+the settings by typing its file's name.
 
-Run by check-screen-reader.sh, which starts the virtual screen, the session bus, the bridge and
-the game."""
+For every key it writes down when it was pressed and what Orca must say for it within the time
+allowed, or must not say until the next key: check_orca_log.py judges that from Orca's log once
+Orca has quit. Each hand's money is what this deck gives; a second tap that acted on the money
+would change it.
 
-import os
-import re
+Usage: play_a_hand.py PLAN_OUT PICTURE (PLAN_OUT: a JSON file of the keys pressed and what they
+must bring; PICTURE: a card back to choose in the settings, by a path of plain letters)"""
+
+import json
 import subprocess
 import sys
 import time
 
-import pyatspi
+# Pauses, in seconds: a listener who moves on once a control's name is said, who waits for a
+# sentence after an action, and who waits, touching nothing, for the dealer's play.
+NAME = 0.6
+ACTION = 1.2
+OUTCOME = 3.0
 
 START_TITLE = 'Карточная игра "Mirtavo"'
-TABLE_TITLE = "Остановись вовремя!!!"
-PLAYER_ENTRY = sys.argv[1] if len(sys.argv) > 1 else "Слепой.mvg"
+# What a tap on a control that should take none would bring: the start screen after leaving the
+# table, a stake prompt, or an action on the money.
+LEFT_TABLE = START_TITLE
+ASKED_STAKE = r"Введите ставку"
+ACTED = r"Сдался|Удвоен|Страховк|Ставка удвоена"
 
-RANKS = ("двойка тройка четвёрка пятёрка шестёрка семёрка восьмёрка девятка десятка "
-         "валет дама король туз").split()
-SUITS = ("червей", "пик", "треф", "бубен")
-CARD = "(?:%s) (?:%s)" % ("|".join(RANKS), "|".join(SUITS))
-
-
-def fail(message):
-    print("screen reader check: " + message, file=sys.stderr)
-    sys.exit(1)
+steps = []
 
 
-def await_value(what, find, seconds=15):
-    """The first value find() gives that is not None, within the seconds given."""
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        try:
-            value = find()
-        except Exception:  # the tree changes while it is read
-            value = None
-        if value is not None:
-            return value
-        time.sleep(0.1)
-    fail("no " + what)
+def press(what, keys, wait, expect=(), forbid=(), double=False, typed=None):
+    """Presses the keys (or types the text) and waits, touching nothing."""
+    at = time.time()
+    if typed is not None:
+        subprocess.run(["xdotool", "type", "--delay", "60", typed], check=True)
+    elif double:
+        # Two taps 200 ms apart, as a player taps twice.
+        subprocess.run(["xdotool", "key", "--delay", "200", *keys], check=True)
+    else:
+        subprocess.run(["xdotool", "key", *keys], check=True)
+    steps.append({"what": what, "at": at, "expect": list(expect), "forbid": list(forbid)})
+    time.sleep(wait)
 
 
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "mirtavo":
-            return app
-    return None
+def tab(name, pattern=None):
+    press("Tab to %s" % name, ["Tab"], NAME, [pattern or name])
 
 
-def window(title):
-    app = application()
-    if app is None:
-        return None
-    for child in app:
-        if child is not None and child.name == title:
-            return child
-    return None
+def double_tap(where):
+    """Two taps where the focus rests on nothing that acts: Orca has nothing to say to them."""
+    press("double tap on Space %s" % where, ["space", "space"], ACTION, forbid=[r"."],
+          double=True)
 
 
-def nodes(root):
-    yield root
-    for child in root:
-        if child is not None:
-            yield from nodes(child)
-
-
-def named(root, name):
-    for node in nodes(root):
-        if node.name == name:
-            return node
-    return None
-
-
-def described(root, description):
-    for node in nodes(root):
-        if node.description == description:
-            return node
-    return None
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def texts(root):
-    """Every name and description a screen reader can reach below root, hidden nodes included."""
-    found = []
-    for node in nodes(root):
-        found += [node.name, node.description]
-    return found
-
-
-def offers_press(node):
-    action = node.queryAction()
-    return any(action.getName(i) == "Press" for i in range(action.nActions))
-
-
-def let_orca_speak():
-    """Waits a moment, as a listener would, while the check runs Orca (MIRTAVO_WITH_ORCA set):
-    Orca reads what it says from the game as it comes to each event, and a control gone by then
-    tells it nothing."""
-    if os.environ.get("MIRTAVO_WITH_ORCA"):
-        time.sleep(1.5)
-
-
-def key(*names):
-    subprocess.run(["xdotool", "key", "--delay", "50", *names], check=True)
-
-
-def type_text(text):
-    subprocess.run(["xdotool", "type", "--delay", "50", text], check=True)
-
-
-def is_focused(node):
-    return node.getState().contains(pyatspi.STATE_FOCUSED)
-
-
-def focused(root):
-    """The control that has the focus below root, and in a focused list its current entry. (A
-    list's current entry says it is focused even while the list is not.)"""
-    found = next((node for node in nodes(root) if node != root and is_focused(node)), None)
-    while found is not None:
-        inner = next((child for child in found if child is not None and is_focused(child)), None)
-        if inner is None:
-            return found
-        found = inner
-    return None
-
-
-def tab_to(root, name, presses=80):
-    """Tabs on until the focus is on the control of that name, as a reader tells it."""
-    for _ in range(presses):
-        node = await_value("focus in %r" % root.name, lambda: focused(root) or False, 3)
-        if node and node.name == name:
-            return node
-        # A list is focused with its current entry: its name is the list's.
-        if node and node.parent and node.parent.name == name:
-            return node.parent
-        key("Tab")
-        time.sleep(0.05)
-    fail("Tab never reached %r" % name)
-
-
-def card_names(table, place):
-    """The names of the table's card images of one row, by slot."""
-    names = {}
-    for node in nodes(table):
-        match = re.fullmatch(place + r" (\d)(?:: (.*))?", node.name)
-        if match:
-            names[int(match.group(1))] = (match.group(2), showing(node))
-    return names
+def bet(deal):
+    """From the summary between hands: the betting area, the stake prompt, 100 and Enter."""
+    tab("the betting area", r"Поле ставки")
+    press("Space on the betting area", ["space"], ACTION, [ASKED_STAKE])
+    press("the stake typed", [], NAME, typed="100")
+    press("Enter on the stake", ["Return"], ACTION, deal)
 
 
 def main():
-    start = await_value("start screen", lambda: window(START_TITLE))
-    players = tab_to(start, "Сохранённые игроки")
-    # The list's current entry is the first; Space chooses it (an arrow would move on).
-    entry = await_value("entry " + PLAYER_ENTRY, lambda: focused(players))
-    # An entry is told by its player.
-    if entry.name.split(",")[0] != PLAYER_ENTRY.removesuffix(".mvg"):
-        fail("the list's first entry is %r" % entry.name)
-    key("space")
-    await_value("the player chosen",
-                lambda: True if entry.getState().contains(pyatspi.STATE_SELECTED) else None)
-    let_orca_speak()
-    tab_to(start, "Начать игру")
-    key("space")
+    plan_out, picture = sys.argv[1:3]
 
-    table = await_value("table", lambda: window(TABLE_TITLE))
-    # The table tells the cut awaited as its window becomes active; a dialog opened before Orca
-    # has taken that would leave the table inactive for it, and the sentence unsaid.
-    let_orca_speak()
-    strip = tab_to(table, "Срез колоды 1")
-    if not offers_press(strip):
-        fail("a strip offers no press action")
-    key("space")
-    await_value("the cut", lambda: True if not showing(strip) else None)
-    area = await_value("focus on the betting area", lambda: (
-        lambda node: node if node is not None and node.name == "Поле ставки" else None)(
-            focused(table)))
-    if not offers_press(area):
-        fail("the betting area offers no press action")
-    key("space")
-    await_value("stake prompt", lambda: window("Началось!!!"))
-    type_text("100")
-    key("Return")
+    # The start screen opens on «Правила»: the list is the last Tab stop, one Shift+Tab away.
+    press("Shift+Tab into the list", ["shift+Tab"], NAME,
+          [r"Сохранённые игроки", r"^Слепой\.?$"])
+    press("Down in the list", ["Down"], NAME, [r"Слепой, Состояние 1000 \$"])
+    tab("«Начать игру»", r"Начать игру")
+    press("Enter on «Начать игру»", ["Return"], ACTION, [r"Сдвиньте колоду"])
+    double_tap("as the table opens")
+    tab("the first strip", r"Срез колоды 1")
+    press("Space on the strip", ["space"], ACTION, [r"Колода сдвинута"])
 
-    # The deal is done when the card back covers the hole card. A dealer's ace asks about
-    # insurance on the way: Escape declines it.
-    def dealt():
-        if window("Возможен Миртаво") is not None:
-            key("Escape")
-            return None
-        back = named(table, "Закрытая карта дилера")
-        return card_names(table, "Карта дилера") if back is not None and showing(back) else None
+    # A bust: 20 against a five, and a jack.
+    bet([r"У вас дама червей и валет треф, 20\.", r"У дилера пятёрка бубен\."])
+    tab("Hit", r"Hit: ещё карту")
+    press("Space on Hit", ["space"], ACTION,
+          [r"У вас ещё валет бубен, 30, перебор", r"Закрытая карта дилера: двойка треф",
+           r"Поражение\. Деньги: 900 \$"])
+    double_tap("between hands")
 
-    dealer = await_value("deal", dealt)
-    let_orca_speak()
-    player = card_names(table, "Карта игрока")
-    for slot in (1, 2):
-        card, shown = player.get(slot, (None, False))
-        if not card or not re.fullmatch(CARD, card) or not shown:
-            fail("player's card %d is told as %r" % (slot, player.get(slot)))
-    if not re.fullmatch(CARD, dealer[1][0]):
-        fail("dealer's first card is told as %r" % (dealer[1][0],))
-    hole, hole_shown = dealer.get(2, (None, False))
-    if hole is not None or hole_shown:
-        fail("the covered card is told as %r" % (hole,))
-    before = texts(table)
+    # Stay on 6 against a three: the dealer draws to 24.
+    bet([r"У вас четвёрка треф и двойка бубен, 6\.", r"У дилера тройка червей\."])
+    tab("Hit", r"Hit: ещё карту")
+    tab("Stay", r"Stay: хватит")
+    press("Space on Stay, then waiting", ["space"], OUTCOME,
+          [r"Закрытая карта дилера: тройка пик", r"король червей", r"восьмёрка бубен, 24, перебор",
+           r"Победа\. Деньги: 1000 \$"])
+    double_tap("between hands")
 
-    tab_to(table, "Stay: хватит")
-    key("space")
-    turned = await_value("hole card turned over",
-                         lambda: card_names(table, "Карта дилера").get(2, (None,))[0])
-    if not re.fullmatch(CARD, turned):
-        fail("the turned card is told as %r" % turned)
-    if any(turned in text for text in before):
-        fail("the covered card (%s) was told before it was turned over" % turned)
-    told = await_value("outcome", lambda: described(table, "Итог раздачи").name or None)
-    let_orca_speak()
-    money = described(table, "Деньги игрока").name
-    print("screen reader check: player %s, %s; dealer %s, %s; %s, %s" % (
-        player[1][0], player[2][0], dealer[1][0], turned, told, money))
+    # A pair of tens, split: 17 against a bust, then 20 against 20.
+    bet([r"У вас десятка червей и десятка треф, 20\.", r"У дилера четвёрка червей\."])
+    tab("Hit", r"Hit: ещё карту")
+    tab("Stay", r"Stay: хватит")
+    tab("Double", r"Double: удвоить")
+    tab("Split", r"Split: разбить")
+    press("double tap on Split", ["space", "space"], ACTION,
+          [r"Первая рука", r"семёрка червей, 17"], [LEFT_TABLE, ASKED_STAKE, ACTED], double=True)
+    tab("Hit", r"Hit: ещё карту")
+    tab("Stay", r"Stay: хватит")
+    press("Space on Stay of the first hand, then waiting", ["space"], OUTCOME,
+          [r"Победа", r"Деньги: 1100 \$", r"Вторая рука: нажмите пробел"])
+    press("double tap at the pause between the hands", ["space", "space"], ACTION,
+          [r"Вторая рука\.", r"валет пик, 20"], [LEFT_TABLE, ASKED_STAKE, ACTED], double=True)
+    tab("Hit", r"Hit: ещё карту")
+    tab("Stay", r"Stay: хватит")
+    press("Space on Stay of the second hand, then waiting", ["space"], OUTCOME,
+          [r"четвёрка пик, 20", r"Ничья", r"Деньги: 1100 \$"])
 
-    tab_to(table, "Уйти из-за стола")
-    key("space")
-    start = await_value("start screen again", lambda: window(START_TITLE))
-    # The rules, for Orca to read them.
-    tab_to(start, "Правила игры")
-    key("space")
-    await_value("rules screen", lambda: window("Правила игры."))
-    let_orca_speak()
-    print(money)
+    # Away from the table, and round the rules: the text is read at one Tab stop only.
+    tab("the betting area", r"Поле ставки")
+    tab("«Уйти.»", r"Уйти из-за стола")
+    press("Space on «Уйти.»", ["space"], ACTION, [START_TITLE])
+    press("Enter on «Правила»", ["Return"], ACTION, [r"Правила игры", r"Область правил"],
+          [r"Вы являетесь Игроком"])
+    press("Tab to the scroll bar", ["Tab"], NAME, [r"Прокрутка правил"],
+          [r"Вы являетесь Игроком"])
+    press("Tab to the text", ["Tab"], ACTION, [r"Текст правил", r"Вы являетесь Игроком"])
+
+    # A card back chosen by typing its name, closed with Enter while the completion list is
+    # open: the settings keep the keyboard, and Enter presses their buttons.
+    # Back on a window it saw before, Orca 48 tells its focused control alone.
+    press("Alt+F4 on the rules", ["alt+F4"], ACTION, [r"Правила игры (push )?button"])
+    tab("«Выход»", r"Выход из игры")
+    tab("«Настройки»", r"Настройки игры")
+    press("Enter on «Настройки»", ["Return"], ACTION, [r"Загрузить рубашку из файла"])
+    press("Enter on «Загрузить»", ["Return"], ACTION, [r"Выберите себе по вкусу"])
+    press("the card back's file typed", [], ACTION, typed=picture)
+    press("Enter with the completion list open", ["Return"], ACTION,
+          [r"Загрузить рубашку из файла"])
+    tab("«OK»", r"OK: сохранить настройки")
+    press("Enter on «OK»", ["Return"], ACTION, [r"Настройки игры (push )?button"])
+
+    with open(plan_out, "w", encoding="utf-8") as out:
+        json.dump(steps, out, ensure_ascii=False, indent=1)
 
 
 main()
