@@ -70,8 +70,11 @@ QStringList unnamed(const QWidget* screen)
 {
     QStringList unnamed;
     for (const QWidget* widget : screen->findChildren<QWidget*>()) {
-        if (readerNamesIt(widget) && !partOfAList(widget, screen) &&
-            !hasCyrillic(widget->accessibleName()))
+        // The name a screen reader is given, which a control may make other than the widget's.
+        QAccessibleInterface* reader =
+            QAccessible::queryAccessibleInterface(const_cast<QWidget*>(widget));
+        const QString name = reader ? reader->text(QAccessible::Name) : widget->accessibleName();
+        if (readerNamesIt(widget) && !partOfAList(widget, screen) && !hasCyrillic(name))
             unnamed << widget->objectName();
     }
     return unnamed;

@@ -15,9 +15,9 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        const QString& sentence = static_cast<const ReaderSummary*>(widget())->sentence();
-        if (kind == QAccessible::Name && !sentence.isEmpty())
-            return sentence;
+        const auto* summary = static_cast<const ReaderSummary*>(widget());
+        if (kind == QAccessible::Name)
+            return summary->sentence().isEmpty() ? summary->restingName() : summary->sentence();
         return QAccessibleWidget::text(kind);
     }
 
@@ -39,7 +39,8 @@ QAccessibleInterface* summaryFactory(const QString& className, QObject* object)
 
 } // namespace
 
-ReaderSummary::ReaderSummary(QWidget* parent) : QWidget(parent)
+ReaderSummary::ReaderSummary(const QString& restingName, QWidget* parent)
+    : QWidget(parent), restingName_(restingName)
 {
     static const bool installed = [] {
         QAccessible::installFactory(summaryFactory);

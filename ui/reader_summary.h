@@ -12,13 +12,18 @@ class ReaderSummary : public QWidget
     Q_OBJECT
 
 public:
-    explicit ReaderSummary(QWidget* parent = nullptr);
+    // restingName is its name while it holds no sentence. It is never set as the widget's
+    // accessible name: that signals a change of name, which Orca 48 takes in late, after the
+    // focus has come with the sentence, and says the sentence again.
+    ReaderSummary(const QString& restingName, QWidget* parent);
 
     // The sentence it says from now on. Set before the focus comes to it: a change of the
     // focused control's name breaks a screen reader on Qt before 6.8, so none is signalled.
     void hold(const QString& sentence) { sentence_ = sentence; }
     const QString& sentence() const { return sentence_; }
+    const QString& restingName() const { return restingName_; }
 
 private:
+    const QString restingName_;
     QString sentence_;
 };

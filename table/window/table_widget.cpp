@@ -280,9 +280,8 @@ void TableWidget::createControls()
 
 void TableWidget::createSummary(const ControlPlace& place)
 {
-    summary_ = new ReaderSummary(this);
+    summary_ = new ReaderSummary(place.accessibleName, this);
     summary_->setObjectName(place.name);
-    summary_->setAccessibleName(place.accessibleName);
     summary_->setGeometry(pixelsOf(place));
 }
 
