@@ -101,5 +101,9 @@ bool choosePlatformForThisProcess(int argc, char* argv[])
         std::fprintf(stderr, "%s\n", choice.why.toLocal8Bit().constData());
     if (!choice.platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", choice.platform);
+    // An X display passed over stays out of reach of the whole process: D-Bus's autolaunch
+    // would otherwise wait on a silent one for ever, and the window with it.
+    if (choice.platform == "wayland" && !choice.why.isEmpty())
+        qunsetenv("DISPLAY");
     return choice.starts;
 }
