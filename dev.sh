@@ -23,7 +23,7 @@ package_packages=(dpkg-dev file)
 # Debian 13.
 test_packages=(desktop-file-utils appstream man-db lintian xvfb xdotool openbox imagemagick x11-utils
     weston xwayland qt6-wayland dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher
-    espeak-ng clang libclang-rt-dev clang-format clang-tidy)
+    espeak-ng clang libclang-rt-dev clang-format clang-tidy ccache)
 
 install_packages() { # packages...
     local missing=()
@@ -39,9 +39,21 @@ install_packages() { # packages...
 
 jobs=$(nproc)
 
+# With ccache installed (the tests install it), a source compiled before, in any build folder
+# of any clone, is not compiled again: paths are hashed from the top of the tree. Precompiled
+# headers are reused too, once their defines, time macros and file times are left out of the
+# hash.
+use_compiler_cache() {
+    command -v ccache >/dev/null || return 0
+    export CMAKE_CXX_COMPILER_LAUNCHER=ccache
+    export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+    export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
+}
+
 configure() { # folder, extra cmake options...
     local dir=$1
     shift
+    use_compiler_cache
     # The compile commands let CI check the names with clang-tidy.
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRTAVO_WERROR="${MIRTAVO_WERROR:-OFF}" \
         -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "$@" >/dev/null
