@@ -90,6 +90,8 @@ test)
     tests/wayland/check-wayland.sh build
     # The mouse through the X server's own input, as a player's clicks arrive.
     tests/x_input/check-x-input.sh build
+    # Where each dialog first maps, before the game could move it again.
+    tests/dialog_placement/check-dialog-placement.sh build
     tests/screen_reader/check-screen-reader.sh build
     # What only a window manager shows: titles, owners, dialogs centred over their owners.
     tools/screenshots.sh build build/screenshots

@@ -1,8 +1,10 @@
 #include "app/command_line.h"
+#include "app/file_size_limit.h"
 #include "app/game.h"
 
 int main(int argc, char* argv[])
 {
+    letWritesPastFileSizeLimitFail();
     if (const std::optional<int> answered = answerHelpOrVersion(argc, argv))
         return *answered;
     if (const std::optional<int> refused = refuseUnknownArguments(argc, argv))

@@ -25,10 +25,27 @@ QString fileFailureReason(int error, const QString& systemText)
         return QStringLiteral("на месте файла стоит папка");
     case EIO:
         return QStringLiteral("ошибка чтения или записи диска");
+    // A network share without a lock service, or a file system that keeps no locks.
+    case ENOLCK:
+        return QStringLiteral("файловая система папки не даёт блокировать файлы");
+    case EOPNOTSUPP:
+        return QStringLiteral("файловая система папки не умеет блокировать файлы");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("открыто слишком много файлов");
+    case ENOMEM:
+        return QStringLiteral("не хватает памяти");
+    case ELOOP:
+        return QStringLiteral("на месте файла стоит ссылка");
     default:
         break;
     }
     if (!systemText.isEmpty())
         return systemText;
     return qt_error_string(error);
+}
+
+QString systemErrorNumberText(int error)
+{
+    return QStringLiteral("непредвиденная ошибка системы (код %1)").arg(error);
 }

@@ -32,9 +32,19 @@ icu::UnicodeString skeletonOf(const USpoofChecker* checker, const QString& name)
 
 } // namespace
 
-bool isDefaultIgnorable(char32_t c)
+bool drawsNothing(char32_t c)
 {
-    return u_hasBinaryProperty(UChar32(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+    // Symbols that Unicode gives no property of their own, though fonts draw them blank: the
+    // blank braille pattern and the null notehead.
+    constexpr char32_t kBlankBraillePattern = 0x2800;
+    constexpr char32_t kNullNotehead = 0x1D159;
+    return u_hasBinaryProperty(UChar32(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
+           c == kBlankBraillePattern || c == kNullNotehead;
+}
+
+bool isBlank(char32_t c)
+{
+    return u_hasBinaryProperty(UChar32(c), UCHAR_WHITE_SPACE);
 }
 
 QString lookAlikePlayer(const QStringList& savedFiles, const QString& name, const QString& except)

@@ -43,9 +43,14 @@ QString characterProblem(char32_t c)
         break;
     }
     // Shown as nothing at all (the combining grapheme joiner, the Hangul fillers, variation
-    // selectors): "Ан\u034Fна" would be a second «Анна».
-    if (isDefaultIgnorable(c))
+    // selectors, the blank braille pattern): "Ан\u034Fна" would be a second «Анна», and
+    // "\u2800" alone a player without a name.
+    if (drawsNothing(c))
         return QStringLiteral("В имени игрока не может быть невидимых знаков.");
+    // A blank of another width, or none, beside the plain space: "Анна\u2009Мария" would look
+    // like "Анна Мария".
+    if (c != U' ' && isBlank(c))
+        return QStringLiteral("Из пробелов в имени игрока может быть только обычный пробел.");
     return QString();
 }
 
@@ -176,6 +181,21 @@ QString typedPlayerName(const QString& typed)
     return typed.normalized(QString::NormalizationForm_C);
 }
 
+QString typedPlayerName(const QString& typed, const QStringList& savedFiles)
+{
+    const QString name = typedPlayerName(typed);
+    for (const QString& file : savedFiles) {
+        if (!file.endsWith(kPlayerFileSuffix))
+            continue;
+        const QString saved = file.chopped(kPlayerFileSuffix.size());
+        if (saved == name)
+            return name;
+        if (saved.normalized(QString::NormalizationForm_C) == name)
+            return saved;
+    }
+    return name;
+}
+
 bool staysInFolder(const QString& name)
 {
     return !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
@@ -188,12 +208,20 @@ QString playerFilePath(const QString& folder, const QString& name)
     return QDir(folder).path() + QLatin1Char('/') + name + kPlayerFileSuffix;
 }
 
-void readPlayerFile(const QString& path, SharedState& state)
+std::optional<QByteArray> playerFileStart(const QString& path)
 {
     QFile file;
     if (!openRegularFile(file, path))
+        return std::nullopt;
+    return file.read(kMaxReadBytes);
+}
+
+void readPlayerFile(const QString& path, SharedState& state)
+{
+    const std::optional<QByteArray> bytes = playerFileStart(path);
+    if (!bytes)
         return;
-    LineReader lines(file.read(kMaxReadBytes));
+    LineReader lines(*bytes);
 
     if (const auto line = lines.next())
         readWholeLine(*line, state.playerMoney);

@@ -3,6 +3,7 @@
 #include "shared_state.h"
 
 #include <QString>
+#include <QStringList>
 
 // A player's record: "<name>.mvg" in the program folder, three lines (money, hands won, hands
 // lost), each ending in CR LF.
@@ -12,11 +13,16 @@ inline const QString kPlayerFileSuffix = QStringLiteral(".mvg");
 // A name as the player typed it, in the one form the game stores typed names in: Unicode NFC.
 // A letter with its accent typed as one character or as two then names the same player.
 QString typedPlayerName(const QString& typed);
+// The same, among the saved players listed by their file names ("Анна.mvg"): the one the name
+// spells in that sense, as its file spells it, so that «й» typed as one letter finds the player
+// saved as «и» and a combining breve.
+QString typedPlayerName(const QString& typed, const QStringList& savedFiles);
 
 // Why a name the player typed cannot be a player's name, in Russian, or an empty text when it
 // can: it must make one plain, visible file name inside the program folder, short enough to be
-// saved there again and again, without what makes two names look alike: invisible or
-// line-breaking characters, a blank at the end. Names already in the folder are never judged.
+// saved there again and again, without what makes two names look alike: invisible, blank or
+// line-breaking characters (the plain space between words aside), a blank at the end. Names already
+// in the folder are never judged.
 QString playerNameProblem(const QString& folder, const QString& name);
 
 // Whether the name, with ".mvg" after it, names a file inside the folder rather than some other
@@ -24,6 +30,10 @@ QString playerNameProblem(const QString& folder, const QString& name);
 bool staysInFolder(const QString& name);
 
 QString playerFilePath(const QString& folder, const QString& name);
+
+// The bytes of a player file that reading looks at, from its start: nothing when there is no
+// regular file to read. Two reads that give the same bytes read the same player.
+std::optional<QByteArray> playerFileStart(const QString& path);
 
 // Reads the three values into the state. Every step that fails keeps the value it would have
 // replaced, so a missing, short or damaged file is never an error.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "card.h"
+#include "player_seats.h"
 
 #include <QString>
 #include <optional>
@@ -16,6 +17,9 @@ struct SharedState
     qint32 gamesLost = 0;
     // Never saved: off at every start.
     bool hintEnabled = false;
+    // Where the player sits: taken by the start screen, moved by a rename at the table, given up
+    // when the table is left.
+    Seat seat;
 };
 
 inline double wonCount(const std::optional<double>& won)

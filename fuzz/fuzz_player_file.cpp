@@ -88,8 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fail("the won count read is not a finite number");
 
     const std::optional<double> won = roundTrip(state);
-    SharedState again = state;
-    again.gamesWon = won;
+    const SharedState again = stateWith(state.playerMoney, won, state.gamesLost);
     if (roundTrip(again) != won)
         fail("the won count changed on a second trip through the file");
     return 0;

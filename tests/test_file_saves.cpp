@@ -2,16 +2,21 @@
 // leaves the old file byte for byte, leaves nothing beside it and says why in Russian; none ever
 // writes outside the folder.
 
+#include "app/file_size_limit.h"
 #include "core/player_file.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/ordinary_user.h"
 #include "ui/pictures.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -61,9 +66,10 @@ Save runWriter(Writer writer, const QString& folder)
     return save;
 }
 
-// The writer in a child process whose files cannot grow past a few bytes. SIGXFSZ is ignored,
-// so the write fails with EFBIG instead of ending the child. The child tells its message through
-// a pipe and its success through its exit code.
+// The writer in a child process whose files cannot grow past a few bytes, started as the game
+// starts: SIGXFSZ as a shell leaves it, then what the game's main() does first. The write then
+// fails with EFBIG instead of ending the child. The child tells its message through a pipe and
+// its success through its exit code.
 Save runUnderSizeLimit(Writer writer, const QString& folder)
 {
     int pipeEnds[2];
@@ -72,9 +78,10 @@ Save runUnderSizeLimit(Writer writer, const QString& folder)
     const pid_t child = fork();
     if (child == 0) {
         ::close(pipeEnds[0]);
+        std::signal(SIGXFSZ, SIG_DFL);
         const rlimit limit{kFewBytes, kFewBytes};
         setrlimit(RLIMIT_FSIZE, &limit);
-        std::signal(SIGXFSZ, SIG_IGN);
+        letWritesPastFileSizeLimitFail();
         const Save save = runWriter(writer, folder);
         const QByteArray message = save.message.toUtf8();
         (void)!write(pipeEnds[1], message.constData(), std::size_t(message.size()));
@@ -130,6 +137,90 @@ struct LinkedPlace
     }
 };
 
+// What the game told and how it ended, run as a child by runDrivenGame.
+struct GameRun
+{
+    bool endedByItself = false; // exited, rather than killed by a signal or the deadline
+    int exitCode = -1;
+    QStringList messages;
+};
+
+// The game, its own main() included, in the folder as its program folder, played as
+// tests/support/driven_game.cpp's plan says. It is started as a shell with ulimit -f starts it:
+// SIGXFSZ at its default, files limited to limit bytes. Its standard error goes to the file
+// errors in the folder, which Qt's own messages at start write to, or nowhere when "".
+GameRun runDrivenGame(const QString& folder, const QString& plan, rlim_t limit,
+                      const QString& errors)
+{
+    const QString game = QDir(folder).filePath(QStringLiteral("mirtavo"));
+    if (!QFile::copy(QCoreApplication::applicationDirPath() +
+                         QStringLiteral("/mirtavo-driven-game"),
+                     game) ||
+        !QFile::setPermissions(game, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        return {};
+    const QByteArray gamePath = QFile::encodeName(game);
+    const QByteArray errorsPath = errors.isEmpty()
+                                      ? QByteArray("/dev/null")
+                                      : QFile::encodeName(QDir(folder).filePath(errors));
+    QList<QByteArray> environment{"QT_QPA_PLATFORM=offscreen", "MIRTAVO_DRIVE=" + plan.toUtf8(),
+                                  // Qt tells every plugin it loads: writes the start makes.
+                                  "QT_DEBUG_PLUGINS=1", "LC_ALL=C.UTF-8"};
+    for (const char* kept : {"HOME", "PATH", "XDG_RUNTIME_DIR"}) {
+        if (qEnvironmentVariableIsSet(kept))
+            environment << QByteArray(kept) + '=' + qgetenv(kept);
+    }
+    std::vector<char*> envp;
+    for (QByteArray& variable : environment)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    char* const argv[] = {const_cast<char*>(gamePath.constData()), nullptr};
+
+    int out[2];
+    if (pipe(out) != 0)
+        return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        const int errorsFd = ::open(errorsPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(errorsFd, STDERR_FILENO);
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit fileSize{limit, limit};
+        setrlimit(RLIMIT_FSIZE, &fileSize);
+        execve(gamePath.constData(), argv, envp.data());
+        _exit(127);
+    }
+    ::close(out[1]);
+    // The child ends by itself once it has played, or is ended at the deadline.
+    QByteArray output;
+    QElapsedTimer clock;
+    clock.start();
+    constexpr qint64 kDeadlineMs = 60000;
+    for (;;) {
+        pollfd ready{out[0], POLLIN, 0};
+        const qint64 left = kDeadlineMs - clock.elapsed();
+        if (left <= 0 || poll(&ready, 1, int(left)) <= 0)
+            break;
+        char buffer[512];
+        const ssize_t got = read(out[0], buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        output.append(buffer, got);
+    }
+    ::close(out[0]);
+    if (clock.elapsed() >= kDeadlineMs)
+        kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    GameRun run;
+    run.endedByItself = WIFEXITED(status);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    for (const QByteArray& line : output.split('\n')) {
+        if (line.startsWith("message: "))
+            run.messages << QString::fromUtf8(line.mid(9));
+    }
+    return run;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Writer)
@@ -146,6 +237,8 @@ private slots:
     void linkInTheFilesPlaceIsReplaced();
     void failedSaveOverALinkKeepsTheLink_data();
     void failedSaveOverALinkKeepsTheLink();
+    void gameUnderAFileSizeLimitTellsAndKeepsTheFile_data();
+    void gameUnderAFileSizeLimitTellsAndKeepsTheFile();
 };
 
 void TestFileSaves::failedSaveKeepsTheOldFile_data()
@@ -286,6 +379,56 @@ void TestFileSaves::failedSaveOverALinkKeepsTheLink()
     else
         QVERIFY(!QFileInfo::exists(linked.targetPath));
     QCOMPARE(entries(linked.folder), before);
+}
+
+void TestFileSaves::gameUnderAFileSizeLimitTellsAndKeepsTheFile_data()
+{
+    QTest::addColumn<QString>("plan");   // of tests/support/driven_game.cpp
+    QTest::addColumn<int>("limit");      // bytes a file may grow to
+    QTest::addColumn<QString>("errors"); // the file standard error goes to, "" for none
+    QTest::addColumn<QStringList>("told");
+
+    const QString exit = QStringLiteral("Выйти?! Точно?");
+    QTest::newRow("Анна leaves after SMALLCHIPSPLEASE, 10 bytes")
+        << "leave-after-chips" << 10 << QString()
+        << QStringList{QStringLiteral("Не удалось сохранить игрока «Анна»: файл слишком "
+                                      "большой.\\nУйти из-за стола без сохранения?"),
+                       exit};
+    // The start's own messages fill the file standard error goes to before any window opens.
+    QTest::newRow("a write at start, then a new player, 6 bytes")
+        << "new-player" << 6 << QStringLiteral("errors.txt")
+        << QStringList{QStringLiteral("Не удалось сохранить игрока «Вера»: файл слишком большой."),
+                       exit};
+}
+
+void TestFileSaves::gameUnderAFileSizeLimitTellsAndKeepsTheFile()
+{
+    // The game started from a shell whose ulimit -f is a few bytes, the signal SIGXFSZ as the
+    // shell leaves it: a write past the limit, at start or on a save, never ends the game. A
+    // save that fails is told as a full disk is, and Анна's file keeps her 1000 $. The game
+    // ends by its own exit button.
+    QFETCH(QString, plan);
+    QFETCH(int, limit);
+    QFETCH(QString, errors);
+    QFETCH(QStringList, told);
+    QTemporaryDir folder;
+    const QString anna = QDir(folder.path()).filePath(QStringLiteral("Анна.mvg"));
+    {
+        QFile file(anna);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write("1000\r\n0\r\n0\r\n"), qint64(12));
+    }
+
+    const GameRun run = runDrivenGame(folder.path(), plan, rlim_t(limit), errors);
+
+    QCOMPARE(run.messages, told);
+    QVERIFY(run.endedByItself);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(fileBytes(anna), QByteArray("1000\r\n0\r\n0\r\n"));
+    QCOMPARE(QDir(folder.path()).entryList({QStringLiteral("*.mvg*")}, QDir::Files),
+             QStringList{QStringLiteral("Анна.mvg")});
+    if (!errors.isEmpty())
+        QCOMPARE(QFileInfo(QDir(folder.path()).filePath(errors)).size(), qint64(limit));
 }
 
 QTEST_GUILESS_MAIN(TestFileSaves)

@@ -286,10 +286,14 @@ void TestHiddenCommands::swapIdentityMovesTheSeat()
     QFETCH(bool, seatedElsewhere);
     QFETCH(bool, unwritable);
     TableFixture table;
-    QVERIFY(table.seats.take(QStringLiteral("Анна")));
+    table.shared.seat = table.seats.take(QStringLiteral("Анна"));
+    QVERIFY(table.shared.seat);
     PlayerSeats other(table.folder.path());
-    if (seatedElsewhere)
-        QVERIFY(other.take(answer));
+    Seat elsewhere;
+    if (seatedElsewhere) {
+        elsewhere = other.take(answer);
+        QVERIFY(elsewhere);
+    }
     if (unwritable)
         QVERIFY(QDir(table.folder.path()).mkdir(answer + kPlayerFileSuffix));
     const QByteArray before = fileBytes(table.playerFile());
@@ -373,7 +377,8 @@ void TestHiddenCommands::swapIdentityOntoASavedPlayerAsksFirst()
     QFETCH(QString, answer);
     TableFixture table;
     table.shared.playerMoney = 1000;
-    QVERIFY(table.seats.take(QStringLiteral("Анна")));
+    table.shared.seat = table.seats.take(QStringLiteral("Анна"));
+    QVERIFY(table.shared.seat);
     const QString gena = playerFilePath(table.folder.path(), QStringLiteral("Гена"));
     QVERIFY(writePlayerFile(table.folder.path(), QStringLiteral("Гена"), 5000, 7.0, 3).ok);
     const QByteArray anna = fileBytes(table.playerFile());

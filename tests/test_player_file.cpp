@@ -116,6 +116,8 @@ private slots:
     void lookAlikePlayer();
     void typedNamesThatLookAlike_data();
     void typedNamesThatLookAlike();
+    void typedNameFindsTheSavedSpelling_data();
+    void typedNameFindsTheSavedSpelling();
     void namesAtTheLimitSaveAgainAndAgain_data();
     void namesAtTheLimitSaveAgainAndAgain();
     void listedNameTooLongToSaveAgainSaysSo();
@@ -438,6 +440,16 @@ void PlayerFileTest::typedNamesThatLookAlike_data()
     QTest::newRow("halfwidth Hangul filler") << QStringLiteral("\uFFA0Анна") << QString();
     QTest::newRow("Hangul choseong filler") << QStringLiteral("Ан\u115Fна") << QString();
     QTest::newRow("variation selector") << QStringLiteral("Анна\uFE0F") << QString();
+    QTest::newRow("Hangul jungseong filler") << QStringLiteral("Ан\u1160на") << QString();
+    // Symbols that fonts draw blank.
+    QTest::newRow("the blank braille pattern alone") << QStringLiteral("\u2800") << QString();
+    QTest::newRow("Анна and the blank braille pattern")
+        << QStringLiteral("Анна\u2800") << QString();
+    QTest::newRow("the null notehead") << QStringLiteral("Ан\U0001D159на") << QString();
+    // Blanks of other widths than the plain space, or of none.
+    QTest::newRow("a no-break space inside") << QStringLiteral("Анна\u00A0Мария") << QString();
+    QTest::newRow("a thin space inside") << QStringLiteral("Анна\u2009Мария") << QString();
+    QTest::newRow("an ideographic space alone") << QStringLiteral("\u3000") << QString();
 
     QTest::newRow("Cyrillic with a space inside")
         << QStringLiteral("Анна Петровна") << QStringLiteral("Анна Петровна");
@@ -468,6 +480,36 @@ void PlayerFileTest::typedNamesThatLookAlike()
     QCOMPARE(name, stored);
     QVERIFY(writePlayerFile(folders.game, name, 1000, 0.0, 0).ok);
     QCOMPARE(QDir(folders.game).entryList(QDir::Files), QStringList{stored + kPlayerFileSuffix});
+}
+
+void PlayerFileTest::typedNameFindsTheSavedSpelling_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name"); // the player it names
+    const QString brevedI = QStringLiteral("\u0438\u0306");
+    QTest::newRow("й as one letter, saved as и and a breve")
+        << QStringLiteral("Й\u043E\u0441\u0438\u0444") << QStringLiteral("\u0418\u0306осиф");
+    QTest::newRow("и and a breve, saved so") << brevedI << brevedI;
+    QTest::newRow("ё as е and a diaeresis, saved as one letter")
+        << QStringLiteral("Пе\u0308тр") << QStringLiteral("Пётр");
+    QTest::newRow("a new name, kept in NFC")
+        << QStringLiteral("Се\u0308ма") << QStringLiteral("Сёма");
+    QTest::newRow("another letter case is another name")
+        << QStringLiteral("пётр") << QStringLiteral("пётр");
+}
+
+void PlayerFileTest::typedNameFindsTheSavedSpelling()
+{
+    // A typed name that is a saved player's in Unicode's canonical sense names that player as
+    // the file spells it, so that no second player who looks the same is made, and no look-alike
+    // refusal names two names that look the same.
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    const QStringList saved{QStringLiteral("\u0418\u0306осиф.mvg"), QStringLiteral("Пётр.mvg"),
+                            QStringLiteral("\u0438\u0306.mvg"), QStringLiteral("notes.txt")};
+    const QString found = typedPlayerName(typed, saved);
+    QCOMPARE(found, name);
+    QCOMPARE(::lookAlikePlayer(saved, found), QString());
 }
 
 void PlayerFileTest::lookAlikePlayer_data()

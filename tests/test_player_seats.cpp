@@ -1,8 +1,11 @@
 // A player's seat: one copy of the game at a time, a crashed copy's seat taken over, every name
-// that can be saved seated, and a folder that cannot hold a lock.
+// that can be saved seated, a folder that cannot hold a lock, and a seats' folder tampered with
+// while a player sits.
 
 #include "core/player_file.h"
 #include "core/player_seats.h"
+#include "core/seated_player_file.h"
+#include "core/whole_file_save.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/ordinary_user.h"
 #include "tests/support/seat_in_child.h"
@@ -11,10 +14,46 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <cstdio>
+#include <dlfcn.h>
+#include <optional>
+#include <sys/wait.h>
 #include <unistd.h>
+
+namespace {
+
+// What the system's own flock and fsync do in this process, set by a test: every flock fails with
+// g_flockError when it is not 0, as on a network share without a lock service, and an fsync
+// never returns while g_fsyncHangs, as a save does that is killed half-way.
+int g_flockError = 0;
+bool g_fsyncHangs = false;
+
+} // namespace
+
+// These stand in for the C library's own, for the whole test program, the game's code included.
+extern "C" int flock(int fd, int operation)
+{
+    if (g_flockError != 0) {
+        errno = g_flockError;
+        return -1;
+    }
+    using Flock = int (*)(int, int);
+    static const auto real = reinterpret_cast<Flock>(dlsym(RTLD_NEXT, "flock"));
+    return real(fd, operation);
+}
+
+extern "C" int fsync(int fd)
+{
+    while (g_fsyncHangs)
+        pause();
+    using Fsync = int (*)(int);
+    static const auto real = reinterpret_cast<Fsync>(dlsym(RTLD_NEXT, "fsync"));
+    return real(fd);
+}
 
 namespace {
 
@@ -67,6 +106,13 @@ private slots:
     void lockThatNoProcessHoldsIsNoSeat_data();
     void lockThatNoProcessHoldsIsNoSeat();
     void heldSeatNeverGoesStaleByAge();
+    void seatsFolderTamperedWithSeatsNobodyElse_data();
+    void seatsFolderTamperedWithSeatsNobodyElse();
+    void saveNeverOverwritesWhatAnotherSaved_data();
+    void saveNeverOverwritesWhatAnotherSaved();
+    void lockTheSystemRefusesIsToldInRussian_data();
+    void lockTheSystemRefusesIsToldInRussian();
+    void saveKilledHalfWayIsClearedOnceSeated();
 };
 
 void TestPlayerSeats::seatOfACrashedCopyIsTakenOver_data()
@@ -91,15 +137,17 @@ void TestPlayerSeats::seatOfACrashedCopyIsTakenOver()
     PlayerSeats mine(folder.path());
 
     QVERIFY(!mine.take(name));
-    QVERIFY(mine.take(QStringLiteral("Другой")));
+    std::optional<Seat> another = mine.take(QStringLiteral("Другой"));
+    QVERIFY(*another);
     other.crash();
-    QVERIFY(mine.take(name));
+    std::optional<Seat> seat = mine.take(name);
+    QVERIFY(*seat);
 
     QStringList held{QStringLiteral("Другой.mvg"), name + kPlayerFileSuffix};
     held.sort();
     QCOMPARE(seatFiles(folder.path()), held);
-    mine.release(name);
-    mine.release(QStringLiteral("Другой"));
+    seat.reset();
+    another.reset();
     QCOMPARE(seatFiles(folder.path()), QStringList());
     // No list of the program folder shows a seat.
     QCOMPARE(QDir(folder.path()).entryList({QStringLiteral("*.mvg")}, QDir::Files), QStringList());
@@ -125,7 +173,8 @@ void TestPlayerSeats::lockThatNamesNoOwnerIsTakenOver()
     PlayerSeats mine(folder.path());
     PlayerSeats other(folder.path());
 
-    QVERIFY(mine.take(QStringLiteral("Игрок")));
+    const Seat seat = mine.take(QStringLiteral("Игрок"));
+    QVERIFY(seat);
 
     QVERIFY(!other.take(QStringLiteral("Игрок")));
 }
@@ -139,13 +188,16 @@ void TestPlayerSeats::oneCopyMaySeatAPlayerTwice()
     PlayerSeats other(folder.path());
     const QString name = QStringLiteral("Анна");
 
-    QVERIFY(mine.take(name));
-    QVERIFY(mine.take(name));
+    std::optional<Seat> first = mine.take(name);
+    std::optional<Seat> second = mine.take(name);
+    QVERIFY(*first);
+    QVERIFY(*second);
     QVERIFY(!other.take(name));
-    mine.release(name);
+    first.reset();
     QVERIFY(!other.take(name));
-    mine.release(name);
-    QVERIFY(other.take(name));
+    second.reset();
+    const Seat others = other.take(name);
+    QVERIFY(others);
     QVERIFY(!mine.take(name));
 }
 
@@ -157,14 +209,16 @@ void TestPlayerSeats::anotherNameOfTheHeldLockIsTheSameSeat()
     QTemporaryDir folder;
     PlayerSeats mine(folder.path());
     PlayerSeats other(folder.path());
-    QVERIFY(mine.take(QStringLiteral("Анна")));
+    std::optional<Seat> anna = mine.take(QStringLiteral("Анна"));
+    QVERIFY(*anna);
     const QString seats = QDir(folder.path()).filePath(kSeatsFolder);
     QCOMPARE(link(QFile::encodeName(seats + QStringLiteral("/Анна.mvg")).constData(),
                   QFile::encodeName(seats + QStringLiteral("/анна.mvg")).constData()),
              0);
 
-    QVERIFY(mine.take(QStringLiteral("анна")));
-    mine.release(QStringLiteral("Анна"));
+    const Seat renamed = mine.take(QStringLiteral("анна"));
+    QVERIFY(renamed);
+    anna.reset();
 
     QVERIFY(!other.take(QStringLiteral("Анна")));
     QVERIFY(!other.take(QStringLiteral("анна")));
@@ -184,8 +238,10 @@ void TestPlayerSeats::folderThatCannotHoldALockSeatsWithoutOne()
     PlayerSeats mine(folder.path());
     PlayerSeats other(folder.path());
 
-    QVERIFY(mine.take(QStringLiteral("Анна")));
-    QVERIFY(other.take(QStringLiteral("Анна")));
+    const Seat seat = mine.take(QStringLiteral("Анна"));
+    const Seat others = other.take(QStringLiteral("Анна"));
+    QVERIFY(seat);
+    QVERIFY(others);
 
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList());
@@ -222,13 +278,12 @@ void TestPlayerSeats::seatsFolderThatIsNoRealFolderRefuses()
         QVERIFY(QFile::link(QDir(elsewhere.path()).filePath(QStringLiteral("gone")), seats));
     PlayerSeats mine(folder.path());
 
-    const SeatOutcome seated = mine.take(QStringLiteral("Анна"));
+    const Seat seated = mine.take(QStringLiteral("Анна"));
     QVERIFY(!seated);
-    QCOMPARE(seated.refusal, SeatOutcome::Refusal::LockFailed);
-    QCOMPARE(seated.message, QStringLiteral("Не удалось занять место игрока «Анна»: «.seats» в "
-                                            "папке программы — не папка."));
+    QCOMPARE(seated.refusal(), Seat::Refusal::LockFailed);
+    QCOMPARE(seated.message(), QStringLiteral("Не удалось занять место игрока «Анна»: «.seats» в "
+                                              "папке программы — не папка."));
     QVERIFY(!mine.take(QStringLiteral("Борис")));
-    mine.release(QStringLiteral("Анна"));
 
     QCOMPARE(fileBytes(QDir(folder.path()).filePath(QStringLiteral("Анна.mvg"))), player);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"Анна.mvg"});
@@ -245,14 +300,15 @@ void TestPlayerSeats::linkPutInTheFoldersPlaceLaterIsNeverFollowed()
     QTemporaryDir folder;
     QDir program(folder.path());
     PlayerSeats mine(folder.path());
-    QVERIFY(mine.take(QStringLiteral("Анна")));
+    std::optional<Seat> seat = mine.take(QStringLiteral("Анна"));
+    QVERIFY(*seat);
     QVERIFY(program.rename(kSeatsFolder, QStringLiteral("old seats")));
     QVERIFY(QFile::link(QStringLiteral("."), program.filePath(kSeatsFolder)));
     const QByteArray player = "3000\r\n1\r\n2\r\n";
     QVERIFY(writeBytes(program.filePath(QStringLiteral("Анна.mvg")), player));
 
     QVERIFY(!mine.take(QStringLiteral("Борис")));
-    mine.release(QStringLiteral("Анна"));
+    seat.reset();
 
     QCOMPARE(fileBytes(program.filePath(QStringLiteral("Анна.mvg"))), player);
     QCOMPARE(program.entryList(QDir::Files), QStringList{"Анна.mvg"});
@@ -266,14 +322,15 @@ void TestPlayerSeats::fileThatTookTheLocksPlaceIsKept()
     // seat up leaves it as it is.
     QTemporaryDir folder;
     PlayerSeats mine(folder.path());
-    QVERIFY(mine.take(QStringLiteral("Анна")));
+    std::optional<Seat> seat = mine.take(QStringLiteral("Анна"));
+    QVERIFY(*seat);
     const QString lock = QDir(folder.path()).filePath(kSeatsFolder + QStringLiteral("/Анна.mvg"));
     const QString other = QDir(folder.path()).filePath(QStringLiteral("other"));
     QVERIFY(writeBytes(other, "someone else's"));
     QCOMPARE(std::rename(QFile::encodeName(other).constData(), QFile::encodeName(lock).constData()),
              0);
 
-    mine.release(QStringLiteral("Анна"));
+    seat.reset();
 
     QCOMPARE(fileBytes(lock), QByteArray("someone else's"));
 }
@@ -316,10 +373,11 @@ void TestPlayerSeats::lockThatNoProcessHoldsIsNoSeat()
     PlayerSeats mine(folder.path());
     PlayerSeats other(folder.path());
 
-    QVERIFY(mine.take(QStringLiteral("Анна")));
+    std::optional<Seat> seat = mine.take(QStringLiteral("Анна"));
+    QVERIFY(*seat);
     QVERIFY(!other.take(QStringLiteral("Анна")));
     QCOMPARE(fileBytes(playerFile), player);
-    mine.release(QStringLiteral("Анна"));
+    seat.reset();
 
     QCOMPARE(fileBytes(playerFile), player);
     QCOMPARE(program.entryList(QDir::Files), QStringList{"Анна.mvg"});
@@ -340,12 +398,208 @@ void TestPlayerSeats::heldSeatNeverGoesStaleByAge()
     lock.close();
     PlayerSeats mine(folder.path());
 
-    const SeatOutcome seated = mine.take(QStringLiteral("Анна"));
+    const Seat seated = mine.take(QStringLiteral("Анна"));
 
-    QCOMPARE(seated.refusal, SeatOutcome::Refusal::SeatedElsewhere);
-    QCOMPARE(seated.message, QStringLiteral("Игрок «Анна» уже сидит за другим столом."));
+    QCOMPARE(seated.refusal(), Seat::Refusal::SeatedElsewhere);
+    QCOMPARE(seated.message(), QStringLiteral("Игрок «Анна» уже сидит за другим столом."));
     other.crash();
     QVERIFY(mine.take(QStringLiteral("Анна")));
+}
+
+void TestPlayerSeats::seatsFolderTamperedWithSeatsNobodyElse_data()
+{
+    QTest::addColumn<QString>("tampering"); // done to the seats' folder while the child sits
+    QTest::newRow("the seats' folder removed") << "remove";
+    QTest::newRow("the seats' folder swapped for an empty one") << "swap";
+    QTest::newRow("a file renamed over the lock") << "file";
+    QTest::newRow("a link renamed over the lock") << "link";
+}
+
+void TestPlayerSeats::seatsFolderTamperedWithSeatsNobodyElse()
+{
+    // A second process sits as Анна, and her lock is removed or replaced under it, as a user
+    // cleaning hidden folders does: this copy still cannot seat her. The child wins and leaves,
+    // its winnings saved, and then she is seated here with them.
+    QFETCH(QString, tampering);
+    QTemporaryDir folder;
+    QDir program(folder.path());
+    const QString playerFile = program.filePath(QStringLiteral("Анна.mvg"));
+    QVERIFY(writeBytes(playerFile, "1000\r\n0\r\n0\r\n"));
+    SeatInChild other(folder.path(), QStringLiteral("Анна"));
+    QVERIFY(other.seated());
+    const QString seats = program.filePath(kSeatsFolder);
+    const QString lock = seats + QStringLiteral("/Анна.mvg");
+    const QString aside = program.filePath(QStringLiteral("aside"));
+    if (tampering == QLatin1String("remove")) {
+        QVERIFY(QDir(seats).removeRecursively());
+    } else if (tampering == QLatin1String("swap")) {
+        QVERIFY(program.rename(kSeatsFolder, QStringLiteral("old seats")));
+        QVERIFY(program.mkdir(kSeatsFolder));
+    } else {
+        if (tampering == QLatin1String("file"))
+            QVERIFY(writeBytes(aside, "a file of its own"));
+        else
+            QVERIFY(QFile::link(playerFile, aside));
+        QCOMPARE(
+            std::rename(QFile::encodeName(aside).constData(), QFile::encodeName(lock).constData()),
+            0);
+    }
+    PlayerSeats mine(folder.path());
+
+    const Seat refused = mine.take(QStringLiteral("Анна"));
+
+    QVERIFY(!refused);
+    QCOMPARE(refused.message(), QStringLiteral("Игрок «Анна» уже сидит за другим столом."));
+    QCOMPARE(fileBytes(playerFile), QByteArray("1000\r\n0\r\n0\r\n"));
+    QCOMPARE(other.leave(3000), QString());
+    QCOMPARE(fileBytes(playerFile), QByteArray("3000\r\n0\r\n0\r\n"));
+    const Seat seat = mine.take(QStringLiteral("Анна"));
+    QVERIFY(seat);
+}
+
+void TestPlayerSeats::saveNeverOverwritesWhatAnotherSaved_data()
+{
+    QTest::addColumn<QString>("meanwhile"); // while the child sits as Анна with 1000 $
+    QTest::addColumn<QString>("told");      // the child on leaving with 1500 $, "" once saved
+    QTest::addColumn<QByteArray>("kept");   // in her file afterwards
+
+    const QString another = QStringLiteral("Не удалось сохранить игрока «Анна»: место этого игрока "
+                                           "заняла другая копия игры.");
+    const QString changed =
+        QStringLiteral("Не удалось сохранить игрока «Анна»: файл игрока изменила другая копия "
+                       "игры или другая программа, он оставлен как есть.");
+    QTest::newRow("another copy sat down and saved, the seats and her file replaced")
+        << "another copy" << another << QByteArray("3000\r\n0\r\n0\r\n");
+    QTest::newRow("another program rewrote her file")
+        << "rewritten" << changed << QByteArray("5000\r\n7\r\n3\r\n");
+    QTest::newRow("the seats' folder removed, nobody else there")
+        << "removed" << QString() << QByteArray("1500\r\n0\r\n0\r\n");
+}
+
+void TestPlayerSeats::saveNeverOverwritesWhatAnotherSaved()
+{
+    // Whatever was done while a second process sat as Анна, its save on leaving never replaces
+    // what another copy or another program saved: it says why, and her file stays as it is.
+    // Where only the seats' folder went and nobody else sat down, the save is made.
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, told);
+    QFETCH(QByteArray, kept);
+    QTemporaryDir folder;
+    QDir program(folder.path());
+    const QString playerFile = program.filePath(QStringLiteral("Анна.mvg"));
+    QVERIFY(writeBytes(playerFile, "1000\r\n0\r\n0\r\n"));
+    SeatInChild other(folder.path(), QStringLiteral("Анна"));
+    QVERIFY(other.seated());
+    PlayerSeats mine(folder.path());
+    Seat seat;
+    if (meanwhile == QLatin1String("another copy")) {
+        // Both of her locks gone: the seats' folder removed and her file saved anew by hand.
+        QVERIFY(QDir(program.filePath(kSeatsFolder)).removeRecursively());
+        QVERIFY(writePlayerFile(folder.path(), QStringLiteral("Анна"), 1000, 0.0, 0).ok);
+        seat = mine.take(QStringLiteral("Анна"));
+        QVERIFY(seat);
+        QVERIFY(saveSeatedPlayer(seat, folder.path(), QStringLiteral("Анна"), 3000, 0.0, 0).ok);
+    } else if (meanwhile == QLatin1String("rewritten")) {
+        QVERIFY(writePlayerFile(folder.path(), QStringLiteral("Анна"), 5000, 7.0, 3).ok);
+    } else {
+        QVERIFY(QDir(program.filePath(kSeatsFolder)).removeRecursively());
+    }
+
+    QCOMPARE(other.leave(1500), told);
+
+    QCOMPARE(fileBytes(playerFile), kept);
+    QCOMPARE(program.entryList(QDir::Files), QStringList{"Анна.mvg"});
+}
+
+void TestPlayerSeats::lockTheSystemRefusesIsToldInRussian_data()
+{
+    QTest::addColumn<int>("error"); // of every flock
+    QTest::addColumn<bool>("seatsFolderThere");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no lock service, a network share")
+        << ENOLCK << false << QStringLiteral("файловая система папки не даёт блокировать файлы");
+    QTest::newRow("no lock service, the seats' folder there")
+        << ENOLCK << true << QStringLiteral("файловая система папки не даёт блокировать файлы");
+    QTest::newRow("locks not supported")
+        << EOPNOTSUPP << false
+        << QStringLiteral("файловая система папки не умеет блокировать файлы");
+    QTest::newRow("an error without words of its own")
+        << EDOM << false << QStringLiteral("непредвиденная ошибка системы (код %1)").arg(EDOM);
+}
+
+void TestPlayerSeats::lockTheSystemRefusesIsToldInRussian()
+{
+    // Where the file system keeps no locks, the player is refused with the reason in Russian,
+    // and the refusal leaves neither a lock file nor a seats' folder it made.
+    QFETCH(int, error);
+    QFETCH(bool, seatsFolderThere);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    QDir program(folder.path());
+    QVERIFY(writeBytes(program.filePath(QStringLiteral("Анна.mvg")), "1000\r\n0\r\n0\r\n"));
+    if (seatsFolderThere)
+        QVERIFY(program.mkdir(kSeatsFolder));
+    PlayerSeats mine(folder.path());
+
+    g_flockError = error;
+    const Seat refused = mine.take(QStringLiteral("Анна"));
+    g_flockError = 0;
+
+    QVERIFY(!refused);
+    QCOMPARE(refused.refusal(), Seat::Refusal::LockFailed);
+    QCOMPARE(refused.message(),
+             QStringLiteral("Не удалось занять место игрока «Анна»: %1.").arg(reason));
+    QStringList expected{QStringLiteral("Анна.mvg")};
+    if (seatsFolderThere)
+        expected.prepend(kSeatsFolder);
+    QCOMPARE(program.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), expected);
+    QCOMPARE(seatFiles(folder.path()), QStringList());
+}
+
+void TestPlayerSeats::saveKilledHalfWayIsClearedOnceSeated()
+{
+    // A copy is killed while it saves Анна over a link, her new file written beside the link
+    // under a temporary name. Once she is seated again, that file goes; nothing else that only
+    // looks like one does: another player's, a link, a folder, other names.
+    QTemporaryDir folder;
+    QDir program(folder.path());
+    const QString playerFile = program.filePath(QStringLiteral("Анна.mvg"));
+    QVERIFY(writeBytes(program.filePath(QStringLiteral("saved")), "1000\r\n0\r\n0\r\n"));
+    QVERIFY(QFile::link(QStringLiteral("saved"), playerFile));
+    const pid_t child = fork();
+    if (child == 0) {
+        g_fsyncHangs = true;
+        saveWholeFile(playerFile, "3000\r\n0\r\n0\r\n");
+        _exit(0);
+    }
+    QVERIFY(child > 0);
+    const auto deadSaves = [&] {
+        return program.entryList({QStringLiteral("Анна.mvg.??????")}, QDir::Files);
+    };
+    QTRY_COMPARE(deadSaves().size(), 1);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    const QString dead = deadSaves().first();
+    QCOMPARE(fileBytes(program.filePath(dead)), QByteArray("3000\r\n0\r\n0\r\n"));
+    const QStringList kept{QStringLiteral("Анна.mvg.notes"), QStringLiteral("Анна.mvg.abc-12"),
+                           QStringLiteral("Анна.mvg.Abc1234"), QStringLiteral("Борис.mvg.Abc123"),
+                           QStringLiteral("xАнна.mvg.Abc123")};
+    for (const QString& name : kept)
+        QVERIFY(writeBytes(program.filePath(name), "kept"));
+    QVERIFY(
+        QFile::link(QStringLiteral("saved"), program.filePath(QStringLiteral("Анна.mvg.Lnk123"))));
+    QVERIFY(program.mkdir(QStringLiteral("Анна.mvg.Dir123")));
+    PlayerSeats mine(folder.path());
+
+    const Seat seat = mine.take(QStringLiteral("Анна"));
+
+    QVERIFY(seat);
+    QVERIFY(!QFile::exists(program.filePath(dead)));
+    for (const QString& name : kept)
+        QCOMPARE(fileBytes(program.filePath(name)), QByteArray("kept"));
+    QVERIFY(QFileInfo(program.filePath(QStringLiteral("Анна.mvg.Lnk123"))).isSymLink());
+    QVERIFY(QFileInfo(program.filePath(QStringLiteral("Анна.mvg.Dir123"))).isDir());
+    QCOMPARE(fileBytes(playerFile), QByteArray("1000\r\n0\r\n0\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestPlayerSeats)

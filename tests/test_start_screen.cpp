@@ -356,9 +356,12 @@ private slots:
     void staleSelectionNeverSavesOverWinnings();
     void staleSelectionNeverSavesOverWinningsOfAnotherProcess();
     void seatThatCannotBeMadeRefusesStart();
+    void seatsFolderRemovedWhileAnotherProcessPlaysSeatsNobody();
     void selectedPlayerWhoseFileWentIsTold();
     void lookAlikeOfASavedPlayerIsRefused_data();
     void lookAlikeOfASavedPlayerIsRefused();
+    void typedNameFindsThePlayerSavedInAnotherForm_data();
+    void typedNameFindsThePlayerSavedInAnotherForm();
     void startFollowsNameBox_data();
     void startFollowsNameBox();
     void typingClearsSelection();
@@ -946,6 +949,33 @@ void TestStartScreen::staleSelectionNeverSavesOverWinningsOfAnotherProcess()
     QCOMPARE(f.read(file), QByteArray("3000\r\n0\r\n0\r\n"));
 }
 
+void TestStartScreen::seatsFolderRemovedWhileAnotherProcessPlaysSeatsNobody()
+{
+    // Another copy of the game in a process of its own sits as Анна, and the seats' folder is
+    // removed, as a user cleaning hidden folders does: Start here is still refused. Once the
+    // other copy has won and left, Start plays with the money it saved.
+    Fixture f;
+    const QString file = QStringLiteral("Анна.mvg");
+    f.write(file, kNewPlayerBytes);
+    PlayerInChild other(f.folderPath(), file, 3000);
+    QVERIFY(other.seated());
+    QVERIFY(QDir(f.path(kSeatsFolder)).removeRecursively());
+    f.open();
+    f.clickEntry(file);
+    f.dialogs.answer(QStringLiteral("ok"));
+
+    f.click(QStringLiteral("cmdStart"));
+
+    QCOMPARE(f.dialogs.log().size(), std::size_t(1));
+    QCOMPARE(f.dialogs.log()[0].text, QStringLiteral("Игрок «Анна» уже сидит за другим столом."));
+    QVERIFY(f.screens.log().empty());
+    QVERIFY(other.leave());
+    QCOMPARE(f.read(file), QByteArray("3000\r\n0\r\n0\r\n"));
+    f.click(QStringLiteral("cmdStart"));
+    QVERIFY(f.screens.closed(Screen::Start));
+    QCOMPARE(f.shared.playerMoney, 3000);
+}
+
 void TestStartScreen::seatThatCannotBeMadeRefusesStart()
 {
     // A plain file where the seats' folder belongs: the player's file could be saved, the seat
@@ -1018,7 +1048,50 @@ void TestStartScreen::lookAlikeOfASavedPlayerIsRefused_data()
     QTest::newRow("a Hangul filler")
         << QStringLiteral("Анна\u3164")
         << QStringLiteral("В имени игрока не может быть невидимых знаков.");
+    QTest::newRow("the blank braille pattern alone")
+        << QStringLiteral("\u2800")
+        << QStringLiteral("В имени игрока не может быть невидимых знаков.");
+    QTest::newRow("Анна and the blank braille pattern")
+        << QStringLiteral("Анна\u2800")
+        << QStringLiteral("В имени игрока не может быть невидимых знаков.");
+    QTest::newRow("a thin space inside")
+        << QStringLiteral("Ан\u2009на")
+        << QStringLiteral("Из пробелов в имени игрока может быть только обычный пробел.");
     QTest::newRow("another name") << QStringLiteral("Анника") << QString();
+}
+
+void TestStartScreen::typedNameFindsThePlayerSavedInAnotherForm_data()
+{
+    QTest::addColumn<QString>("answer"); // to the replace question
+    QTest::newRow("No") << "no";
+    QTest::newRow("Yes") << "yes";
+}
+
+void TestStartScreen::typedNameFindsThePlayerSavedInAnotherForm()
+{
+    // Йосиф was saved with «И» and a combining breve; typed with «Й» as one letter, the name is
+    // that very player: Start asks whether to replace him, as for any saved player typed, and
+    // never calls the two names look-alikes. Yes replaces his own file.
+    QFETCH(QString, answer);
+    Fixture f;
+    const QString saved = QStringLiteral("Йосиф").normalized(QString::NormalizationForm_D);
+    QVERIFY(saved != QStringLiteral("Йосиф"));
+    f.write(saved + kPlayerFileSuffix, kOldPlayerBytes);
+    f.open();
+    f.paste(QStringLiteral("Йосиф"));
+    f.dialogs.answer(answer);
+    if (answer == QLatin1String("yes"))
+        f.dialogs.answer(QStringLiteral("ok")); // the note on aces for a new player
+
+    f.click(QStringLiteral("cmdStart"));
+
+    QVERIFY(f.dialogs.exhausted());
+    compareDialog(f.dialogs.log()[0], QStringLiteral("Хотите заменить игрока?"),
+                  QStringLiteral("Такой уже есть"), MessageButtons::YesNo, MessageIcon::None);
+    QCOMPARE(f.folderEntries(), QStringList{saved + kPlayerFileSuffix});
+    QCOMPARE(f.read(saved + kPlayerFileSuffix),
+             answer == QLatin1String("yes") ? kNewPlayerBytes : kOldPlayerBytes);
+    QCOMPARE(f.screens.closed(Screen::Start), answer == QLatin1String("yes"));
 }
 
 void TestStartScreen::lookAlikeOfASavedPlayerIsRefused()

@@ -42,6 +42,8 @@ private slots:
     void secondHandIsPlayedForTheFullStake();
     void splitAfterAHitTakesTheFirstTwoCards();
     void bustHandCannotBeSplit();
+    void hitPairSplitsUpTo21_data();
+    void hitPairSplitsUpTo21();
     void betweenTheHandsTheTableWaitsForTheCut();
 };
 
@@ -335,6 +337,44 @@ void TestTableSplit::bustHandCannotBeSplit()
     table.rules().tickBustTimer();
     QCOMPARE(table.controls().outcomeLabel, QStringLiteral("Поражение"));
     QCOMPARE(table.shared.playerMoney, 900);
+}
+
+void TestTableSplit::hitPairSplitsUpTo21_data()
+{
+    QTest::addColumn<int>("pairRank");
+    QTest::addColumn<CardCode>("hitCard");
+    QTest::addColumn<bool>("splits");
+
+    QTest::newRow("hit to 20") << 5 << card(10, 1) << true;
+    QTest::newRow("hit to 21") << 7 << card(7, 3) << true;
+    QTest::newRow("hit to 21 by an ace counted 11") << 5 << kAceH << true;
+    QTest::newRow("hit to 22") << 6 << card(10, 1) << false;
+}
+
+void TestTableSplit::hitPairSplitsUpTo21()
+{
+    // A hit pair splits on any total a hit leaves in play, 21 included; only a bust stays lost.
+    QFETCH(int, pairRank);
+    QFETCH(CardCode, hitCard);
+    QFETCH(bool, splits);
+    TableFixture table({card(pairRank, 1), card(pairRank, 2), card(10, 3), card(9, 4), hitCard,
+                        card(2, 4), card(3, 4), card(4, 4), card(8, 4)});
+    table.cut();
+    table.bet(QStringLiteral("10"));
+    table.click(B::Hit);
+    // The offer stays as the deal made it, also where the click will be refused.
+    QVERIFY(table.enabled(B::Split));
+    table.click(B::Split);
+    table.rules().tickBustTimer();
+    if (splits) {
+        QCOMPARE(table.controls().playerSlots[1], card(pairRank, 1));
+        QCOMPARE(table.controls().playerSlots[2], card(2, 4));
+        QCOMPARE(table.controls().playerSlots[3], kNoCard);
+        QCOMPARE(table.controls().outcomeLabel, QString());
+    } else {
+        QCOMPARE(table.controls().playerSlots[3], hitCard);
+        QCOMPARE(table.controls().outcomeLabel, QStringLiteral("Поражение"));
+    }
 }
 
 void TestTableSplit::betweenTheHandsTheTableWaitsForTheCut()

@@ -242,6 +242,7 @@ private slots:
     void messageTextStandsWhereItsIconLeavesRoom();
     void fileDialogPartsAreFoundByName();
     void fileDialogShowsItsColumnsWhole();
+    void fileDialogStaysOnANarrowScreen();
 
 private:
     QTemporaryDir settingsHome_;
@@ -559,6 +560,39 @@ void TestWindows::fileDialogShowsItsColumnsWhole()
                      qPrintable(entry.data().toString()));
         }
         QVERIFY(owner.screen()->availableGeometry().contains(dialog->frameGeometry()));
+        looked = true;
+    });
+
+    QCOMPARE(dialogs.openFile(QStringLiteral("Выберите себе по вкусу"),
+                              QStringLiteral("Bitmap Picture|*.bmp|JPEG|*.jpg|GIF|*.gif")),
+             QString());
+    QVERIFY(looked);
+}
+
+// Where the columns need more than the screen is wide, the file dialog keeps to the screen.
+void TestWindows::fileDialogStaysOnANarrowScreen()
+{
+    QWidget owner;
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    const QRect screen = owner.screen()->availableGeometry();
+    // Text large enough for the columns alone to pass the screen's width, and small enough for
+    // the dialog's other rows to fit.
+    const QFont ordinary = QApplication::font();
+    const auto restoreFont = qScopeGuard([&ordinary] { QApplication::setFont(ordinary); });
+    QFont large = ordinary;
+    large.setPixelSize(screen.width() / 30);
+    QApplication::setFont(large);
+    QtDialogs dialogs([&owner] { return &owner; });
+    bool looked = false;
+    DialogWatcher watcher({QStringLiteral("cancel")}, [&](QDialog* dialog) {
+        const QHeaderView* header = dialog->findChild<QTreeView*>()->header();
+        QVERIFY2(header->length() > screen.width(), qPrintable(QString::number(header->length())));
+        QVERIFY2(screen.contains(dialog->frameGeometry()),
+                 qPrintable(QStringLiteral("%1 wide at %2 on a screen %3 wide")
+                                .arg(dialog->frameGeometry().width())
+                                .arg(dialog->frameGeometry().left())
+                                .arg(screen.width())));
         looked = true;
     });
 

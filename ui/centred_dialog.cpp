@@ -56,8 +56,6 @@ void centreBeforeFraming(QWidget& dialog)
     const QMargins frame = lastDialogFrame(dialog).value_or(frameOf(*owner));
     // Not yet framed, the window is placed by its client area.
     dialog.setGeometry(frameOverOwner(dialog, *owner, frame).marginsRemoved(frame));
-    // As after Qt's own placement: no position of the program's choosing.
-    dialog.setAttribute(Qt::WA_Moved, false);
 }
 
 void centreOnceFramed(QWidget& dialog)
@@ -71,8 +69,6 @@ void centreOnceFramed(QWidget& dialog)
         return;
     // Framed, it is placed by its frame.
     const QRect placed = frameOverOwner(dialog, *owner, frame);
-    if (placed.topLeft() != dialog.frameGeometry().topLeft()) {
+    if (placed.topLeft() != dialog.frameGeometry().topLeft())
         dialog.move(placed.topLeft());
-        dialog.setAttribute(Qt::WA_Moved, false);
-    }
 }

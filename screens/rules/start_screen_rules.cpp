@@ -4,6 +4,7 @@
 #include "core/player_file.h"
 #include "core/player_seats.h"
 #include "core/player_stats.h"
+#include "core/seated_player_file.h"
 #include "services/random_source.h"
 #include "services/screens.h"
 
@@ -106,15 +107,11 @@ void StartScreenRules::clickStart()
 {
     const QString name = startName();
     const bool selected = controls_.selectedFile >= 0;
+    // On every road out before play, the seat gives itself up: nobody sits down after all.
     if (selected && !hasDuplicate(name)) {
-        const QString player = services_.shared.playerName;
-        if (!takeSeat(player))
-            return;
-        if (!readSeatedPlayer()) {
-            services_.seats.release(player);
-            return;
-        }
-        play();
+        Seat seat = takeSeat(services_.shared.playerName);
+        if (seat && readSeatedPlayer())
+            play(std::move(seat));
         return;
     }
     // A name that cannot be taken is refused before the question, which would be in vain.
@@ -132,20 +129,17 @@ void StartScreenRules::clickStart()
     // A player seated elsewhere is neither replaced nor asked about. Once seated, no other copy
     // can save the player any more: the folder is asked then, so that Yes replaces the file as
     // it stands.
-    if (!takeSeat(name))
+    Seat seat = takeSeat(name);
+    if (!seat)
         return;
-    const bool duplicate = hasDuplicate(name);
-    const bool kept =
-        duplicate && message(kReplacePlayerQuestion, MessageButtons::YesNo, MessageIcon::None,
-                             kReplacePlayerTitle) != MessageAnswer::Yes;
-    if (kept || !createPlayer(name)) {
-        // Nobody sits down after all.
-        services_.seats.release(name);
+    if (hasDuplicate(name) && message(kReplacePlayerQuestion, MessageButtons::YesNo,
+                                      MessageIcon::None, kReplacePlayerTitle) != MessageAnswer::Yes)
         return;
-    }
+    if (!createPlayer(seat, name))
+        return;
     if (!selected)
         message(kAceNote, MessageButtons::Ok, MessageIcon::Information, QStringLiteral("ВАЖНО"));
-    play();
+    play(std::move(seat));
 }
 
 void StartScreenRules::clickSettings()
@@ -209,7 +203,8 @@ QString StartScreenRules::folderOf(const QString& entry) const
 
 // The name Start acts on. The selected entry's stays as its file spells it, so that a player
 // already saved plays under that very name; a name typed or pasted is taken in the form typed
-// names are stored in, so that it finds the player it looks like.
+// names are stored in, or as a saved player's file spells the same letters, so that it finds the
+// player it looks like.
 QString StartScreenRules::startName() const
 {
     const int selected = controls_.selectedFile;
@@ -217,7 +212,7 @@ QString StartScreenRules::startName() const
         controls_.name == controls_.playerFiles[selected].chopped(kPlayerFileSuffix.size())) {
         return controls_.name;
     }
-    return typedPlayerName(controls_.name);
+    return typedPlayerName(controls_.name, savedPlayerFiles());
 }
 
 // Whether Start would replace a player file other than the selected entry's. The folder itself is
@@ -237,16 +232,15 @@ bool StartScreenRules::hasDuplicate(const QString& name) const
 
 // Seats the player, or tells why not: the player sits at another copy's table, or no seat can
 // be made.
-bool StartScreenRules::takeSeat(const QString& name)
+Seat StartScreenRules::takeSeat(const QString& name)
 {
-    const SeatOutcome seated = services_.seats.take(name);
-    if (seated)
-        return true;
-    message(seated.message, MessageButtons::Ok, MessageIcon::Warning,
-            seated.refusal == SeatOutcome::Refusal::SeatedElsewhere
-                ? QStringLiteral("Место занято")
-                : QStringLiteral("Ошибка записи"));
-    return false;
+    Seat seat = services_.seats.take(name);
+    if (!seat) {
+        message(seat.message(), MessageButtons::Ok, MessageIcon::Warning,
+                seat.refusal() == Seat::Refusal::SeatedElsewhere ? QStringLiteral("Место занято")
+                                                                 : QStringLiteral("Ошибка записи"));
+    }
+    return seat;
 }
 
 // The saved player just seated is read again: what was read when the entry was chosen may be
@@ -270,10 +264,10 @@ bool StartScreenRules::readSeatedPlayer()
 }
 
 // The shared state becomes the new player only once the file is written.
-bool StartScreenRules::createPlayer(const QString& name)
+bool StartScreenRules::createPlayer(Seat& seat, const QString& name)
 {
     const FileOutcome outcome =
-        writePlayerFile(services_.programFolder, name, kNewPlayerMoney, 0.0, 0);
+        saveSeatedPlayer(seat, services_.programFolder, name, kNewPlayerMoney, 0.0, 0);
     if (!outcome.ok) {
         message(outcome.message, MessageButtons::Ok, MessageIcon::Warning,
                 QStringLiteral("Ошибка записи"));
@@ -287,8 +281,10 @@ bool StartScreenRules::createPlayer(const QString& name)
     return true;
 }
 
-void StartScreenRules::play()
+// The seat goes to the table with the player; the table gives it up when it is left.
+void StartScreenRules::play(Seat seat)
 {
+    services_.shared.seat = std::move(seat);
     services_.screens.showScreen(Screen::Table);
     services_.screens.closeScreen(Screen::Start);
 }

@@ -11,6 +11,7 @@
 #include <functional>
 
 class PlayerSeats;
+class Seat;
 class RandomSource;
 class Screens;
 
@@ -20,7 +21,7 @@ struct StartServices
     Dialogs& dialogs;
     Screens& screens;
     RandomSource& random;
-    // Start seats the player; the table gives the seat up when it is left.
+    // Start seats the player and hands the seat to the table with the shared state.
     PlayerSeats& seats;
     QString programFolder;
     QLocale locale;
@@ -84,10 +85,10 @@ private:
     QString folderOf(const QString& entry) const;
     QString startName() const;
     bool hasDuplicate(const QString& name) const;
-    bool takeSeat(const QString& name);
+    Seat takeSeat(const QString& name);
     bool readSeatedPlayer();
-    bool createPlayer(const QString& name);
-    void play();
+    bool createPlayer(Seat& seat, const QString& name);
+    void play(Seat seat);
     void setNameText(const QString& text);
     MessageAnswer message(const QString& text, MessageButtons buttons, MessageIcon icon,
                           const QString& title);

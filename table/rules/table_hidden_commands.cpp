@@ -6,6 +6,7 @@
 #include "core/player_file.h"
 #include "core/player_seats.h"
 #include "core/same_file.h"
+#include "core/seated_player_file.h"
 #include "hidden_words.h"
 #include "table_controls.h"
 #include "table_seat.h"
@@ -115,7 +116,10 @@ void TableHiddenCommands::swapIdentity(const CardsToPeekAt& cards)
     SharedState& shared = services_.shared;
     // Ask first and write the new file before the old one goes, so that a Cancel or a failed
     // write never loses the player's record.
-    const QString newName = typedPlayerName(waits_.ask(kNewNamePrompt, kCheaterTitle));
+    const QString newName =
+        typedPlayerName(waits_.ask(kNewNamePrompt, kCheaterTitle),
+                        QDir(services_.programFolder)
+                            .entryList({QStringLiteral("*") + kPlayerFileSuffix}, QDir::Files));
     if (newName.isEmpty())
         return;
     if (const QString problem = newNameProblem(services_.programFolder, newName, shared.playerName);
@@ -125,21 +129,20 @@ void TableHiddenCommands::swapIdentity(const CardsToPeekAt& cards)
     }
     // The seat moves with the name: the new name's is taken first and the old one given up only
     // once the rename is done, so that no other copy seats the player under either name between.
-    if (const SeatOutcome seated = services_.seats.take(newName); !seated) {
-        waits_.showMessage(seated.message, kCheaterTitle);
+    // On every road out before that, the new seat gives itself up.
+    Seat newSeat = services_.seats.take(newName);
+    if (!newSeat) {
+        waits_.showMessage(newSeat.message(), kCheaterTitle);
         return;
     }
     // A saved player who sits nowhere is replaced only when the player says so, as at the start.
-    if (savesOverAnotherPlayer(services_.programFolder, newName, shared.playerName)) {
-        if (!waits_.askYesNo(kReplacePlayerQuestion, MessageIcon::None, kReplacePlayerTitle)) {
-            services_.seats.release(newName);
-            return;
-        }
+    if (savesOverAnotherPlayer(services_.programFolder, newName, shared.playerName) &&
+        !waits_.askYesNo(kReplacePlayerQuestion, MessageIcon::None, kReplacePlayerTitle)) {
+        return;
     }
     const FileOutcome written =
-        writePlayerFile(services_.programFolder, newName, shared.playerMoney, 0.0, 0);
+        saveSeatedPlayer(newSeat, services_.programFolder, newName, shared.playerMoney, 0.0, 0);
     if (!written.ok) {
-        services_.seats.release(newName);
         // Between hands the table may be left as after a failed save on leaving; during a hand
         // it cannot, so the player only learns why and plays on under the old name.
         if (cards.stakeStanding)
@@ -157,11 +160,13 @@ void TableHiddenCommands::swapIdentity(const CardsToPeekAt& cards)
     // ignores case: deleting the old name would delete the file just written.
     if (!sameFile(playerFilePath(services_.programFolder, oldName),
                   playerFilePath(services_.programFolder, newName))) {
-        const FileOutcome deleted = deletePlayerFile(services_.programFolder, oldName);
+        const FileOutcome deleted =
+            deleteSeatedPlayer(shared.seat, services_.programFolder, oldName);
         if (!deleted.ok)
             waits_.showMessage(deleted.message, kCheaterTitle);
     }
-    services_.seats.release(oldName);
+    // The old name's seat is given up here.
+    shared.seat = std::move(newSeat);
 }
 
 void TableHiddenCommands::runTypingTimer(bool running)

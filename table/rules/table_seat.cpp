@@ -2,6 +2,7 @@
 
 #include "core/player_file.h"
 #include "core/player_seats.h"
+#include "core/seated_player_file.h"
 #include "services/dialogs.h"
 #include "services/screens.h"
 #include "table_services.h"
@@ -19,11 +20,12 @@ void TableSeat::leave()
 {
     SharedState& shared = services_.shared;
     const FileOutcome written =
-        writePlayerFile(services_.programFolder, shared.playerName, shared.playerMoney,
-                        shared.gamesWon, shared.gamesLost);
+        saveSeatedPlayer(shared.seat, services_.programFolder, shared.playerName,
+                         shared.playerMoney, shared.gamesWon, shared.gamesLost);
     if (shared.playerMoney <= 0) {
         // The money is gone: the player's file goes, and the visit ends whatever the disk says.
-        const FileOutcome deleted = deletePlayerFile(services_.programFolder, shared.playerName);
+        const FileOutcome deleted =
+            deleteSeatedPlayer(shared.seat, services_.programFolder, shared.playerName);
         if (!deleted.ok)
             waits_.showMessage(deleted.message, kSaveFailedTitle);
     } else if (!written.ok && !agreesToLeaveUnsaved(written.message, kSaveFailedTitle)) {
@@ -35,7 +37,7 @@ void TableSeat::leave()
 void TableSeat::closeTable()
 {
     // Saved, deleted or left unsaved: the player may sit down at another copy's table now.
-    services_.seats.release(services_.shared.playerName);
+    services_.shared.seat = Seat();
     services_.screens.showScreen(Screen::Start);
     services_.screens.closeScreen(Screen::Table);
 }

@@ -19,7 +19,7 @@ struct TableServices
     EventPump& pump;
     Screens& screens;
     RandomSource& random;
-    // The player's seat, taken by the start screen: given up on leaving, moved by a rename.
+    // Seats the new name of a rename; the player's seat itself is the shared state's.
     PlayerSeats& seats;
     QString programFolder;
     QLocale locale;

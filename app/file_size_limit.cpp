@@ -1,0 +1,8 @@
+#include "file_size_limit.h"
+
+#include <csignal>
+
+void letWritesPastFileSizeLimitFail()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
