@@ -40,14 +40,11 @@ install_packages() { # packages...
 jobs=$(nproc)
 
 # With ccache installed (the tests install it), a source compiled before, in any build folder
-# of any clone, is not compiled again: paths are hashed from the top of the tree. Precompiled
-# headers are reused too, once their defines, time macros and file times are left out of the
-# hash.
+# of any clone, is not compiled again: paths are hashed from the top of the tree.
 use_compiler_cache() {
     command -v ccache >/dev/null || return 0
     export CMAKE_CXX_COMPILER_LAUNCHER=ccache
     export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
-    export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
 }
 
 configure() { # folder, extra cmake options...
