@@ -16,14 +16,15 @@ packages=(
 )
 # The Debian package: CPack has dpkg-shlibdeps (with file) work out its dependencies.
 package_packages=(dpkg-dev file)
-# Only the tests need these: install and package checks, a Wayland session, the screen reader's
+# Only the tests need these: install and package checks, a Wayland session (with dbus-x11, whose
+# X11 autolaunch of a session bus a silent X display must not hang), the screen reader's
 # check through the accessibility bridge and Orca, the windows under a window manager, the
 # fuzzers, and the layout and naming checks of CI. clang, its sanitizer runtimes, clang-format
 # and clang-tidy are Debian's defaults, which every release has: version 14 on Debian 12, 19 on
 # Debian 13.
 test_packages=(desktop-file-utils appstream man-db lintian xvfb xdotool openbox imagemagick x11-utils
-    weston xwayland qt6-wayland dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher
-    espeak-ng clang libclang-rt-dev clang-format clang-tidy ccache)
+    weston xwayland qt6-wayland dbus-daemon dbus-x11 at-spi2-core python3-pyatspi orca
+    speech-dispatcher espeak-ng clang libclang-rt-dev clang-format clang-tidy ccache)
 
 install_packages() { # packages...
     local missing=()

@@ -36,6 +36,11 @@ template <typename Names> bool contains(const Names& names, std::string_view opt
     return std::find(std::begin(names), std::end(names), option) != std::end(names);
 }
 
+bool isHelpOrVersion(std::string_view argument)
+{
+    return argument == "--help" || argument == "-h" || argument == "--version";
+}
+
 // How many arguments the Qt option at argument takes up, its value included; 0 when it is none.
 int qtOptionLength(std::string_view argument)
 {
@@ -99,7 +104,7 @@ std::optional<int> answerHelpOrVersion(int argc, char* argv[])
 std::optional<int> refuseUnknownArguments(int argc, char* argv[])
 {
     for (int i = 1; i < argc;) {
-        const int length = qtOptionLength(argv[i]);
+        const int length = isHelpOrVersion(argv[i]) ? 1 : qtOptionLength(argv[i]);
         if (length == 0)
             return refuseUnknown(QString::fromLocal8Bit(argv[i]));
         if (i + length > argc)

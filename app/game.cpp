@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "app/platform_choice.h"
+#include "app/utf8_locale.h"
 #include "core/card.h"
 #include "core/player_seats.h"
 #include "core/shared_state.h"
@@ -23,6 +24,7 @@
 
 int runGame(int argc, char* argv[], const std::function<void(QApplication&)>& beforeRun)
 {
+    useUtf8LocaleWhereNoneIsSet();
     if (!choosePlatformForThisProcess(argc, argv))
         return 1;
     QApplication app(argc, argv);

@@ -5,9 +5,9 @@
 int main(int argc, char* argv[])
 {
     letWritesPastFileSizeLimitFail();
-    if (const std::optional<int> answered = answerHelpOrVersion(argc, argv))
-        return *answered;
     if (const std::optional<int> refused = refuseUnknownArguments(argc, argv))
         return *refused;
+    if (const std::optional<int> answered = answerHelpOrVersion(argc, argv))
+        return *answered;
     return runGame(argc, argv);
 }

@@ -48,24 +48,70 @@ QString whyNoX(const QString& display, XAnswer answer)
     return QString();
 }
 
+QString xDisplay(const QProcessEnvironment& environment, const QStringList& arguments)
+{
+    // Qt's -display names the X display in DISPLAY's place.
+    const QString display = optionValue(arguments, QStringLiteral("display"));
+    return display.isEmpty() ? environment.value(QStringLiteral("DISPLAY")) : display;
+}
+
+PlatformChoice cannotStart(const QString& why)
+{
+    return {QByteArray(), false, QStringLiteral("mirtavo: %1: игре негде открыться").arg(why)};
+}
+
+// The platform the user asked for, or the first of those listed, as Qt takes them: it starts
+// where its display is there. A platform with no display to ask about is Qt's to judge.
+PlatformChoice askedPlatform(const QString& asked, const QProcessEnvironment& environment,
+                             const QStringList& arguments, const DisplayProbes& probes)
+{
+    QStringList whys;
+    for (const QString& entry : asked.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString name = entry.section(QLatin1Char(':'), 0, 0);
+        if (name == QStringLiteral("xcb")) {
+            const QString display = xDisplay(environment, arguments);
+            if (display.isEmpty()) {
+                whys << QStringLiteral("не задан X-дисплей (DISPLAY)");
+                continue;
+            }
+            const XAnswer answer = probes.askX(display.toLocal8Bit());
+            if (answer == XAnswer::Answers)
+                return {};
+            whys << whyNoX(display, answer);
+        } else if (name.startsWith(QStringLiteral("wayland"))) {
+            const QString socket = waylandSocket(environment);
+            if (!socket.isEmpty() && probes.exists(socket))
+                return {};
+            whys << (socket.isEmpty()
+                         ? QStringLiteral("нет сокета Wayland: не задан XDG_RUNTIME_DIR")
+                         : QStringLiteral("нет сокета Wayland «%1»").arg(socket));
+        } else {
+            return {};
+        }
+    }
+    if (whys.isEmpty())
+        return {};
+    return cannotStart(whys.join(QStringLiteral(", и ")));
+}
+
 } // namespace
 
 PlatformChoice choosePlatform(const QProcessEnvironment& environment, const QStringList& arguments,
                               const DisplayProbes& probes)
 {
-    if (!environment.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty() ||
-        !optionValue(arguments, QStringLiteral("platform")).isEmpty())
-        return {};
+    // -platform on the command line goes before QT_QPA_PLATFORM, as Qt takes them.
+    QString asked = optionValue(arguments, QStringLiteral("platform"));
+    if (asked.isEmpty())
+        asked = environment.value(QStringLiteral("QT_QPA_PLATFORM"));
+    if (!asked.isEmpty())
+        return askedPlatform(asked, environment, arguments, probes);
     const bool waylandSession =
         !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty() ||
         environment.value(QStringLiteral("XDG_SESSION_TYPE")) == QStringLiteral("wayland");
     const QString socket = waylandSession ? waylandSocket(environment) : QString();
     const bool wayland = !socket.isEmpty() && probes.exists(socket);
 
-    // Qt's -display names the X display in DISPLAY's place.
-    QString display = optionValue(arguments, QStringLiteral("display"));
-    if (display.isEmpty())
-        display = environment.value(QStringLiteral("DISPLAY"));
+    const QString display = xDisplay(environment, arguments);
     QString why;
     if (display.isEmpty()) {
         if (wayland)
@@ -78,13 +124,13 @@ PlatformChoice choosePlatform(const QProcessEnvironment& environment, const QStr
         why = whyNoX(display, answer);
         if (wayland)
             return {QByteArrayLiteral("wayland"), true,
-                    QStringLiteral("mirtavo: %1, игра открывается прямо в Wayland").arg(why)};
+                    QStringLiteral("mirtavo: %1, игра открывается прямо в Wayland").arg(why), true};
     }
     if (waylandSession)
         why += QStringLiteral(", и нет сокета Wayland «%1»").arg(socket);
     else
         why += QStringLiteral(", и это не сеанс Wayland");
-    return {QByteArray(), false, QStringLiteral("mirtavo: %1: игре негде открыться").arg(why)};
+    return cannotStart(why);
 }
 
 bool choosePlatformForThisProcess(int argc, char* argv[])
@@ -101,9 +147,9 @@ bool choosePlatformForThisProcess(int argc, char* argv[])
         std::fprintf(stderr, "%s\n", choice.why.toLocal8Bit().constData());
     if (!choice.platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", choice.platform);
-    // An X display passed over stays out of reach of the whole process: D-Bus's autolaunch
-    // would otherwise wait on a silent one for ever, and the window with it.
-    if (choice.platform == "wayland" && !choice.why.isEmpty())
+    if (choice.forgetX) {
         qunsetenv("DISPLAY");
+        qunsetenv("XAUTHORITY");
+    }
     return choice.starts;
 }

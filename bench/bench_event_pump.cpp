@@ -13,10 +13,6 @@ void BenchEventPump::waitUntil(const std::function<bool()>& done)
             driver_->clickStrip(1);
             break;
         case HandPhase::BetweenSplitHands:
-            ++splitPauses_;
-            // Outside the betting area: it only lets play go on.
-            driver_->mouseDown(0, 0);
-            break;
         case HandPhase::BetweenHands:
         case HandPhase::PlayerToAct:
             throw std::runtime_error("play waits for something the simulated player never does");

@@ -59,7 +59,6 @@ HandResult Simulation::playHand()
         shared_.playerMoney = kStartMoney;
     const qint32 moneyBefore = shared_.playerMoney;
     const qint64 insuranceQuestions = dialogs_.insuranceQuestions();
-    const qint64 splitPauses = pump_.splitPauses();
     HandResult hand;
 
     driver_.mouseDown(kBetX, kBetY);
@@ -68,6 +67,12 @@ HandResult Simulation::playHand()
     for (int clicks = 0; !handOver(); ++clicks) {
         if (clicks == kMostClicksPerHand)
             fail("a hand did not end after " + std::to_string(clicks) + " clicks");
+        if (rules_.waitingBetweenSplitHands()) {
+            // Outside the betting area: it only lets play go on.
+            hand.split = true;
+            driver_.mouseDown(0, 0);
+            continue;
+        }
         const TableButton button = choose();
         const int shoePos = rules_.shoe().shoePos();
         driver_.clickButton(button);
@@ -80,7 +85,6 @@ HandResult Simulation::playHand()
     }
 
     hand.result = double(shared_.playerMoney - moneyBefore) / double(stake_);
-    hand.split = pump_.splitPauses() != splitPauses;
     hand.insuranceOffered = dialogs_.insuranceQuestions() != insuranceQuestions;
     hand.outcome = outcomeOf(hand);
     checkTable(hand);

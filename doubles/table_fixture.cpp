@@ -27,14 +27,9 @@ TableFixture::TableFixture(const std::vector<CardCode>& firstCards, qint32 money
     rules_ = std::make_unique<TableRules>(
         TableServices{shared, dialogs, pump, screens, random, seats, folder.path(), locale});
     driver_ = std::make_unique<TableDriver>(*rules_, TableDriver::Timers::TickWhenTold);
-    // A test whose script runs dry in a wait fails; the player then cuts or clicks on, so that
+    // A test whose script runs dry in a wait for the cut fails; the player then cuts, so that
     // play unwinds and the other tests still run.
-    pump.setWayOut([this] {
-        if (rules_->waitingForCut())
-            driver_->clickStrip(1);
-        else
-            driver_->mouseDown(0, 0);
-    });
+    pump.setWayOut([this] { driver_->clickStrip(1); });
     driver_->load();
 }
 

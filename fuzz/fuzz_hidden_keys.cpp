@@ -82,8 +82,8 @@ public:
             if (table_.dialogs.exhausted())
                 table_.dialogs.answer(nextAnswer());
         });
-        // Whenever the table waits, the input goes on; once it has run out, the player cuts or
-        // clicks on.
+        // Whenever the table waits for the cut, the input goes on; once it has run out, the
+        // player cuts.
         table_.pump.setSource([this] {
             table_.pump.then([this] { whileWaiting(); });
             return true;
@@ -118,10 +118,8 @@ private:
     {
         if (!in_.empty())
             step();
-        else if (table_.rules().waitingForCut())
-            cut(1);
         else
-            table_.rules().mouseDown(0, 0);
+            cut(1);
     }
 
     void cut(int strip)

@@ -3,23 +3,12 @@
 # scratch root and plays the unpacked game's first steps on a virtual screen, as a user with a
 # scratch home: the start screen shows, the default card back is copied into that home's data
 # folder, and a player created on the start screen lands there, not beside the program.
-# Needs: dpkg-dev, file, lintian, xvfb, xdotool. Usage: packaging/check-package.sh [build]
+# Needs: dpkg-dev, file, lintian, xvfb, xdotool, x11-utils.
+# Usage: packaging/check-package.sh [build]
 set -euo pipefail
 build=$(realpath "${1:-build}")
-scratch=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-fail() { echo "package check: $*" >&2; exit 1; }
-
-# Waits up to ten seconds for a command to succeed.
-wait_for() { # command...
-    for _ in $(seq 100); do "$@" && return; sleep 0.1; done
-    return 1
-}
+check_name="package check"
+source "$(dirname "$(realpath "$0")")/../tests/support/check_session.sh"
 
 rm -f "$build"/mirtavo_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
@@ -58,15 +47,9 @@ installed_back=$root/usr/share/mirtavo/рубашка.bmp
 [ "$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$game" --version)" = "Mirtavo $version" ] ||
     fail "--version does not print Mirtavo $version"
 
-for n in 81 82 83 84 85; do
-    [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
-    pids+=($!)
-    export DISPLAY=:$n
-    wait_for xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    unset DISPLAY
-done
-[ -n "${DISPLAY:-}" ] || fail "no virtual screen could be started on :81 to :85"
+start_x_server Xvfb Xvfb -screen 0 1024x768x24 -dpi 96 -nolisten tcp
+wait_for timeout 2 xdotool getdisplaygeometry >/dev/null 2>&1 ||
+    fail "Xvfb on $DISPLAY does not answer"
 
 home=$scratch/home
 mkdir "$home"

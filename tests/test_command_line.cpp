@@ -1,9 +1,11 @@
 // The game run as a program: --help and --version answer without a display, as desktop programs
 // do, and any argument that is neither Qt's nor the value of one is refused with exit code 2 and
-// the usage, before Qt looks for a display; what Qt does not take is refused before a window
-// opens.
+// the usage, whatever else is given, before Qt looks for a display; what Qt does not take is
+// refused before a window opens. A platform asked for and not there is told in Russian, and a
+// start with no locale runs in UTF-8 without a word.
 
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -29,6 +31,26 @@ QProcessEnvironment withoutDisplay(const QString& platform)
     return environment;
 }
 
+// A program built beside the tests (<build>/tests) or beside the game (<build>).
+QString testChildPath(const QString& name)
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+}
+QString builtPath(const QString& name)
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../") + name;
+}
+
+// Only the variables given, as a service or a minimal system starts a program.
+QProcessEnvironment onlyThese(const QStringList& assignments)
+{
+    QProcessEnvironment environment;
+    for (const QString& assignment : assignments)
+        environment.insert(assignment.section(QLatin1Char('='), 0, 0),
+                           assignment.section(QLatin1Char('='), 1));
+    return environment;
+}
+
 const QString kUsage = QStringLiteral("Использование: mirtavo [-h | --help | --version]\n");
 
 } // namespace
@@ -40,6 +62,8 @@ class TestCommandLine : public QObject
 private slots:
     void argumentsAreAnsweredOrRefusedWithoutAWindow_data();
     void argumentsAreAnsweredOrRefusedWithoutAWindow();
+    void startWithoutALocaleRunsInUtf8Silently_data();
+    void startWithoutALocaleRunsInUtf8Silently();
 };
 
 void TestCommandLine::argumentsAreAnsweredOrRefusedWithoutAWindow_data()
@@ -59,8 +83,15 @@ void TestCommandLine::argumentsAreAnsweredOrRefusedWithoutAWindow_data()
             << platform << QStringList{"--version"} << 0 << version << QString();
         QTest::addRow("help, %s", on.constData())
             << platform << QStringList{"--help"} << 0 << kUsage << QString();
+        // A wrong argument is refused whatever else is given.
         QTest::addRow("help among other words, %s", on.constData())
-            << platform << QStringList{"Анна", "--help"} << 0 << kUsage << QString();
+            << platform << QStringList{"Анна", "--help"} << 2 << QString() << unknown.arg("Анна");
+        QTest::addRow("version before an unknown option, %s", on.constData())
+            << platform << QStringList{"--version", "--bogus"} << 2 << QString()
+            << unknown.arg("--bogus");
+        QTest::addRow("help among Qt's options, %s", on.constData())
+            << platform << QStringList{"-style", "Fusion", "--help", "-reverse"} << 0 << kUsage
+            << QString();
         QTest::addRow("-h, %s", on.constData())
             << platform << QStringList{"-h"} << 0 << kUsage << QString();
         // Refused before Qt would need the display it cannot open.
@@ -80,6 +111,13 @@ void TestCommandLine::argumentsAreAnsweredOrRefusedWithoutAWindow_data()
             << platform << QStringList{"-style"} << 2 << QString()
             << QStringLiteral("mirtavo: у параметра «-style» нет значения\n");
     }
+    // The platform asked for is not there: told as the game's own choice tells it.
+    QTest::newRow("xcb asked for, no X display")
+        << QStringLiteral("xcb") << QStringList() << 1 << QString()
+        << QStringLiteral("mirtavo: не задан X-дисплей (DISPLAY): игре негде открыться\n");
+    QTest::newRow("-platform xcb, no X display")
+        << QString() << QStringList{"-platform", "xcb"} << 1 << QString()
+        << QStringLiteral("mirtavo: не задан X-дисплей (DISPLAY): игре негде открыться\n");
     // With Qt's options in between, the first argument of neither kind is named.
     QTest::newRow("unknown option after -platform")
         << QStringLiteral("xcb") << QStringList{"-platform", "offscreen", "--bogus"} << 2
@@ -119,6 +157,53 @@ void TestCommandLine::argumentsAreAnsweredOrRefusedWithoutAWindow()
     // A refusal shows the usage, in a few lines however long the argument.
     if (exitCode == 2)
         QVERIFY2(told.contains(kUsage) && told.size() < 1000, qPrintable(told.left(1000)));
+}
+
+void TestCommandLine::startWithoutALocaleRunsInUtf8Silently_data()
+{
+    QTest::addColumn<QStringList>("locale");
+    QTest::addColumn<QString>("codeset");
+    QTest::newRow("nothing set") << QStringList() << "UTF-8";
+    QTest::newRow("LANG=C") << QStringList{"LANG=C"} << "UTF-8";
+    QTest::newRow("LANG=POSIX") << QStringList{"LANG=POSIX"} << "UTF-8";
+    QTest::newRow("LC_ALL=C over a UTF-8 LANG")
+        << QStringList{"LANG=C.UTF-8", "LC_ALL=C"} << "UTF-8";
+    QTest::newRow("LC_CTYPE=C beside a UTF-8 LANG")
+        << QStringList{"LANG=C.UTF-8", "LC_CTYPE=C"} << "UTF-8";
+    QTest::newRow("a UTF-8 locale stands") << QStringList{"LANG=C.UTF-8"} << "UTF-8";
+}
+
+void TestCommandLine::startWithoutALocaleRunsInUtf8Silently()
+{
+    // With the locale unset or "C", the game runs in a UTF-8 locale of its own and says nothing
+    // of it (Qt would switch to one itself, and tell so in four lines).
+    QFETCH(QStringList, locale);
+    QFETCH(QString, codeset);
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    const QProcessEnvironment environment =
+        onlyThese(QStringList(locale) << QStringLiteral("XDG_RUNTIME_DIR=") + runtime.path());
+
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(testChildPath(QStringLiteral("mirtavo-locale-child")), QStringList());
+    QVERIFY2(child.waitForFinished(), "the child did not end by itself");
+    QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), codeset);
+    QCOMPARE(QString::fromUtf8(child.readAllStandardError()), QString());
+
+    // The game's own start, to its first paint, off any screen.
+    QProcess game;
+    game.setProcessEnvironment(environment);
+    game.start(builtPath(QStringLiteral("mirtavo-startup-game")),
+               QStringList{"-platform", "offscreen"});
+    QVERIFY2(game.waitForFinished(), "the game did not end by itself");
+    QCOMPARE(game.exitCode(), 0);
+    QStringList told = QString::fromUtf8(game.readAllStandardError()).split(QLatin1Char('\n'));
+    // The offscreen platform's own notes are all it may print.
+    told.removeIf([](const QString& line) {
+        return line.isEmpty() || line.startsWith(QStringLiteral("This plugin does not support"));
+    });
+    QCOMPARE(told, QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

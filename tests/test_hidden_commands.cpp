@@ -466,7 +466,7 @@ void TestHiddenCommands::swapIdentityThatCannotSaveAsksWhetherToLeave()
     if (duringHand) {
         table.cut();
         table.bet(QStringLiteral("10"));
-        QVERIFY(!table.round().bet().isZero());
+        QVERIFY(!table.rules().stake().isZero());
     }
     table.dialogs.clearLog();
     const QByteArray before = fileBytes(table.playerFile());

@@ -27,7 +27,6 @@ private slots:
     void cleanup() { MIRTAVO_VERIFY_SCRIPTS_FOLLOWED(); }
     void unforeseenDialogIsDeclinedAndReported_data();
     void unforeseenDialogIsDeclinedAndReported();
-    void waitTheScriptCannotEndTakesTheWayOut_data();
     void waitTheScriptCannotEndTakesTheWayOut();
     void waitWithoutAWayOutThrows();
     void fixtureWhosePlayerFileCannotBeWrittenReports();
@@ -76,36 +75,18 @@ void TestScriptedDoubles::unforeseenDialogIsDeclinedAndReported()
     }
     QCOMPARE(table.dialogs.log().front().answer, QString());
     QCOMPARE(table.shared.playerMoney, 990);
-    QVERIFY(table.round().bet().isZero());
+    QVERIFY(table.rules().stake().isZero());
     QVERIFY(table.enabled(B::Leave));
-}
-
-void TestScriptedDoubles::waitTheScriptCannotEndTakesTheWayOut_data()
-{
-    QTest::addColumn<bool>("split"); // else a bet before the cut
-
-    QTest::newRow("deal waiting for the cut") << false;
-    QTest::newRow("pause between split hands") << true;
 }
 
 void TestScriptedDoubles::waitTheScriptCannotEndTakesTheWayOut()
 {
-    // With nothing scripted for the wait, the fixture's player cuts or clicks on: the hand goes
-    // on to its end and the wait is reported.
-    QFETCH(bool, split);
-    TableFixture table({card(8, 1), card(8, 2), card(10, 1), card(7, 1), card(10, 2), card(10, 3),
-                        card(9, 1), card(9, 2)});
-    if (split) {
-        table.cut();
-        table.bet(QStringLiteral("10"));
-        table.click(B::Split);
-        table.click(B::Stay);
-        QCOMPARE(table.round().player().cards()[2], card(10, 3));
-    } else {
-        table.bet(QStringLiteral("10"));
-        QCOMPARE(table.round().player().cards()[1], card(8, 1));
-        QVERIFY(!table.controls().stripsVisible);
-    }
+    // With nothing scripted for the wait, the fixture's player cuts: the hand goes on to its end
+    // and the wait is reported.
+    TableFixture table({card(8, 1), card(8, 2), card(10, 1), card(7, 1)});
+    table.bet(QStringLiteral("10"));
+    QCOMPARE(table.round().player().cards()[1], card(8, 1));
+    QVERIFY(!table.controls().stripsVisible);
     const QString ranDry =
         QStringLiteral("the script ran dry while play was waiting for the player");
     QCOMPARE(table.pump.failure(), ranDry);

@@ -283,24 +283,25 @@ void TestSettingsScreen::okSavesChosenPictureAsBmp_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QByteArray>("format");
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<bool>("lossless");
+    // How far a channel of a BMP may stray from Qt's smooth scaling of the whole picture (one
+    // too large to decode whole is scaled band by band); -1 for a JPEG, which is not compared.
+    QTest::addColumn<int>("levels");
     QTest::addColumn<QSize>("stored");
 
     QTest::newRow("JPEG") << QStringLiteral("choice.jpg") << QByteArray("JPG") << QSize(40, 60)
-                          << false << QSize(40, 60);
+                          << -1 << QSize(40, 60);
     QTest::newRow("BMP larger than the preview")
-        << QStringLiteral("choice.bmp") << QByteArray("BMP") << QSize(300, 450) << true
+        << QStringLiteral("choice.bmp") << QByteArray("BMP") << QSize(300, 450) << 0
         << QSize(300, 450);
     QTest::newRow("BMP smaller than the preview")
-        << QStringLiteral("choice.bmp") << QByteArray("BMP") << QSize(10, 12) << true
-        << QSize(10, 12);
+        << QStringLiteral("choice.bmp") << QByteArray("BMP") << QSize(10, 12) << 0 << QSize(10, 12);
     QTest::newRow("BMP of 90 x 140") << QStringLiteral("choice.bmp") << QByteArray("BMP")
-                                     << QSize(90, 140) << true << QSize(90, 140);
+                                     << QSize(90, 140) << 0 << QSize(90, 140);
     // A card back is drawn at most at 200 x 300; more than twice that is never kept.
     QTest::newRow("JPEG of 1200 x 1200") << QStringLiteral("choice.jpg") << QByteArray("JPG")
-                                         << QSize(1200, 1200) << false << QSize(400, 400);
+                                         << QSize(1200, 1200) << -1 << QSize(400, 400);
     QTest::newRow("BMP of 3000 x 4500") << QStringLiteral("choice.bmp") << QByteArray("BMP")
-                                        << QSize(3000, 4500) << true << QSize(400, 600);
+                                        << QSize(3000, 4500) << 1 << QSize(400, 600);
 }
 
 // A chosen picture is saved as BMP at its own size, whatever the preview's frame; one larger
@@ -310,7 +311,7 @@ void TestSettingsScreen::okSavesChosenPictureAsBmp()
     QFETCH(QString, fileName);
     QFETCH(QByteArray, format);
     QFETCH(QSize, size);
-    QFETCH(bool, lossless);
+    QFETCH(int, levels);
     QFETCH(QSize, stored);
 
     Fixture f;
@@ -328,11 +329,20 @@ void TestSettingsScreen::okSavesChosenPictureAsBmp()
     QCOMPARE(reader.format(), QByteArray("bmp"));
     const QImage written = reader.read();
     QCOMPARE(written.size(), stored);
-    if (lossless) {
-        const QImage expected =
-            stored == size ? chosen
-                           : chosen.scaled(stored, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        QCOMPARE(pixels(written), pixels(expected));
+    if (levels >= 0) {
+        const QImage expected = pixels(stored == size ? chosen
+                                                      : chosen.scaled(stored, Qt::IgnoreAspectRatio,
+                                                                      Qt::SmoothTransformation));
+        const QImage actual = pixels(written);
+        for (int y = 0; y < stored.height(); ++y) {
+            for (int x = 0; x < stored.width(); ++x) {
+                const QRgb p = actual.pixel(x, y);
+                const QRgb q = expected.pixel(x, y);
+                QVERIFY(qAbs(qRed(p) - qRed(q)) <= levels &&
+                        qAbs(qGreen(p) - qGreen(q)) <= levels &&
+                        qAbs(qBlue(p) - qBlue(q)) <= levels);
+            }
+        }
     }
 }
 

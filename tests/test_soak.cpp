@@ -17,6 +17,7 @@
 #include "doubles/scripted_event_pump.h"
 #include "services/dialogs.h"
 #include "table/rules/hidden_words.h"
+#include "table/rules/table_driver.h"
 #include "table/rules/table_layout.h"
 #include "table/rules/table_limits.h"
 #include "table/rules/table_rules.h"
@@ -302,6 +303,9 @@ private:
             newPlayer();
         rules_ = std::make_unique<TableRules>(TableServices{
             shared_, *this, pump_, screens_, shuffleValues_, seats_, folder_.path(), locale_});
+        // The soak ticks the timers itself; the driver only lets them tick as a wait ends, as
+        // they do at the window.
+        driver_ = std::make_unique<TableDriver>(*rules_, TableDriver::Timers::TickWhenTold);
         feedShuffles();
         rules_->load();
         screensSeen_ = screens_.log().size();
@@ -355,6 +359,8 @@ private:
         } else {
             anyEvent();
         }
+        if (rules_->waitingBetweenSplitHands() && hand_.open && !hand_.secondOfSplit)
+            bookHand(false);
         if (hand_.open && !handUnderWay())
             bookHand(true);
         if (failure_.isEmpty() && tableClosed())
@@ -407,21 +413,16 @@ private:
         }
     }
 
-    // Each time play waits, one event; a cut the table waits for comes soon.
+    // Each time a draw waits for the cut, one event; the cut comes soon.
     void whileWaiting()
     {
-        if (rules_->waitingBetweenSplitHands() && hand_.open && !hand_.secondOfSplit)
-            bookHand(false);
         feedShuffles();
         if (!failure_.isEmpty()) {
             // Play is unwound as fast as it goes.
-            if (rules_->waitingForCut())
-                rules_->clickStrip(1);
-            else
-                rules_->mouseDown(0, 0);
+            rules_->clickStrip(1);
             return;
         }
-        if (rules_->waitingForCut() && chance(50))
+        if (chance(50))
             cut(pick(table_layout::kStripCount + 1));
         else
             anyEvent();
@@ -559,7 +560,7 @@ private:
                           *stake <= Amount::fromWhole(before);
         if (good) {
             expect(fines_ == finesBefore, "a good stake was fined");
-            expect(rules_->round().bet() == *stake, "the hand is not played for the stake given");
+            expect(rules_->stake() == *stake, "the hand is not played for the stake given");
             expect(rules_->stakeCaption() == amountText(*stake, locale_) + kDollarSuffix,
                    "the stake label shows another stake");
             hand_.stake = *stake;
@@ -569,7 +570,7 @@ private:
         expect(fines_ == finesBefore + 1, "a refused stake was not fined once");
         expect(shared_.playerMoney == saturateToInt32(before - kFineDollars),
                "the fine is not 10 $");
-        expect(rules_->round().bet().isZero(), "a refused stake was kept");
+        expect(rules_->stake().isZero(), "a refused stake was kept");
         expect(shared_.playerMoney > 0 || tableClosed(), "the table kept a player without money");
         checkShoe();
     }
@@ -606,7 +607,7 @@ private:
         Amount bet = hand_.doubled ? hand_.stake.scaled(2, 1) : hand_.stake;
         if (state.player().count() == 2 && state.player().total() == 21)
             bet = bet.scaled(3, 2);
-        const qint32 charged = state.insured() && state.dealer().total() != 21
+        const qint32 charged = state.hand().insured && state.dealer().total() != 21
                                    ? saturateToInt32(before - bet.toWhole() / 2)
                                    : qint32(before);
         if (outcome == kWin)
@@ -632,7 +633,7 @@ private:
             return kWin;
         if (!playerBust && player == dealer)
             return kPush;
-        return state.insured() && state.dealer().total() == 21 ? kInsured : kLoss;
+        return state.hand().insured && state.dealer().total() == 21 ? kInsured : kLoss;
     }
 
     // A hand has ended: at the table's rest, or in the pause before a split's second hand.
@@ -654,8 +655,7 @@ private:
         expect(wonCount(shared_.gamesWon) == wonCount(hand_.won) + (won ? 1 : 0) &&
                    shared_.gamesLost == saturateToInt32(qint64(hand_.lost) + (lost ? 1 : 0)),
                "the won and lost counts did not follow the outcome");
-        if (!hand_.secondOfSplit)
-            expect(state.doubled() == hand_.doubled, "the table's double is not the player's");
+        expect(state.hand().doubled == hand_.doubled, "the table's double is not the player's");
         checkShoe();
         ++booked_;
 
@@ -674,7 +674,8 @@ private:
         hand_.won = shared_.gamesWon;
         hand_.lost = shared_.gamesLost;
         hand_.secondOfSplit = true;
-        expect(state.bet() == stake, "the second hand of the split is played for another stake");
+        expect(rules_->stake() == stake,
+               "the second hand of the split is played for another stake");
     }
 
     std::mt19937_64 random_;
@@ -686,6 +687,7 @@ private:
     FixedRandomSource shuffleValues_;
     PlayerSeats seats_{folder_.path()};
     std::unique_ptr<TableRules> rules_;
+    std::unique_ptr<TableDriver> driver_;
     std::size_t screensSeen_ = 0;
     bool cutSeen_ = false;
 

@@ -37,10 +37,7 @@ class Listener
 public:
     explicit Listener(TableFixture& table) : table_(table)
     {
-        table.rules().setChangedCallback([this] {
-            table_.driver().beforeHandingOn();
-            hear();
-        });
+        table.rules().setChangedCallback([this] { hear(); });
         told_ = now();
     }
     void hear()
@@ -184,10 +181,11 @@ void TestTableNarration::aSplitIsHeardHandByHandWithThePauseBetween()
     table.bet(QStringLiteral("100"));
     listener.hear();
     listener.heard.clear();
-    table.pump.then([&] { table.driver().mouseDown(0, 0); });
     table.click(B::Split);
     listener.hear();
     table.click(B::Stay);
+    listener.hear();
+    table.driver().mouseDown(0, 0);
     listener.hear();
     table.click(B::Stay);
     listener.hear();

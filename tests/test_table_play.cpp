@@ -285,7 +285,7 @@ void TestTablePlay::betIsCheckedAgainstLimitsAndMoney()
         QCOMPARE(log.back().title, QStringLiteral("Mirtavo"));
         QCOMPARE(log.back().icon, MessageIcon::None);
         QCOMPARE(table.shared.playerMoney, money - 10);
-        QVERIFY(table.round().bet().isZero());
+        QVERIFY(table.rules().stake().isZero());
         QCOMPARE(table.round().player().count(), 0);
         QVERIFY(!table.enabled(B::Hit));
     } else {
@@ -488,7 +488,7 @@ void TestTablePlay::handsSettleAsTheTableSays()
     QCOMPARE(table.playerFileExists(), !broke);
     QCOMPARE(wonCount(table.shared.gamesWon), double(wonChange));
     QCOMPARE(table.shared.gamesLost, lostChange);
-    QVERIFY(table.round().bet().isZero());
+    QVERIFY(table.rules().stake().isZero());
     QVERIFY(!table.controls().holeCovered);
     QVERIFY(!table.controls().bustTimerEnabled);
     for (B button : {B::Hit, B::Stay, B::Double, B::Split, B::Surrender})

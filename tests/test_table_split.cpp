@@ -14,12 +14,10 @@ using B = TableButton;
 constexpr CardCode kAceH = card(14, 1), kAceS = card(14, 2), kAceC = card(14, 3);
 
 // Clicks the table between the two hands, as a player does to go on.
-void clickTableWhenAsked(TableFixture& table)
+void clickTableInThePause(TableFixture& table)
 {
-    table.pump.then([&table] {
-        QVERIFY(table.rules().waitingBetweenSplitHands());
-        table.rules().mouseDown(100, 100);
-    });
+    QVERIFY(table.rules().waitingBetweenSplitHands());
+    table.driver().mouseDown(100, 100);
 }
 
 } // namespace
@@ -45,6 +43,7 @@ private slots:
     void hitPairSplitsUpTo21_data();
     void hitPairSplitsUpTo21();
     void betweenTheHandsTheTableWaitsForTheCut();
+    void wordTypedInThePauseRunsBeforeTheSecondHand();
 };
 
 void TestTableSplit::splitDrawsFourCardsWithReshuffles_data()
@@ -81,8 +80,8 @@ void TestTableSplit::splitDrawsFourCardsWithReshuffles()
     table.click(B::Split);
 
     const TableSplit& s = table.split();
-    const CardCode drawn[] = {s.splitPlayerHands()[1].second, s.splitPlayerHands()[2].second,
-                              s.splitDealerHands()[1].second, s.splitDealerHands()[2].second};
+    const CardCode drawn[] = {s.hand(1).player.card(2), s.hand(2).player.card(2),
+                              s.hand(1).dealer.card(2), s.hand(2).dealer.card(2)};
     for (int i = 0; i < 4; ++i) {
         const int place = places[i];
         // A reshuffle of zero values keeps the deck, so the new shoe is the deck again.
@@ -92,11 +91,11 @@ void TestTableSplit::splitDrawsFourCardsWithReshuffles()
     }
     QCOMPARE(cuts, 1);
     QCOMPARE(table.shoe().shoePos(), shoePosAfter);
-    QVERIFY(table.round().splitMode());
-    QCOMPARE(s.splitPlayerHands()[1].first, card(9, 2));
-    QCOMPARE(s.splitPlayerHands()[2].first, card(9, 3));
-    QCOMPARE(s.splitDealerHands()[1].first, card(10, 2));
-    QCOMPARE(s.splitDealerHands()[2].first, card(7, 2));
+    QVERIFY(table.split().secondHandDue());
+    QCOMPARE(s.hand(1).player.card(1), card(9, 2));
+    QCOMPARE(s.hand(2).player.card(1), card(9, 3));
+    QCOMPARE(s.hand(1).dealer.card(1), card(10, 2));
+    QCOMPARE(s.hand(2).dealer.card(1), card(7, 2));
 }
 
 void TestTableSplit::pairOfAcesCountsEachAceAsEleven()
@@ -117,12 +116,12 @@ void TestTableSplit::pairOfAcesCountsEachAceAsEleven()
     QVERIFY(table.enabled(B::Double));
     QVERIFY(!table.enabled(B::Split));
 
-    clickTableWhenAsked(table);
     table.click(B::Stay); // 12 against 18: lost
     QCOMPARE(table.shared.playerMoney, 900);
+    clickTableInThePause(table);
     QCOMPARE(table.round().player().total(), 21);
     QCOMPARE(table.round().dealer().total(), 18); // 9 and 9
-    QVERIFY(!table.round().splitMode());
+    QVERIFY(!table.split().secondHandDue());
     table.click(B::Stay); // natural against 18: wins 150
     QCOMPARE(table.shared.playerMoney, 1050);
     QCOMPARE(table.controls().outcomeLabel, QStringLiteral("Победа"));
@@ -143,17 +142,21 @@ void TestTableSplit::eachHandPlaysAgainstItsOwnDealerHand()
     QCOMPARE(table.round().player().total(), 11); // 8 and 3
     QCOMPARE(table.round().dealer().total(), 19); // 10 and 9
 
-    table.pump.then([&] {
-        QCOMPARE(table.controls().outcomeLabel, QStringLiteral("Победа"));
-        QCOMPARE(table.controls().playerSlots[3], card(9, 3));
-        QVERIFY(!table.enabled(B::Hit));
-        QVERIFY(!table.enabled(B::Leave));
-        QVERIFY(!table.controls().bustTimerEnabled);
-        // A click in the betting area only goes on; it asks for no stake.
-        table.rules().mouseDown(5000, 3000);
-    });
-    table.click(B::Hit);                          // 8, 3, 9 = 20
-    table.click(B::Stay);                         // against the dealer's 19
+    table.click(B::Hit);  // 8, 3, 9 = 20
+    table.click(B::Stay); // against the dealer's 19
+    QVERIFY(table.rules().waitingBetweenSplitHands());
+    QCOMPARE(table.controls().outcomeLabel, QStringLiteral("Победа"));
+    QCOMPARE(table.controls().playerSlots[3], card(9, 3));
+    QVERIFY(!table.enabled(B::Hit));
+    QVERIFY(!table.enabled(B::Leave));
+    QVERIFY(!table.controls().bustTimerEnabled);
+    // Only a click or a key goes on: the timers' ticks leave the table paused.
+    table.driver().tick(TableTimer::Buttons);
+    QVERIFY(table.rules().waitingBetweenSplitHands());
+    QVERIFY(!table.enabled(B::Leave));
+    // A click in the betting area only goes on; it asks for no stake.
+    table.driver().mouseDown(5000, 3000);
+    QVERIFY(!table.rules().waitingBetweenSplitHands());
     QCOMPARE(table.round().player().total(), 10); // hand 2: 8 and 2
     QCOMPARE(table.round().dealer().total(), 17); // 7 and king
     QVERIFY(table.controls().outcomeLabel.isEmpty());
@@ -164,6 +167,10 @@ void TestTableSplit::eachHandPlaysAgainstItsOwnDealerHand()
     QVERIFY(table.enabled(B::Double)); // laying out the hand turns it on
     QVERIFY(table.controls().bustTimerEnabled);
     QVERIFY(table.dialogs.exhausted());
+    // The first hand is kept as it ended.
+    QCOMPARE(table.split().hand(1).end, HandEnd::Won);
+    QCOMPARE(table.split().hand(1).player.total(), 20);
+    QVERIFY(table.round().hand().inPlay());
 }
 
 void TestTableSplit::moneyLabelShowsTheFirstHandAfterThePause()
@@ -175,10 +182,10 @@ void TestTableSplit::moneyLabelShowsTheFirstHandAfterThePause()
     table.cut();
     table.bet(QStringLiteral("100"));
     table.click(B::Split);
-    table.click(B::Hit); // 8, 3, 9 = 20
-    clickTableWhenAsked(table);
+    table.click(B::Hit);  // 8, 3, 9 = 20
     table.click(B::Stay); // against the dealer's 19: won
-    QVERIFY(!table.round().splitMode());
+    clickTableInThePause(table);
+    QVERIFY(!table.split().secondHandDue());
     QCOMPARE(table.shared.playerMoney, 1100);
     QCOMPARE(table.rules().moneyCaption(), QStringLiteral("1100 $"));
 }
@@ -194,12 +201,12 @@ void TestTableSplit::insuranceIsAskedForEachDealerHandStartingWithAnAce()
     table.click(B::Split);
     // Dealer hand 1 is 10 and an ace: 21, asked nothing.
     QCOMPARE(table.round().dealer().total(), 21);
-    QVERIFY(!table.round().insured());
-    clickTableWhenAsked(table);
-    table.dialogs.expectMessage(QStringLiteral("Страхуемся?"), QStringLiteral("yes"));
+    QVERIFY(!table.round().hand().insured);
     table.click(B::Stay); // 17 against 21: lost
+    table.dialogs.expectMessage(QStringLiteral("Страхуемся?"), QStringLiteral("yes"));
+    clickTableInThePause(table);
     QCOMPARE(table.dialogs.log().back().text, QStringLiteral("Страхуемся?"));
-    QVERIFY(table.round().insured());
+    QVERIFY(table.round().hand().insured);
     QCOMPARE(table.round().dealer().total(), 20); // ace and 9
 }
 
@@ -225,11 +232,11 @@ void TestTableSplit::dealerHandWithoutAnAceLeavesItsHandUninsured()
     table.bet(QStringLiteral("100"), {QStringLiteral("yes")});
     table.dialogs.expectMessage(QStringLiteral("Страхуемся?"), QStringLiteral("yes"));
     table.click(B::Split);
-    QVERIFY(table.round().insured());
-    clickTableWhenAsked(table);
+    QVERIFY(table.round().hand().insured);
     table.click(B::Stay); // 17 against 17: a push, and 50 for the insurance
     QCOMPARE(table.shared.playerMoney, 950);
-    QVERIFY(!table.round().insured());
+    clickTableInThePause(table);
+    QVERIFY(!table.round().hand().insured);
     table.click(B::Stay); // 17 against dealer hand 2
     QCOMPARE(table.controls().outcomeLabel, secondOutcome);
     QCOMPARE(table.shared.playerMoney, 850);
@@ -288,21 +295,22 @@ void TestTableSplit::secondHandIsPlayedForTheFullStake()
     table.cut();
     table.bet(stake);
     table.click(B::Split);
-    table.pump.then([&] {
-        QCOMPARE(table.rules().stakeCaption(), shownAfterFirst);
-        QCOMPARE(table.shared.playerMoney, moneyAfterFirst);
-        table.rules().keyPress(QLatin1Char(' '));
-    });
     if (firstAction == QLatin1String("double"))
         table.click(B::Double);
     else if (firstAction == QLatin1String("surrender"))
         table.click(B::Surrender);
     else
         table.click(B::Stay);
-    QVERIFY(table.pump.exhausted());
+    QVERIFY(table.rules().waitingBetweenSplitHands());
+    QCOMPARE(table.rules().stakeCaption(), shownAfterFirst);
+    QCOMPARE(table.shared.playerMoney, moneyAfterFirst);
+    table.driver().keyPress(QLatin1Char(' '));
     QCOMPARE(table.rules().stakeCaption(), shownForSecond);
-    QCOMPARE(table.round().bet().ticks(), secondStakeTicks);
-    QVERIFY(!table.round().splitMode());
+    QCOMPARE(table.rules().stake().ticks(), secondStakeTicks);
+    // Each hand keeps its own double.
+    QCOMPARE(table.split().hand(1).doubled, firstAction == QLatin1String("double"));
+    QVERIFY(!table.round().hand().doubled);
+    QVERIFY(!table.split().secondHandDue());
 }
 
 void TestTableSplit::splitAfterAHitTakesTheFirstTwoCards()
@@ -315,9 +323,9 @@ void TestTableSplit::splitAfterAHitTakesTheFirstTwoCards()
     table.click(B::Hit);
     QVERIFY(table.enabled(B::Split));
     table.click(B::Split);
-    QCOMPARE(table.split().splitPlayerHands()[1].first, card(4, 1));
-    QCOMPARE(table.split().splitPlayerHands()[2].first, card(4, 2));
-    QCOMPARE(table.split().splitPlayerHands()[1].second, card(6, 1));
+    QCOMPARE(table.split().hand(1).player.card(1), card(4, 1));
+    QCOMPARE(table.split().hand(2).player.card(1), card(4, 2));
+    QCOMPARE(table.split().hand(1).player.card(2), card(6, 1));
     QCOMPARE(table.round().player().count(), 2);
     QCOMPARE(table.round().player().total(), 10);
     QCOMPARE(table.controls().playerSlots[3], kNoCard);
@@ -333,7 +341,7 @@ void TestTableSplit::bustHandCannotBeSplit()
     table.click(B::Hit);
     QCOMPARE(table.round().player().total(), 25);
     table.click(B::Split);
-    QVERIFY(!table.round().splitMode());
+    QVERIFY(!table.split().secondHandDue());
     table.rules().tickBustTimer();
     QCOMPARE(table.controls().outcomeLabel, QStringLiteral("Поражение"));
     QCOMPARE(table.shared.playerMoney, 900);
@@ -385,10 +393,32 @@ void TestTableSplit::betweenTheHandsTheTableWaitsForTheCut()
     table.cut();
     table.bet(QStringLiteral("10"));
     table.click(B::Split);
-    table.pump.then([&] { table.rules().keyPress(QLatin1Char('s')); });
     table.click(B::Stay); // 11 against 20
+    table.driver().keyPress(QLatin1Char('s'));
     QCOMPARE(table.hiddenCommands().typedKeys(), QStringLiteral("S"));
     QCOMPARE(table.round().player().total(), 10);
+}
+
+void TestTableSplit::wordTypedInThePauseRunsBeforeTheSecondHand()
+{
+    // The last letter of a word, typed in the pause, runs the word from the key's own handler;
+    // only then is the second hand laid out, with its own insurance question.
+    TableFixture table({card(7, 1), card(7, 2), card(10, 1), kAceS, card(10, 3), card(3, 1),
+                        card(8, 1), card(9, 1)});
+    table.cut();
+    table.bet(QStringLiteral("100"));
+    table.click(B::Split);
+    table.typeKeys(QStringLiteral("PEEKUPCOMIN"));
+    table.click(B::Stay); // 17 against 18: lost
+    QVERIFY(table.rules().waitingBetweenSplitHands());
+    table.dialogs.expectMessage(QStringLiteral("Следующая карта"), QStringLiteral("ok"));
+    table.dialogs.expectMessage(QStringLiteral("Страхуемся?"), QStringLiteral("yes"));
+    table.driver().keyPress(QLatin1Char('G'));
+    QVERIFY(table.dialogs.exhausted());
+    QCOMPARE(table.dialogs.log().size(), std::size_t(3));
+    QVERIFY(!table.rules().waitingBetweenSplitHands());
+    QCOMPARE(table.round().dealer().card(1), kAceS);
+    QVERIFY(table.round().hand().insured);
 }
 
 QTEST_GUILESS_MAIN(TestTableSplit)

@@ -16,12 +16,14 @@
 #include "tests/support/find_control.h"
 #include "tests/support/scripts_followed.h"
 #include "ui/pictures.h"
+#include "ui/qt_dialogs.h"
 #include "ui/qt_event_pump.h"
 #include "ui/reader_announcer.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -60,11 +62,12 @@ struct Fixture
     }
     ~Fixture() { delete table.data(); }
 
-    void open()
+    // The dialogs are the script's unless others are given.
+    void open(Dialogs* shownBy = nullptr)
     {
         QVERIFY(writePlayerFile(folder.path(), kName, 1000, 0.0, 0).ok);
-        table = new TableWidget(TableServices{shared, dialogs, pump, screens, random, seats,
-                                              folder.path(),
+        table = new TableWidget(TableServices{shared, shownBy ? *shownBy : dialogs, pump, screens,
+                                              random, seats, folder.path(),
                                               QLocale(QLocale::Russian, QLocale::Russia)});
         table->show();
         QVERIFY(QTest::qWaitForWindowActive(table));
@@ -167,6 +170,70 @@ const std::vector<CardCode> kSplitDeal = {
     makeCardCode(8, 1),  makeCardCode(8, 2),  makeCardCode(10, 4), makeCardCode(9, 3),
     makeCardCode(10, 1), makeCardCode(10, 2), makeCardCode(10, 3), makeCardCode(7, 4)};
 
+// The window system's own modal dialogs, each answered as a player does: the reply typed into
+// the window that has the keyboard's focus, then Enter. A dialog takes the focus from the table
+// while it is open. Records each dialog's text.
+class ModalDialogs : public Dialogs
+{
+public:
+    explicit ModalDialogs(std::function<QWidget*()> owner) : shown_(std::move(owner)) {}
+
+    // What is typed into a prompt whose text holds the part given; nothing into the others.
+    void reply(const QString& part, const QString& typed) { replies_.emplace_back(part, typed); }
+    const QStringList& texts() const { return texts_; }
+
+    MessageAnswer message(const QString& text, MessageButtons buttons, MessageIcon icon,
+                          const QString& title) override
+    {
+        answer(text);
+        return shown_.message(text, buttons, icon, title);
+    }
+    QString prompt(const QString& text, const QString& title) override
+    {
+        answer(text);
+        return shown_.prompt(text, title);
+    }
+    QString openFile(const QString& title, const QString&) override
+    {
+        texts_ << title;
+        return QString();
+    }
+
+private:
+    void answer(const QString& text)
+    {
+        texts_ << text;
+        QString typed;
+        for (const auto& [part, reply] : replies_) {
+            if (text.contains(part))
+                typed = reply;
+        }
+        // Once the dialog is shown and has the focus; a dialog that never gets it is closed, so
+        // that the test fails rather than waits.
+        auto* answering = new QTimer;
+        answering->setInterval(10);
+        QObject::connect(answering, &QTimer::timeout, [answering, typed, tries = 0]() mutable {
+            QWidget* dialog = QApplication::activeModalWidget();
+            QWidget* focus = QApplication::focusWidget();
+            if (dialog && focus && dialog->isAncestorOf(focus)) {
+                QTest::keyClicks(focus, typed);
+                QTest::keyClick(focus, Qt::Key_Return);
+            } else if (++tries < 500) {
+                return;
+            } else if (auto* shown = qobject_cast<QDialog*>(dialog)) {
+                shown->reject();
+            }
+            answering->deleteLater();
+            answering->stop();
+        });
+        answering->start();
+    }
+
+    QtDialogs shown_;
+    std::vector<std::pair<QString, QString>> replies_;
+    QStringList texts_;
+};
+
 } // namespace
 
 class TestTableWidget : public QObject
@@ -210,6 +277,8 @@ private slots:
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
     void aScreenReaderIsToldTheHandAsItHappens();
+    void wordActsRightAfterADialogWord_data();
+    void wordActsRightAfterADialogWord();
 };
 
 void TestTableWidget::openingTableAwaitsTheCut()
@@ -509,8 +578,8 @@ void TestTableWidget::closeDuringAWaitLetsTheHandlerFinish()
 
 void TestTableWidget::moneyIsCurrentInThePauseBetweenSplitHands()
 {
-    // The money label is polled inside the pause between split hands: the first hand's loss
-    // shows while the table waits for the click that lays out the second hand.
+    // The money label is polled in the pause between split hands: the first hand's loss shows
+    // while the table waits for the click that lays out the second hand.
     Fixture f(kSplitDeal);
     f.open();
     f.cut();
@@ -519,25 +588,17 @@ void TestTableWidget::moneyIsCurrentInThePauseBetweenSplitHands()
     QCOMPARE(readerName(f.playerCard(2)), QStringLiteral("Карта игрока 2: десятка червей"));
     QCOMPARE(readerName(f.dealerCard(1)), QStringLiteral("Карта дилера 1: десятка бубен"));
 
-    bool pausing = false;
-    QString moneyInPause;
-    QString outcomeInPause;
-    bool leaveInPause = true;
-    QObject context;
-    inTheNextWait(&context, [&] {
-        pausing = f.rules().waitingBetweenSplitHands();
-        moneyInPause = f.label(QStringLiteral("Label2"))->text();
-        outcomeInPause = f.label(QStringLiteral("Label4"))->text();
-        leaveInPause = f.button(QStringLiteral("cmdGoOut"))->isEnabled();
-        QTest::mouseClick(f.table, Qt::LeftButton, {}, QPoint(700, 100));
-    });
     f.click(TableButton::Stay);
-    QVERIFY(pausing);
-    QCOMPARE(moneyInPause, QStringLiteral("900 $"));
-    QCOMPARE(outcomeInPause, QStringLiteral("Поражение"));
-    QVERIFY(!leaveInPause);
+    // The Stay has returned: the pause is a state of the table, not a wait inside the click.
+    QVERIFY(f.rules().waitingBetweenSplitHands());
+    QCoreApplication::processEvents();
+    QVERIFY(f.rules().waitingBetweenSplitHands());
+    QCOMPARE(f.label(QStringLiteral("Label2"))->text(), QStringLiteral("900 $"));
+    QCOMPARE(f.label(QStringLiteral("Label4"))->text(), QStringLiteral("Поражение"));
+    QVERIFY(!f.button(QStringLiteral("cmdGoOut"))->isEnabled());
+    QTest::mouseClick(f.table, Qt::LeftButton, {}, QPoint(700, 100));
     // The click laid out the second hand.
-    QVERIFY(!f.rules().round().splitMode());
+    QVERIFY(!f.rules().split().secondHandDue());
     QCOMPARE(f.label(QStringLiteral("Label3"))->text(), QStringLiteral("100 $"));
     QCOMPARE(readerName(f.playerCard(1)), QStringLiteral("Карта игрока 1: восьмёрка пик"));
     QCOMPARE(readerName(f.dealerCard(1)), QStringLiteral("Карта дилера 1: девятка треф"));
@@ -923,6 +984,79 @@ void TestTableWidget::aScreenReaderIsToldTheHandAsItHappens()
                             "1100 $."));
     // It paints nothing and takes no press.
     QVERIFY(announcer->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+void TestTableWidget::wordActsRightAfterADialogWord_data()
+{
+    QTest::addColumn<QString>("dialogWord");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("shows");
+    QTest::addColumn<int>("money");
+    const QString money = QStringLiteral("Сколько денег ВЫ хотите?");
+    const QString name = QStringLiteral("Введите ВАШЕ новое имя");
+    const QString dealer = QStringLiteral("Карта дилера - 8 ");
+    const QString next = QStringLiteral("Следующая карта - 10");
+    const struct
+    {
+        QString word;
+        QString told;
+    } dialogWords[] = {{QStringLiteral("PEEKUPCOMING"), next},
+                       {QStringLiteral("PEEKATDEALER"), dealer},
+                       {QStringLiteral("PICKYOURAMOUNT"), money},
+                       {QStringLiteral("SWAPIDENTITY"), name}};
+    const struct
+    {
+        QString word;
+        QString shows;
+        int money;
+    } words[] = {{QStringLiteral("smallchipsplease"), QString(), 3000},
+                 {QStringLiteral("heapsofchipsplease"), QString(), 11000},
+                 {QStringLiteral("pickyouramount"), money, 1000},
+                 {QStringLiteral("swapidentity"), name, 1000},
+                 {QStringLiteral("peekatdealer"), dealer, 1000},
+                 {QStringLiteral("peekupcoming"), next, 1000}};
+    for (const auto& first : dialogWords) {
+        for (const auto& then : words) {
+            QTest::addRow("%s, then %s", qPrintable(first.word), qPrintable(then.word))
+                << first.word << first.told << then.word << then.shows << then.money;
+        }
+    }
+}
+
+void TestTableWidget::wordActsRightAfterADialogWord()
+{
+    // A word that opens a dialog empties what was typed: the word typed right after the dialog
+    // closes acts. The key that ended the first word reaches the table once, though the dialog
+    // took the focus from the control it was typed into.
+    QFETCH(QString, dialogWord);
+    QFETCH(QString, told);
+    QFETCH(QString, word);
+    QFETCH(QString, shows);
+    QFETCH(int, money);
+    Fixture f;
+    ModalDialogs dialogs([&f] { return f.table.data(); });
+    dialogs.reply(QStringLiteral("Введите ставку"), QStringLiteral("100"));
+    f.open(&dialogs);
+    f.cut();
+    // The window manager gives the focus back to the table once a dialog has closed.
+    const auto backAtTheTable = [&f] {
+        f.table->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.table));
+    };
+    QTest::mouseClick(f.table, Qt::LeftButton, {}, kInBettingArea);
+    backAtTheTable();
+    // A hand is under way: the dealer's second card is covered, the next card known.
+    QVERIFY(f.cardBack()->isVisible());
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus && f.table->isAncestorOf(focus));
+    QTest::keyClicks(focus, dialogWord);
+    QCOMPARE(dialogs.texts().back(), told);
+    backAtTheTable();
+    QTest::keyClicks(QApplication::focusWidget(), word);
+    QCOMPARE(f.rules().hiddenCommands().typedKeys(), QString());
+    QCOMPARE(dialogs.texts().back(), shows.isEmpty() ? told : shows);
+    QCOMPARE(f.shared.playerMoney, money);
 }
 
 QTEST_MAIN(TestTableWidget)

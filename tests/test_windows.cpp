@@ -265,32 +265,41 @@ void TestWindows::screensHandOverTheirExactTitles_data()
     QTest::addColumn<MakeScreen>("make");
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("ownIcon");
+    QTest::addColumn<Qt::WindowFlags>("flags");
+    // A title bar alone: no minimise, maximise or close button. A normal window has its entry in
+    // the task bar; the rules, a tool window with a close button (which brings its menu), have
+    // none.
+    const Qt::WindowFlags titleOnly = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     QTest::newRow("start") << MakeScreen([](Services& s) {
         return new StartScreen(StartServices{s.shared, s.dialogs, s.screens, s.random, s.seats,
                                              s.folder.path(), s.locale});
     }) << QStringLiteral("Карточная игра \"Mirtavo\"")
-                           << true;
+                           << true << (Qt::Window | titleOnly);
     QTest::newRow("table") << MakeScreen([](Services& s) {
         return new TableWidget(TableServices{s.shared, s.dialogs, s.pump, s.screens, s.random,
                                              s.seats, s.folder.path(), s.locale});
     }) << QStringLiteral("Остановись вовремя!!!")
-                           << true;
+                           << true << (Qt::Window | titleOnly);
     QTest::newRow("settings") << MakeScreen([](Services& s) {
         return new SettingsScreen(
             SettingsServices{s.shared, s.dialogs, s.screens, s.pictures, s.folder.path()});
     }) << QStringLiteral("Настройки")
-                              << true;
+                              << true << (Qt::Window | titleOnly);
     QTest::newRow("rules") << MakeScreen([](Services& s) { return new RulesScreen(s.screens); })
-                           << QStringLiteral("Правила игры.") << false;
+                           << QStringLiteral("Правила игры.") << false
+                           << (Qt::Tool | titleOnly | Qt::WindowCloseButtonHint |
+                               Qt::WindowSystemMenuHint);
 }
 
 // The window system shows each screen's title as it stands, with nothing appended, and its own
-// icon or, where it has none, a blank one rather than the window manager's generic icon.
+// icon or, where it has none, a blank one rather than the window manager's generic icon; and the
+// kind of window and frame it asks for.
 void TestWindows::screensHandOverTheirExactTitles()
 {
     QFETCH(MakeScreen, make);
     QFETCH(QString, title);
     QFETCH(bool, ownIcon);
+    QFETCH(Qt::WindowFlags, flags);
     Services services;
     const std::unique_ptr<QWidget> screen(make(services));
     screen->show();
@@ -301,6 +310,7 @@ void TestWindows::screensHandOverTheirExactTitles()
     const QIcon icon = screen->windowHandle()->icon();
     QVERIFY(!icon.isNull());
     QCOMPARE(isBlank(icon), !ownIcon);
+    QCOMPARE(screen->windowHandle()->flags(), flags);
 }
 
 void TestWindows::dialogOpensOverItsOwner_data()

@@ -4,12 +4,11 @@
 # exact title, each dialog's owner and place over it, the hint's red, and that leaving the
 # stacked table ends it.
 # Needs the Debian packages xvfb, openbox, xdotool, imagemagick and x11-utils.
-# Usage: tools/screenshots.sh [build] [out] [display]; fails on the first wrong window. Without a
-# display, Xvfb takes the first free one.
+# Usage: tools/screenshots.sh [build] [out]; fails on the first wrong window. Xvfb takes a free
+# display of its own choosing, and the check fails at once when it does not start.
 set -euo pipefail
 build=$(realpath "${1:-build}")
 out=$(realpath -m "${2:-docs/screenshots}")
-display=${3:-}
 mkdir -p "$out"
 
 check_name=screenshots
@@ -17,7 +16,7 @@ source "$(dirname "$(realpath "$0")")/../tests/support/check_session.sh"
 folder=$scratch/game
 mkdir "$folder"
 cp "$build/mirtavo" "$build/рубашка.bmp" "$folder/"
-start_virtual_screen "$display"
+start_virtual_screen
 
 # A click at a point of a window's client area.
 click() { # window x y [button]
@@ -109,7 +108,8 @@ click "$rules" 120 200 5
 click "$rules" 120 200 5
 sleep 0.3
 shot rules-scrolled "$rules"
-xdotool windowactivate --sync "$rules" key alt+F4
+timeout 10 xdotool windowactivate --sync "$rules" key alt+F4 ||
+    fail "the rules window takes no focus"
 wait_for gone "Правила игры." || fail "the rules window stays"
 
 click "$start" 276 348 # Настройки
@@ -227,11 +227,6 @@ click "$table" 155 508 # Stay
 sleep 0.7
 
 # «Уйти.» ends the stacked table: the window goes, and the process with it.
-ended() { # pid; a process that has ended and waits to be reaped counts
-    local state
-    state=$(ps -o stat= -p "$1") || return 0
-    [[ $state == Z* ]]
-}
 click "$table" 730 508 # Уйти.
 wait_for gone "Остановись вовремя!!!" || fail "«Уйти.» leaves the stacked table open"
 wait_for ended "$stacked" || fail "the stacked table runs on after «Уйти.»"

@@ -1,40 +1,19 @@
 #include "cut_short_picture.h"
 
+#include "gif_layout.h"
+
 #include <QtEndian>
 
 namespace {
 
-// The file is searched this much at a time, so that a large one costs no more memory than this.
-constexpr qint64 kPieceBytes = 64 * 1024;
-
-// The bytes at pos, fewer where the file ends before pos + count.
-QByteArray bytesAt(QIODevice& file, qint64 pos, qint64 count)
+// The byte at pos, or -1 past the end.
+int byteAt(const QByteArray& bytes, qint64 pos)
 {
-    if (!file.seek(pos))
-        return {};
-    return file.read(count);
+    return pos >= 0 && pos < bytes.size() ? quint8(bytes[pos]) : -1;
 }
 
-// Whether the bytes occur in the file anywhere from pos on.
-bool occursFrom(QIODevice& file, qint64 pos, const QByteArray& bytes)
+bool bmpCutShort(const QByteArray& header, qint64 fileSize)
 {
-    while (pos < file.size()) {
-        const QByteArray piece = bytesAt(file, pos, kPieceBytes);
-        if (piece.isEmpty())
-            return false;
-        if (piece.contains(bytes))
-            return true;
-        // Overlapping by one byte less than the bytes sought, so that none is missed at an edge.
-        pos += piece.size() - (bytes.size() - 1);
-        if (piece.size() < bytes.size())
-            return false;
-    }
-    return false;
-}
-
-bool bmpCutShort(QIODevice& file)
-{
-    const QByteArray header = bytesAt(file, 0, 54);
     if (header.size() < 26)
         return true;
     const char* bytes = header.constData();
@@ -76,19 +55,20 @@ bool bmpCutShort(QIODevice& file)
         compression == kAlphaBitFields) {
         pixelBytes = (width * bitsPerPixel + 31) / 32 * 4 * height;
     }
-    return file.size() < pixelsStart + pixelBytes;
+    return fileSize < pixelsStart + pixelBytes;
 }
 
-bool jpegCutShort(QIODevice& file)
+bool jpegCutShort(const QByteArray& file)
 {
     // The segments before the first scan each tell their length; the scan runs on to the marker
     // that ends the picture, which the coded data itself can never hold.
     qint64 pos = 2;
     for (;;) {
-        const QByteArray marker = bytesAt(file, pos, 4);
-        if (marker.size() < 2 || quint8(marker[0]) != 0xFF)
+        if (byteAt(file, pos) != 0xFF)
             return true;
-        const quint8 kind = quint8(marker[1]);
+        const int kind = byteAt(file, pos + 1);
+        if (kind < 0)
+            return true;
         if (kind == 0xFF) {
             ++pos; // fill byte
             continue;
@@ -99,67 +79,22 @@ bool jpegCutShort(QIODevice& file)
             pos += 2;
             continue;
         }
-        if (marker.size() < 4)
+        if (pos + 4 > file.size())
             return true;
-        pos += 2 + qFromBigEndian<quint16>(marker.constData() + 2);
+        pos += 2 + qFromBigEndian<quint16>(file.constData() + pos + 2);
     }
-    return !occursFrom(file, pos, QByteArrayLiteral("\xFF\xD9"));
-}
-
-// Skips the sub-blocks from pos, up to and with the empty one that ends them; -1 when the file
-// ends first.
-qint64 afterSubBlocks(QIODevice& file, qint64 pos)
-{
-    for (;;) {
-        const QByteArray length = bytesAt(file, pos, 1);
-        if (length.isEmpty())
-            return -1;
-        pos += 1 + quint8(length[0]);
-        if (quint8(length[0]) == 0)
-            return pos;
-    }
-}
-
-bool gifCutShort(QIODevice& file)
-{
-    const QByteArray screen = bytesAt(file, 0, 13);
-    if (screen.size() < 13)
-        return true;
-    // A colour table after the screen, or after a frame's own header, when its flag is set.
-    const auto colourTableBytes = [](char flags) {
-        return (quint8(flags) & 0x80) ? 3 * (2 << (quint8(flags) & 0x07)) : 0;
-    };
-    qint64 pos = 13 + colourTableBytes(screen[10]);
-    // Extensions until the first frame, which is all the game reads of a GIF.
-    for (;;) {
-        const QByteArray block = bytesAt(file, pos, 10);
-        if (block.isEmpty())
-            return true;
-        if (quint8(block[0]) == 0x21) {
-            pos = afterSubBlocks(file, pos + 2);
-            if (pos < 0)
-                return true;
-            continue;
-        }
-        if (quint8(block[0]) != 0x2C || block.size() < 10)
-            return true;
-        // The frame's header, its colour table, the code size, then its data.
-        pos += 10 + colourTableBytes(block[9]) + 1;
-        return afterSubBlocks(file, pos) < 0;
-    }
+    return file.indexOf(QByteArrayLiteral("\xFF\xD9"), pos) < 0;
 }
 
 } // namespace
 
-bool cutShort(QIODevice& file, const QByteArray& format)
+bool cutShort(const QByteArray& bytes, qint64 fileSize, const QByteArray& format)
 {
-    bool cut = false;
     if (format == "bmp")
-        cut = bmpCutShort(file);
-    else if (format == "jpeg" || format == "jpg")
-        cut = jpegCutShort(file);
-    else if (format == "gif")
-        cut = gifCutShort(file);
-    file.seek(0);
-    return cut;
+        return bmpCutShort(bytes, fileSize);
+    if (format == "jpeg")
+        return jpegCutShort(bytes);
+    if (format == "gif")
+        return !gifLayout(bytes).complete;
+    return false;
 }

@@ -1,8 +1,10 @@
 #include "pictures.h"
 
+#include "bmp_bands.h"
 #include "core/regular_file.h"
 #include "core/whole_file_save.h"
 #include "cut_short_picture.h"
+#include "picture_decode_cost.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -15,22 +17,24 @@ namespace {
 
 // Pictures with a side larger than this are refused rather than decoded: a card back needs no more.
 constexpr int kMaxPictureSide = 8192;
-// Nor may a picture decode to more memory than this, at four bytes a pixel: refused unread when
-// its headers tell, and by Qt's allocation limit when they do not.
-constexpr int kDecodeBudgetMegabytes = 64;
-constexpr qint64 kDecodeBudgetBytes = qint64(kDecodeBudgetMegabytes) * 1024 * 1024;
-constexpr qint64 kBytesPerPixel = 4;
+// Nor may decoding a picture take more memory than this: the file as read, the decoder's own
+// buffers, the decoded picture and what Qt copies of it to scale it, together. It keeps the start
+// within half as much memory again as with the default back, whatever picture lies in the folder.
+constexpr qint64 kDecodeBudgetBytes = qint64(16) * 1024 * 1024;
 // The card back is drawn at 100 x 150 pixels, 200 x 300 at twice the density; a picture keeps no
 // more than four times the first in each direction.
 constexpr QSize kLargestPicture(400, 600);
+// A BMP's headers and colour table, enough to find its rows; bands are read only when all of
+// them lie within this.
+constexpr int kBmpHeadBytes = 64 * 1024;
 // A BMP's file header and the start of its information header, up to both sides.
-constexpr int kBmpHeaderBytes = 26;
+constexpr int kBmpSidesBytes = 26;
 
 // The size the header of a BMP claims, or none. Qt's own reader refuses a BMP of more than
 // 16384 x 16384 pixels outright and then tells no size at all.
 QSize bmpHeaderSize(const QByteArray& header)
 {
-    if (header.size() < kBmpHeaderBytes || !header.startsWith("BM"))
+    if (header.size() < kBmpSidesBytes || !header.startsWith("BM"))
         return {};
     const char* bytes = header.constData();
     // The oldest header (OS/2 1.x) holds the sides in 16 bits; a negative height stores the rows
@@ -41,38 +45,40 @@ QSize bmpHeaderSize(const QByteArray& header)
     return {qFromLittleEndian<qint32>(bytes + 18), int(qMin<qint64>(height, INT_MAX))};
 }
 
-// The logical screen of a GIF, which Qt decodes whole around the frame however small that is,
-// or none.
-QSize gifScreenSize(const QByteArray& header)
-{
-    if (header.size() < 10 || !header.startsWith("GIF8"))
-        return {};
-    const auto side = [&header](int at) {
-        return quint8(header[at]) | quint8(header[at + 1]) << 8;
-    };
-    return {side(6), side(8)};
-}
-
-// The format the first bytes of a file show, in Qt's lower-case names, or "".
+// The format the first bytes of a file show, in Qt's lower-case names, or "": only readers
+// whose memory is known are let near a file. Not PNG: Qt's reader inflates every text chunk
+// into memory while it reads the header, before anything could judge it.
 QByteArray formatOf(const QByteArray& header)
 {
     if (header.startsWith("BM"))
         return "bmp";
-    if (header.startsWith("\xFF\xD8"))
+    if (header.startsWith("\xFF\xD8\xFF"))
         return "jpeg";
-    if (header.startsWith("GIF8"))
+    if (header.startsWith("GIF87a") || header.startsWith("GIF89a"))
         return "gif";
     return {};
 }
 
-qint64 decodedBytes(const QSize& size)
+QString nativePath(const QString& path)
 {
-    return qint64(size.width()) * size.height() * kBytesPerPixel;
+    return QDir::toNativeSeparators(path);
+}
+
+QString unreadableText(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Не удалось прочитать картинку «%1»: %2.").arg(nativePath(path), reason);
 }
 
 QString tooLargeText(const QString& path)
 {
-    return QStringLiteral("Картинка «%1» слишком большая.").arg(QDir::toNativeSeparators(path));
+    return QStringLiteral("Картинка «%1» слишком большая.").arg(nativePath(path));
+}
+
+QString cutShortText(const QString& path)
+{
+    return QStringLiteral("Картинка «%1» повреждена: файл кончается раньше, чем сказано в его "
+                          "заголовке.")
+        .arg(nativePath(path));
 }
 
 bool largerThan(const QSize& size, const QSize& bound)
@@ -88,6 +94,80 @@ QSize keptSize(const QSize& size)
     return size.scaled(kLargestPicture, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
+// A picture read, or, when it is null, why it was refused.
+struct Reading
+{
+    QImage picture;
+    QString problem;
+};
+
+Reading decoded(QImageReader& reader, const QSize& size, const QSize& kept, const QString& path)
+{
+    if (kept != size)
+        reader.setScaledSize(kept);
+    QImage picture = reader.read();
+    if (picture.isNull())
+        return {{}, unreadableText(path, reader.errorString())};
+    return {picture, {}};
+}
+
+// A BMP is read from the file as it goes: whole when that fits the budget, else band by band.
+Reading readBmp(QFile& file, const QString& path)
+{
+    const QByteArray head = file.peek(kBmpHeadBytes);
+    QImageReader reader(&file, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    QSize size = reader.size();
+    if (!size.isValid())
+        size = bmpHeaderSize(head);
+    if (!size.isValid())
+        return {{}, unreadableText(path, reader.errorString())};
+    if (largerThan(size, QSize(kMaxPictureSide, kMaxPictureSide)))
+        return {{}, tooLargeText(path)};
+    if (cutShort(head, file.size(), "bmp"))
+        return {{}, cutShortText(path)};
+    const QSize kept = keptSize(size);
+    if (wholeDecodeBytes(size, reader.imageFormat(), kept) <= kDecodeBudgetBytes)
+        return decoded(reader, size, kept, path);
+    if (!readableInBands(head) || bandDecodeBytes(size, kept) > kDecodeBudgetBytes)
+        return {{}, tooLargeText(path)};
+    QImage picture = readInBands(file, head, kept);
+    if (picture.isNull())
+        return {{}, unreadableText(path, QStringLiteral("строки картинки не читаются"))};
+    return {picture, {}};
+}
+
+// A JPEG or GIF is read into memory once, its size within the budget, and decoded there; its
+// headers are read by the game alone until the cost is known.
+Reading readCompressed(QFile& file, const QByteArray& format, const QString& path)
+{
+    // Qt makes room for all it is asked to read before it reads, so it is asked for the file's
+    // size; a file that grows meanwhile is judged by what it held.
+    const qint64 size = file.size();
+    if (size > kDecodeBudgetBytes)
+        return {{}, tooLargeText(path)};
+    QByteArray bytes = file.read(size);
+    if (cutShort(bytes, bytes.size(), format))
+        return {{}, cutShortText(path)};
+    const QSize decodedSize = format == "gif" ? gifDecodedSize(bytes) : jpegSize(bytes);
+    if (decodedSize.isEmpty())
+        return {{}, unreadableText(path, QStringLiteral("заголовок не называет её размеров"))};
+    if (largerThan(decodedSize, QSize(kMaxPictureSide, kMaxPictureSide)))
+        return {{}, tooLargeText(path)};
+    const QSize kept = keptSize(decodedSize);
+    const qint64 cost =
+        format == "jpeg" ? jpegDecodeBytes(bytes, kept) : gifDecodeBytes(bytes, kept);
+    if (cost < 0)
+        return {{}, unreadableText(path, QStringLiteral("заголовок не называет её размеров"))};
+    if (bytes.size() + cost > kDecodeBudgetBytes)
+        return {{}, tooLargeText(path)};
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    return decoded(reader, decodedSize, kept, path);
+}
+
 } // namespace
 
 QImage readPictureFile(const QString& path, QString* problem)
@@ -98,52 +178,24 @@ QImage readPictureFile(const QString& path, QString* problem)
     QString reason;
     if (!openRegularFile(file, path, &reason)) {
         if (problem)
-            *problem = QStringLiteral("Не удалось прочитать картинку «%1»: %2.")
-                           .arg(QDir::toNativeSeparators(path), reason);
+            *problem = unreadableText(path, reason);
         return QImage();
     }
-    const QByteArray header = file.peek(kBmpHeaderBytes);
-    // JPEG and GIF tell the size from their headers; a BMP too large for Qt tells it from its own.
-    // A GIF decodes to its logical screen when that is larger than its frame. JPEG is decoded at
-    // the smaller size directly; BMP and GIF are decoded whole, then smoothly scaled, and only the
-    // scaled picture is kept.
-    QSize size;
-    bool scaledWhileDecoded = false;
-    {
-        QImageReader probe(&file);
-        size = probe.size();
-        scaledWhileDecoded = probe.supportsOption(QImageIOHandler::ScaledSize);
-    }
-    if (!size.isValid())
-        size = bmpHeaderSize(header);
-    if (const QSize screen = gifScreenSize(header); screen.isValid())
-        size = size.expandedTo(screen);
-    const QSize kept = keptSize(size);
-    if (size.isValid() && (largerThan(size, QSize(kMaxPictureSide, kMaxPictureSide)) ||
-                           decodedBytes(scaledWhileDecoded ? kept : size) > kDecodeBudgetBytes)) {
+    const QByteArray format = formatOf(file.peek(16));
+    Reading reading;
+    if (format.isEmpty())
+        reading.problem = unreadableText(path, QStringLiteral("это не картинка BMP, JPEG или GIF"));
+    else if (format == "bmp")
+        reading = readBmp(file, path);
+    else
+        reading = readCompressed(file, format, path);
+    if (reading.picture.isNull()) {
         if (problem)
-            *problem = tooLargeText(path);
+            *problem = reading.problem;
         return QImage();
-    }
-    if (cutShort(file, formatOf(header))) {
-        if (problem)
-            *problem = QStringLiteral("Картинка «%1» повреждена: файл кончается раньше, чем "
-                                      "сказано в его заголовке.")
-                           .arg(QDir::toNativeSeparators(path));
-        return QImage();
-    }
-    QImageReader reader(&file);
-    reader.setAllocationLimit(kDecodeBudgetMegabytes);
-    if (kept != size)
-        reader.setScaledSize(kept);
-    QImage image = reader.read();
-    if (image.isNull()) {
-        if (problem)
-            *problem = QStringLiteral("Не удалось прочитать картинку «%1»: %2.")
-                           .arg(QDir::toNativeSeparators(path), reader.errorString());
-        return image;
     }
     // Whatever the headers said, no more than a card back needs is kept.
+    QImage& image = reading.picture;
     if (largerThan(image.size(), kLargestPicture))
         image =
             image.scaled(keptSize(image.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

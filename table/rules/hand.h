@@ -18,13 +18,6 @@ public:
     // Two cards that make 21, a split hand's two included.
     bool natural() const { return isNatural(total_, count_); }
 
-    // A new hand: no card in any place.
-    void clear()
-    {
-        cards_.fill(kNoCard);
-        total_ = 0;
-        count_ = 0;
-    }
     // A card drawn into a place; a total over 21 is counted again with its aces as 1.
     void draw(int place, CardCode card)
     {
@@ -47,17 +40,9 @@ public:
         cards_[2] = card;
         count_ = 2;
     }
-    void resetTotal() { total_ = 0; }
 
 private:
     OneBasedArray<CardCode, Places> cards_;
     int total_ = 0;
     int count_ = 0;
-};
-
-// The two cards of one hand of a split: the card of the deal and the card drawn to it.
-struct CardPair
-{
-    CardCode first = kNoCard;
-    CardCode second = kNoCard;
 };

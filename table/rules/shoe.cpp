@@ -7,7 +7,6 @@
 #include "table_controls.h"
 #include "table_waits.h"
 
-#include <QScopedValueRollback>
 #include <algorithm>
 
 Shoe::Shoe(RandomSource& random, TableWaits& waits, TableControls& controls)
@@ -45,8 +44,7 @@ void Shoe::waitForCut()
 {
     if (!cutAwaited_)
         return;
-    const QScopedValueRollback counting(cutWaits_, cutWaits_ + 1);
-    waits_.waitUntil([this] { return !cutAwaited_; });
+    waits_.waitForCut([this] { return !cutAwaited_; });
 }
 
 CardCode Shoe::takeCard()

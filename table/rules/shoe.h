@@ -43,8 +43,6 @@ public:
     bool usedUp() const { return shoePos_ >= kLastShoePos; }
     // The strips are shown: the player has yet to cut the shuffled deck.
     bool cutAwaited() const { return cutAwaited_; }
-    // Whether a draw is waiting for the cut.
-    bool waitingForCut() const { return cutWaits_ > 0; }
 
     const CardTableArray& deck() const { return deck_; }
     const OneBasedArray<qint16, kCardCount>& shoe() const { return shoe_; }
@@ -60,5 +58,4 @@ private:
     OneBasedArray<qint16, kCardCount> shoe_;
     int shoePos_ = 1;
     bool cutAwaited_ = false;
-    int cutWaits_ = 0;
 };

@@ -2,7 +2,10 @@
 
 #include "table_rules.h"
 
-TableDriver::TableDriver(TableRules& rules, Timers timers) : rules_(rules), timers_(timers) {}
+TableDriver::TableDriver(TableRules& rules, Timers timers) : rules_(rules), timers_(timers)
+{
+    rules_.setTimerCallbacks([this] { handingOn(); }, [this] { handedBack(); });
+}
 
 void TableDriver::load()
 {
@@ -55,10 +58,15 @@ void TableDriver::tick(TableTimer timer)
     followEvent();
 }
 
-void TableDriver::beforeHandingOn()
+void TableDriver::handingOn()
 {
     if (timers_ == Timers::FollowEachEvent)
         rules_.pollTimers();
+}
+
+void TableDriver::handedBack()
+{
+    rules_.pollTimers();
 }
 
 void TableDriver::followEvent()
@@ -72,9 +80,8 @@ void TableDriver::followEvent()
         startBustCheck_();
         return;
     }
-    // The 1 ms timer ticks again for as long as a bust hand waits to be settled.
-    do {
-        rules_.tickBustTimer();
-        rules_.pollTimers();
-    } while (rules_.bustCheckPending());
+    // One tick settles the hand: its end stops the bust check, or lays out a split's second
+    // hand, whose two cards never pass 21.
+    rules_.tickBustTimer();
+    rules_.pollTimers();
 }

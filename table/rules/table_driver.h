@@ -7,10 +7,11 @@
 
 class TableRules;
 
-// The way the player's events reach the table's rules. After each event the table's timers do
-// what they do in the moments that follow it: the money label and the leave and double buttons
-// are polled, then the bust check settles a bust hand for as long as one is pending. The
-// window, the simulation, the benchmarks, the tests and the replay tool all play through it.
+// The way the player's events reach the table's rules, and when the table's timers tick. The
+// money label and the leave and double buttons (Timer1, Timer6) are polled every 10 ms and only
+// an event changes what they show, so they tick after each event, as a wait or a dialog begins,
+// and as it ends; then the bust check (Timer2) settles a bust hand. The window, the simulation,
+// the benchmarks, the tests and the replay tool all play through it.
 class TableDriver
 {
 public:
@@ -41,13 +42,15 @@ public:
     void keyPress(QChar character);
     // One tick of a timer. The bust check and the typed keys' timer tick only while they run.
     void tick(TableTimer timer);
-    // The rules are about to hand the event pump on, to a wait for the player or a modal dialog.
-    // The money label and the leave and double buttons are polled every 10 ms in there too, so
-    // they tick now: what they show is current for as long as the wait lasts.
-    void beforeHandingOn();
 
 private:
     void followEvent();
+    // The rules hand the event pump on, to a wait for the player or a modal dialog, and get it
+    // back. The polled timers tick in there too: what they show is current for as long as the
+    // moment lasts, and again as it ends, however the timers are driven, since the player took a
+    // while meanwhile.
+    void handingOn();
+    void handedBack();
 
     TableRules& rules_;
     Timers timers_;

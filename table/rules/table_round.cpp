@@ -23,45 +23,36 @@ TableRound::TableRound(SharedState& shared, const NumberFormat& format, TableWai
 
 void TableRound::reset()
 {
-    placedStake_ = Amount();
-    doubled_ = false;
-    insured_ = false;
-    splitMode_ = false;
+    hand_ = HandInPlay();
     coverHole(false);
-    player_.clear();
-    dealer_.clear();
-    setBet(Amount());
 }
 
 // --- Betting and dealing ----------------------------------------------------------------------
 
-bool TableRound::placeBet()
+Amount TableRound::askStake()
 {
     controls_.outcomeLabel.clear();
-    insured_ = false;
+    hand_.insured = false;
     const QString answer = waits_.ask(kBetPrompt, kBetTitle);
     const std::optional<Amount> stake = parseAmount(answer, format_);
     if (stake && *stake >= Amount::fromWhole(kMinimumStake) &&
         *stake <= Amount::fromWhole(kMaximumStake) &&
-        *stake <= Amount::fromWhole(shared_.playerMoney)) {
-        placedStake_ = *stake;
-        setBet(*stake);
-        controls_.shownStake = *stake;
-        startRound();
-        return true;
-    }
+        *stake <= Amount::fromWhole(shared_.playerMoney))
+        return *stake;
     // Every refused entry, whatever the reason, costs the same fine.
     waits_.showMessage(kFineMessage, QString());
-    setBet(Amount());
     changeMoneyBy(-kFineDollars);
-    return false;
+    return Amount();
 }
 
-void TableRound::startRound()
+void TableRound::deal(Amount stake)
 {
-    player_.clear();
-    dealer_.clear();
-    doubled_ = false;
+    hand_ = HandInPlay();
+    hand_.stake = stake;
+    hand_.end = HandEnd::InPlay;
+    // A stake stands: the table is not left until the hand ends.
+    switches_.enable(TableButton::Leave, false);
+    controls_.shownStake = stake;
     controls_.dealerSlots.fill(kNoCard);
     controls_.playerSlots.fill(kNoCard);
     dealHand();
@@ -78,7 +69,8 @@ void TableRound::dealHand()
     followDoubleOffer();
     playerDraw(1);
     playerDraw(2);
-    switches_.enable(TableButton::Split, cardRank(player_.card(1)) == cardRank(player_.card(2)));
+    switches_.enable(TableButton::Split,
+                     cardRank(hand_.player.card(1)) == cardRank(hand_.player.card(2)));
     switches_.enable(TableButton::Hit, true);
     switches_.enable(TableButton::Stay, true);
     dealerDraw(1);
@@ -95,7 +87,7 @@ void TableRound::playerDraw(int slot)
     shoe_.readyNextCard();
     const CardCode card = shoe_.takeCard();
     controls_.playerSlots[slot] = card;
-    player_.draw(slot, card);
+    hand_.player.draw(slot, card);
     if (shared_.hintEnabled)
         showHint();
 }
@@ -110,14 +102,14 @@ void TableRound::dealerDraw(int slot)
     if (slot == 1)
         decideInsurance(card);
     else if (isAce(card))
-        insured_ = false;
-    dealer_.draw(slot, card);
+        hand_.insured = false;
+    hand_.dealer.draw(slot, card);
 }
 
 void TableRound::decideInsurance(CardCode firstDealerCard)
 {
-    insured_ = isAce(firstDealerCard) &&
-               waits_.askYesNo(kInsuranceQuestion, MessageIcon::Question, kInsuranceTitle);
+    hand_.insured = isAce(firstDealerCard) &&
+                    waits_.askYesNo(kInsuranceQuestion, MessageIcon::Question, kInsuranceTitle);
 }
 
 // --- The player's actions -------------------------------------------------------------------
@@ -125,12 +117,12 @@ void TableRound::decideInsurance(CardCode firstDealerCard)
 void TableRound::hit()
 {
     // Eight cards fill the player's row; no ninth is dealt.
-    if (player_.count() >= kMaxPlayerCards)
+    if (hand_.player.count() >= kMaxPlayerCards)
         return;
     // Double and Surrender are offered on two cards only: they go before the hit's card comes.
     switches_.enable(TableButton::Double, false);
     switches_.enable(TableButton::Surrender, false);
-    playerDraw(player_.count() + 1);
+    playerDraw(hand_.player.count() + 1);
 }
 
 void TableRound::stay()
@@ -140,24 +132,22 @@ void TableRound::stay()
 
 bool TableRound::doubleDown()
 {
-    if (player_.count() >= kMaxPlayerCards)
+    if (hand_.player.count() >= kMaxPlayerCards)
         return false;
     coverHole(false);
-    playerDraw(player_.count() + 1);
-    setBet(bet_.scaled(2, 1));
-    controls_.shownStake = bet_;
-    doubled_ = true;
+    playerDraw(hand_.player.count() + 1);
+    hand_.stake = hand_.stake.scaled(2, 1);
+    controls_.shownStake = hand_.stake;
+    hand_.doubled = true;
     dealerPlay();
     return true;
 }
 
 void TableRound::surrender()
 {
-    controls_.outcomeLabel = kSurrendered;
     coverHole(false);
-    changeMoneyBy(-surrenderCharge(bet_));
-    // In a split the pause between the hands stakes the second hand afresh.
-    setBet(Amount());
+    changeMoneyBy(-surrenderCharge(hand_.stake));
+    end(HandEnd::Surrendered, kSurrendered);
 }
 
 // --- Dealer play and settlement -------------------------------------------------------------
@@ -166,43 +156,42 @@ void TableRound::dealerPlay()
 {
     coverHole(false);
     // Against a player's natural the dealer never draws.
-    if (!player_.natural()) {
-        while (dealer_.total() < 17)
-            dealerDraw(dealer_.count() + 1);
+    if (!hand_.player.natural()) {
+        while (hand_.dealer.total() < 17)
+            dealerDraw(hand_.dealer.count() + 1);
     }
     settle();
 }
 
 void TableRound::settle()
 {
-    const int dealerTotal = dealer_.total();
-    const Amount stake = settledStake(bet_, player_.natural());
+    const int dealerTotal = hand_.dealer.total();
+    const Amount stake = settledStake(hand_.stake, hand_.player.natural());
 
     // The insurance is charged whenever the dealer ends on anything but 21, whatever the
     // outcome.
-    if (insured_ && dealerTotal != 21)
+    if (hand_.insured && dealerTotal != 21)
         changeMoneyBy(-insuranceCharge(stake));
 
-    const Outcome outcome =
-        decideOutcome(player_.total(), player_.count(), dealerTotal, dealer_.count());
-    if (insured_ && dealerTotal == 21 && outcome == Outcome::Loss) {
-        controls_.outcomeLabel = kInsured;
+    const Outcome outcome = decideOutcome(hand_.player.total(), hand_.player.count(), dealerTotal,
+                                          hand_.dealer.count());
+    if (hand_.insured && dealerTotal == 21 && outcome == Outcome::Loss) {
+        end(HandEnd::Insured, kInsured);
         coverHole(false);
         return;
     }
     if (outcome == Outcome::Push) {
-        controls_.outcomeLabel = kPush;
+        end(HandEnd::Pushed, kPush);
         return;
     }
     shared_.playerMoney = moneyAfter(outcome, shared_.playerMoney, stake);
     if (outcome == Outcome::Win) {
-        controls_.outcomeLabel = kWin;
+        end(HandEnd::Won, kWin);
         shared_.gamesWon = wonCount(shared_.gamesWon) + 1;
     } else {
-        controls_.outcomeLabel = kLoss;
+        end(HandEnd::Lost, kLoss);
         shared_.gamesLost = saturateToInt32(qint64(shared_.gamesLost) + 1);
     }
-    setBet(Amount());
     coverHole(false);
 }
 
@@ -214,37 +203,36 @@ void TableRound::closeHand()
 
 // --- Split hands ----------------------------------------------------------------------------
 
-void TableRound::layOutSplitHand(const CardPair& player, const CardPair& dealer)
+void TableRound::playSplitHand(const HandInPlay& next)
 {
-    player_.resetTotal();
-    dealer_.resetTotal();
     switches_.runBustCheck(true);
     controls_.playerSlots.fill(kNoCard);
     controls_.dealerSlots.fill(kNoCard);
     coverHole(true);
+    hand_.stake = next.stake;
+    hand_.doubled = false;
+    hand_.end = HandEnd::InPlay;
 
-    controls_.playerSlots[1] = player.first;
-    player_.layOutFirst(player.first);
-    controls_.playerSlots[2] = player.second;
-    player_.layOutSecond(player.second);
+    controls_.playerSlots[1] = next.player.card(1);
+    hand_.player.layOutFirst(next.player.card(1));
+    controls_.playerSlots[2] = next.player.card(2);
+    hand_.player.layOutSecond(next.player.card(2));
     // Each hand of a split offers Double at once, without waiting for the 10 ms timer.
     followDoubleOffer();
     switches_.enable(TableButton::Split, false);
 
-    controls_.dealerSlots[1] = dealer.first;
-    dealer_.layOutFirst(dealer.first);
+    controls_.dealerSlots[1] = next.dealer.card(1);
+    hand_.dealer.layOutFirst(next.dealer.card(1));
     // Each hand is insured against its own dealer hand only, whatever the other hand's answer.
-    decideInsurance(dealer.first);
+    decideInsurance(next.dealer.card(1));
     // The covered card never touches the insurance, whatever it is.
-    controls_.dealerSlots[2] = dealer.second;
-    dealer_.layOutSecond(dealer.second);
+    controls_.dealerSlots[2] = next.dealer.card(2);
+    hand_.dealer.layOutSecond(next.dealer.card(2));
 }
 
-void TableRound::readySecondSplitHand()
+void TableRound::readySecondSplitHand(const HandInPlay& second)
 {
-    controls_.shownStake = bet_;
-    player_.resetTotal();
-    dealer_.resetTotal();
+    controls_.shownStake = second.stake;
     controls_.outcomeLabel.clear();
     switches_.runBustCheck(true);
     // Double comes on as the second hand is laid out; Split stays off.
@@ -258,7 +246,7 @@ void TableRound::readySecondSplitHand()
 void TableRound::followDoubleOffer()
 {
     switches_.enable(TableButton::Double,
-                     switches_.enabled(TableButton::Hit) && player_.count() <= 2);
+                     switches_.enabled(TableButton::Hit) && hand_.player.count() <= 2);
 }
 
 // The five action buttons, as a hand ends: with Hit off, Double is no longer offered.
@@ -274,10 +262,10 @@ void TableRound::showHint()
 {
     // The chart reads the buttons as they stand at this moment.
     HintInput input;
-    input.playerTotal = player_.total();
-    input.firstCard = player_.card(1);
-    input.secondCard = player_.card(2);
-    input.dealerUpCard = dealer_.card(1);
+    input.playerTotal = hand_.player.total();
+    input.firstCard = hand_.player.card(1);
+    input.secondCard = hand_.player.card(2);
+    input.dealerUpCard = hand_.dealer.card(1);
     input.surrenderEnabled = switches_.enabled(TableButton::Surrender);
     input.doubleEnabled = switches_.enabled(TableButton::Double);
     input.splitEnabled = switches_.enabled(TableButton::Split);
@@ -290,11 +278,10 @@ void TableRound::showHint()
     controls_.button(TableButton::Split).red = advice.split;
 }
 
-void TableRound::setBet(Amount bet)
+void TableRound::end(HandEnd end, const QString& outcome)
 {
-    bet_ = bet;
-    // The leave button follows the stake at once.
-    switches_.enable(TableButton::Leave, betweenHands());
+    hand_.end = end;
+    controls_.outcomeLabel = outcome;
 }
 
 void TableRound::coverHole(bool covered)

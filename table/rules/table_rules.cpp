@@ -21,7 +21,7 @@ bool inBettingArea(int x, int y)
 
 TableRules::TableRules(TableServices services)
     : services_(std::move(services)), format_(services_.locale),
-      waits_(services_.dialogs, services_.pump, [this] { pollTimers(); }), switches_(controls_),
+      waits_(services_.dialogs, services_.pump), switches_(controls_),
       shoe_(services_.random, waits_, controls_),
       round_(services_.shared, format_, waits_, shoe_, switches_, controls_),
       split_(round_, shoe_, waits_), seat_(services_, waits_),
@@ -40,6 +40,7 @@ void TableRules::load()
     split_.reset();
     hiddenCommands_.reset();
     round_.reset();
+    followLeaveOffer();
     shoe_.shuffle();
 }
 
@@ -92,11 +93,20 @@ void TableRules::clickStrip(int index)
 void TableRules::mouseDown(int x, int y)
 {
     split_.pressTable();
+    if (split_.pausing()) {
+        endPause();
+        return;
+    }
     if (!inBettingArea(x, y) || phase() != HandPhase::BetweenHands)
         return;
+    const Amount stake = round_.askStake();
     // A refused stake is fined, and the hand it would have begun ends at once.
-    if (!round_.placeBet())
+    if (stake.isZero()) {
         endHand();
+        return;
+    }
+    split_.forget();
+    round_.deal(stake);
 }
 
 void TableRules::keyPress(QChar character)
@@ -107,8 +117,11 @@ void TableRules::keyPress(QChar character)
         cards.coveredCard = round_.dealer().card(2);
     if (!shoe_.usedUp() && !shoe_.cutAwaited())
         cards.nextCard = shoe_.nextCard();
-    cards.stakeStanding = !round_.bet().isZero();
+    cards.stakeStanding = !stake().isZero();
     hiddenCommands_.keyPress(character, cards);
+    // A word typed in the pause between a split's hands runs before the second hand comes.
+    if (split_.pausing())
+        endPause();
 }
 
 // --- Timers ---------------------------------------------------------------------------------
@@ -121,7 +134,7 @@ void TableRules::tickMoneyTimer()
 void TableRules::tickButtonsTimer()
 {
     // Both overrule whatever play has set meanwhile.
-    switches_.enable(TableButton::Leave, phase() == HandPhase::BetweenHands);
+    followLeaveOffer();
     round_.followDoubleOffer();
 }
 
@@ -155,14 +168,27 @@ void TableRules::tickTypingTimer()
 
 void TableRules::endHand()
 {
-    if (round_.splitMode()) {
-        split_.splitBranchOfEndHand();
+    round_.closeHand();
+    // The second hand is played whatever the first left of the money.
+    if (split_.secondHandDue()) {
+        split_.pause();
         return;
     }
-    round_.closeHand();
+    followLeaveOffer();
     if (services_.shared.playerMoney <= 0)
         seat_.leave();
-    round_.clearStake();
+}
+
+void TableRules::endPause()
+{
+    if (pauseEnding_)
+        pauseEnding_();
+    split_.playSecondHand();
+}
+
+void TableRules::followLeaveOffer()
+{
+    switches_.enable(TableButton::Leave, betweenHands());
 }
 
 // --- Captions -------------------------------------------------------------------------------

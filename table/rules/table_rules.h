@@ -49,6 +49,15 @@ public:
     {
         waits_.setChangedCallback(std::move(changed));
     }
+    // Called as a click or a key ends the pause between a split's hands, before the second is
+    // laid out: the replay tool shows that event's state first, as it does for one in a wait.
+    void setPauseEndCallback(std::function<void()> ending) { pauseEnding_ = std::move(ending); }
+    // Called as every dialog and every wait begins, before the window is shown the table, and as
+    // it ends: the table's driver keeps the timers (TableDriver).
+    void setTimerCallbacks(std::function<void()> handingOn, std::function<void()> handedBack)
+    {
+        waits_.setTimerCallbacks(std::move(handingOn), std::move(handedBack));
+    }
 
     // The table opens: a fresh state, a shuffle, and the strips shown for the cut.
     void load();
@@ -61,10 +70,9 @@ public:
     // A character typed anywhere at the table.
     void keyPress(QChar character);
 
-    // Timer ticks. The money timer (Timer1) and the buttons timer (Timer6, the leave and double
-    // buttons) are never switched off; pollTimers() is one tick of both, which stands in for
-    // their 10 ms after each event, as a wait or a dialog begins and as it ends. The bust timer
-    // is Timer2, the typing timer Timer4.
+    // Timer ticks; when they tick is the driver's (TableDriver). The money timer (Timer1) and
+    // the buttons timer (Timer6, the leave and double buttons) are never switched off;
+    // pollTimers() is one tick of both. The bust timer is Timer2, the typing timer Timer4.
     void tickMoneyTimer();
     void tickButtonsTimer();
     void pollTimers();
@@ -81,27 +89,43 @@ public:
     QString moneyCaption() const;
     QString stakeCaption() const;
 
+    // The stake that stands: the hand in play's, in the pause of a split the second hand's; 0
+    // between hands.
+    Amount stake() const
+    {
+        if (split_.pausing())
+            return split_.hand(2).stake;
+        return round_.standingStake();
+    }
+
+    // No hand is in play and none is due: a click in the betting area starts one, and the table
+    // may be left.
+    bool betweenHands() const { return round_.betweenHands() && !split_.pausing(); }
+
     HandPhase phase() const
     {
-        // Every wait belongs to a hand under way. In a split the stake is 0 only for a moment,
-        // before the pause between the hands restores it.
-        if (round_.betweenHands())
+        // Every wait belongs to a hand under way.
+        if (betweenHands())
             return HandPhase::BetweenHands;
+        if (split_.pausing())
+            return HandPhase::BetweenSplitHands;
         if (waitingForCut())
             return HandPhase::CutAwaited;
-        if (waitingBetweenSplitHands())
-            return HandPhase::BetweenSplitHands;
         return HandPhase::PlayerToAct;
     }
     // Whether a draw is waiting for the cut.
-    bool waitingForCut() const { return shoe_.waitingForCut(); }
+    bool waitingForCut() const { return waits_.waitingForCut(); }
     // Whether the table is waiting for a click or a key between the two hands of a split.
-    bool waitingBetweenSplitHands() const { return split_.waitingBetweenSplitHands(); }
+    bool waitingBetweenSplitHands() const { return split_.pausing(); }
 
 private:
-    // A hand has been settled or given up: the split's first hand goes on to the second,
-    // anything else closes the hand, and a player whose money is gone leaves the table.
+    // A hand has been settled or given up: it closes. The round is over unless the second hand
+    // of a split is still to come, after a pause; then a player whose money is gone leaves.
     void endHand();
+    // A mouse-down or a key has ended the pause: the split's second hand.
+    void endPause();
+    // The table may be left between hands only.
+    void followLeaveOffer();
 
     TableServices services_;
     const NumberFormat format_;
@@ -113,4 +137,5 @@ private:
     TableSplit split_;
     TableSeat seat_;
     TableHiddenCommands hiddenCommands_;
+    std::function<void()> pauseEnding_;
 };

@@ -4,8 +4,6 @@
 #include "table_round.h"
 #include "table_waits.h"
 
-#include <QScopedValueRollback>
-
 TableSplit::TableSplit(TableRound& round, Shoe& shoe, TableWaits& waits)
     : round_(round), shoe_(shoe), waits_(waits)
 {
@@ -13,51 +11,55 @@ TableSplit::TableSplit(TableRound& round, Shoe& shoe, TableWaits& waits)
 
 void TableSplit::reset()
 {
-    splitPlayerHands_.fill(CardPair());
-    splitDealerHands_.fill(CardPair());
+    hands_.fill(HandInPlay());
+    handOnTable_ = 0;
+    pausing_ = false;
     tablePressed_ = false;
 }
 
 void TableSplit::split()
 {
+    const HandInPlay& dealt = round_.hand();
     // A hand that a hit has already bust is lost; splitting must not undo that.
-    if (round_.player().total() > 21)
+    if (dealt.player.total() > 21)
         return;
-    round_.setSplitMode(true);
+    handOnTable_ = 1;
     round_.dropInsurance();
-    splitPlayerHands_[1].first = round_.player().card(1);
-    splitPlayerHands_[2].first = round_.player().card(2);
-    splitDealerHands_[1].first = round_.dealer().card(1);
-    splitDealerHands_[2].first = round_.dealer().card(2);
+    // Player hand 1 keeps the first card, hand 2 the second; so do the dealer's.
+    for (int n = 1; n <= 2; ++n) {
+        hands_[n] = HandInPlay();
+        hands_[n].stake = dealt.stake;
+        hands_[n].end = HandEnd::InPlay;
+        hands_[n].player.layOutFirst(dealt.player.card(n));
+        hands_[n].dealer.layOutFirst(dealt.dealer.card(n));
+    }
 
     // The shoe is readied before each card and once more after the last.
     shoe_.readyNextCard();
-    for (CardCode* card : {&splitPlayerHands_[1].second, &splitPlayerHands_[2].second,
-                           &splitDealerHands_[1].second, &splitDealerHands_[2].second}) {
-        *card = shoe_.takeCard();
+    for (auto* side : {&hands_[1].player, &hands_[2].player}) {
+        side->layOutSecond(shoe_.takeCard());
         shoe_.readyNextCard();
     }
-    playSplitHand(1);
-}
-
-void TableSplit::playSplitHand(int hand)
-{
-    round_.layOutSplitHand(splitPlayerHands_[hand], splitDealerHands_[hand]);
-    if (hand == 2)
-        round_.setSplitMode(false);
-}
-
-void TableSplit::splitBranchOfEndHand()
-{
-    // The second hand is played for the stake as placed, whatever became of the first.
-    round_.restorePlacedStake();
-    round_.closeHand();
-
-    tablePressed_ = false;
-    {
-        const QScopedValueRollback counting(splitWaits_, splitWaits_ + 1);
-        waits_.waitUntil([this] { return tablePressed_; });
+    for (auto* side : {&hands_[1].dealer, &hands_[2].dealer}) {
+        side->layOutSecond(shoe_.takeCard());
+        shoe_.readyNextCard();
     }
-    round_.readySecondSplitHand();
-    playSplitHand(2);
+    round_.playSplitHand(hands_[1]);
+}
+
+void TableSplit::pause()
+{
+    hands_[1] = round_.hand();
+    tablePressed_ = false;
+    pausing_ = true;
+}
+
+void TableSplit::playSecondHand()
+{
+    // The timers show the pause as it ends, the second hand's stake standing.
+    waits_.resume();
+    pausing_ = false;
+    round_.readySecondSplitHand(hands_[2]);
+    round_.playSplitHand(hands_[2]);
+    handOnTable_ = 2;
 }

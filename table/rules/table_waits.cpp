@@ -2,44 +2,54 @@
 
 #include "services/event_pump.h"
 
-TableWaits::TableWaits(Dialogs& dialogs, EventPump& pump, std::function<void()> tickPollingTimers)
-    : dialogs_(dialogs), pump_(pump), tickPollingTimers_(std::move(tickPollingTimers))
-{
-}
+#include <QScopedValueRollback>
+
+TableWaits::TableWaits(Dialogs& dialogs, EventPump& pump) : dialogs_(dialogs), pump_(pump) {}
 
 void TableWaits::showMessage(const QString& text, const QString& title)
 {
-    changed();
+    handingOn();
     dialogs_.message(text, MessageButtons::Ok, MessageIcon::None, title);
-    tickPollingTimers_();
+    handedBack();
 }
 
 QString TableWaits::ask(const QString& text, const QString& title)
 {
-    changed();
+    handingOn();
     const QString answer = dialogs_.prompt(text, title);
-    tickPollingTimers_();
+    handedBack();
     return answer;
 }
 
 bool TableWaits::askYesNo(const QString& text, MessageIcon icon, const QString& title)
 {
-    changed();
+    handingOn();
     const MessageAnswer answer = dialogs_.message(text, MessageButtons::YesNo, icon, title);
-    tickPollingTimers_();
+    handedBack();
     return answer == MessageAnswer::Yes;
 }
 
-void TableWaits::waitUntil(const std::function<bool()>& done)
+void TableWaits::waitForCut(const std::function<bool()>& cut)
 {
-    changed();
-    pump_.waitUntil(done);
-    // The player took a while; the table's polling timers ran meanwhile.
-    tickPollingTimers_();
+    const QScopedValueRollback counting(cutWaits_, cutWaits_ + 1);
+    handingOn();
+    pump_.waitUntil(cut);
+    handedBack();
 }
 
-void TableWaits::changed()
+void TableWaits::handingOn()
 {
-    if (changed_)
-        changed_();
+    // The polled timers tick for whoever is shown the table in the moment; nobody else sees
+    // them before it ends.
+    if (!changed_)
+        return;
+    if (handingOn_)
+        handingOn_();
+    changed_();
+}
+
+void TableWaits::handedBack()
+{
+    if (handedBack_)
+        handedBack_();
 }

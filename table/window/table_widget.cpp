@@ -176,7 +176,9 @@ template <typename Handler> void TableWidget::forward(Handler handler)
 }
 
 TableWidget::TableWidget(TableServices services, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), rules_(services),
+    // A normal window, so that the game keeps its entry in the task bar while the table shows;
+    // its frame has a title bar alone, no minimise, maximise or close button.
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), rules_(services),
       driver_(rules_), back_(cardBackPicture(services.programFolder))
 {
     using table_layout::kClientHeight;
@@ -197,10 +199,7 @@ TableWidget::TableWidget(TableServices services, QWidget* parent)
 
     createControls();
 
-    rules_.setChangedCallback([this] {
-        driver_.beforeHandingOn();
-        sync();
-    });
+    rules_.setChangedCallback([this] { sync(); });
     // Events already queued come before the bust check, as they would before a timer's tick.
     driver_.deferBustCheck([this] {
         if (!bustTimer_->isActive())
@@ -327,8 +326,12 @@ bool TableWidget::event(QEvent* event)
 
 // A key is delivered first to the focused control and then, while ignored, to its parents:
 // only the first delivery counts.
-bool TableWidget::isFirstReceiver(const QObject* watched) const
+bool TableWidget::isFirstReceiver(const QObject* watched, const QEvent* key)
 {
+    // A key its control ignores passes on to the table, once a dialog it opened may have taken
+    // the focus: the focus no longer shows that the table has seen the key.
+    if (watched == this && std::exchange(keyPassingOn_, nullptr) == key)
+        return false;
     const QWidget* focus = QApplication::focusWidget();
     if (watched == focus)
         return true;
@@ -365,6 +368,9 @@ bool TableWidget::takeStripPress(const QWidget* receiver, QMouseEvent* event)
 
 bool TableWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    // Any other event, such as the key's release, ends the key's way up.
+    if (event != keyPassingOn_)
+        keyPassingOn_ = nullptr;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -384,12 +390,14 @@ bool TableWidget::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    if (event->type() == QEvent::KeyPress && isFirstReceiver(watched)) {
+    if (event->type() == QEvent::KeyPress && isFirstReceiver(watched, event)) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();
         if (!text.isEmpty()) {
             const QChar character = text.front();
             forward([this, character] { driver_.keyPress(character); });
+            if (watched != this)
+                keyPassingOn_ = event;
         }
         // Enter presses the focused button as Space does, once the table has seen the key.
         auto* button = qobject_cast<QPushButton*>(watched);

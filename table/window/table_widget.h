@@ -44,7 +44,7 @@ private:
     void createBetArea(const table_window_layout::ControlPlace& place);
     void createButton(const table_window_layout::ControlPlace& place);
     void createStrips();
-    bool isFirstReceiver(const QObject* watched) const;
+    bool isFirstReceiver(const QObject* watched, const QEvent* key);
     // The strip shown at a point of the client area, if any.
     CutStrip* stripAt(QPoint at) const;
     // Whether a mouse event sent to the receiver belongs to a strip, which then has it.
@@ -81,6 +81,8 @@ private:
     OneBasedArray<CutStrip*, table_layout::kStripCount> cutStrips_;
     // The strip the left button went down on, whose release is its click.
     CutStrip* pressedStrip_ = nullptr;
+    // The key the table has seen at its control, on its way up to the table itself.
+    const QEvent* keyPassingOn_ = nullptr;
     QTimer* bustTimer_ = nullptr;   // Timer2
     QTimer* typingTimer_ = nullptr; // Timer4
     bool typingTimerRunning_ = false;

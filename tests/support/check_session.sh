@@ -1,14 +1,27 @@
 # What the checks that run the real game share, sourced by them after they set check_name: a
 # scratch folder, the processes they start (stopped, and the folder removed, however the check
 # ends), failing with the check's name, waiting for a condition, a virtual screen with a
-# window manager, and its windows found by their titles.
+# window manager, and its windows found by their titles. Nothing waits for ever.
 
 scratch=$(mktemp -d)
 pids=()
+# Whether a process has ended; one that waits to be reaped counts.
+ended() { # pid
+    local state
+    state=$(ps -o stat= -p "$1") || return 0
+    [[ $state == Z* ]]
+}
+# Every process the check started ends, a stopped one too, each given five seconds before it is
+# killed: the check never waits for ever on its way out.
 stop_check() {
     local pid
     for pid in "${pids[@]}"; do
+        kill -CONT "$pid" 2>/dev/null || true
         kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${pids[@]}"; do
+        for _ in $(seq 50); do ended "$pid" && break; sleep 0.1; done
+        kill -KILL "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
     rm -rf "$scratch"
@@ -33,26 +46,35 @@ wait_for() { # command...
     wait_tenths_for 100 "$@"
 }
 
-# Xvfb on the display given, or else on the first free one, with openbox on it; DISPLAY names
-# it. The screen is larger than the table, so that a dialog centred on the screen rather than
-# over its owner shows.
-start_virtual_screen() { # [display]
-    local screen=(-screen 0 1280x800x24 -nolisten tcp)
-    if [ -n "${1:-}" ]; then
-        Xvfb "$1" "${screen[@]}" >/dev/null 2>&1 &
-        pids+=($!)
-        DISPLAY=$1
-    else
-        Xvfb -displayfd 3 "${screen[@]}" 3>"$scratch/display" >/dev/null 2>&1 &
-        pids+=($!)
-        wait_for grep -q . "$scratch/display" || fail "Xvfb found no free display"
-        DISPLAY=:$(head -1 "$scratch/display")
-    fi
+# Starts an X server, given as the command that runs it, on a display it chooses itself
+# (-displayfd), and names that display in DISPLAY. Fails at once, with the server's last words,
+# when the server ends without one, and after ten seconds when it never tells one.
+start_x_server() { # name command...
+    local name=$1
+    shift
+    local log=$scratch/$name.log told=$scratch/$name.display
+    "$@" -displayfd 3 3>"$told" >"$log" 2>&1 &
+    local server=$!
+    pids+=($server)
+    for _ in $(seq 100); do
+        grep -q . "$told" && break
+        ended "$server" && fail "$name did not start: $(tail -3 "$log")"
+        sleep 0.1
+    done
+    grep -q . "$told" || fail "$name told no display in ten seconds: $(tail -3 "$log")"
+    DISPLAY=:$(head -1 "$told")
     export DISPLAY
-    wait_for xprop -root >/dev/null 2>&1 || fail "no X server on $DISPLAY"
+}
+
+# Xvfb with openbox on it, on a display of its own choosing; DISPLAY names it. The screen is
+# larger than the table, so that a dialog centred on the screen rather than over its owner shows.
+start_virtual_screen() {
+    start_x_server Xvfb Xvfb -screen 0 1280x800x24 -nolisten tcp
+    wait_for timeout 2 xprop -root >/dev/null 2>&1 || fail "Xvfb on $DISPLAY does not answer"
     openbox >/dev/null 2>&1 &
     pids+=($!)
-    wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "no openbox"
+    wait_for sh -c 'timeout 2 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+        fail "no openbox"
 }
 
 # The client windows the window manager lists.

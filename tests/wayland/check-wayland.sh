@@ -5,7 +5,8 @@
 # it opens natively and paints, and the compositor's own record of its windows (WAYLAND_DEBUG)
 # shows it there. An X display that is gone, silent or without the screen named gives way to
 # Wayland within a second, with a line on standard error; with no Wayland either, the game says
-# why and ends. Needs the Debian packages weston, xwayland, qt6-wayland, xdotool and x11-utils.
+# why and ends, as it does when the platform asked for is not there. Needs the Debian packages
+# weston, xwayland, qt6-wayland, xdotool, x11-utils, xvfb and dbus-x11.
 # Takes about five seconds. Usage: tests/wayland/check-wayland.sh [build]
 set -euo pipefail
 build=$(realpath "${1:-build}")
@@ -84,19 +85,41 @@ paints_natively() { # how, the line told ("" for none), environment...
 paints_natively "asked for by QT_QPA_PLATFORM=wayland" "" QT_QPA_PLATFORM=wayland
 paints_natively "no X display" "" -u DISPLAY
 
+# A platform asked for and not there is told as the game's own choice is, and ends the game.
+asked_for() { # how, the line told, environment (one word each), arguments...
+    local how=$1 expected=$2 environment=$3 status=0 told
+    shift 3
+    # shellcheck disable=SC2086
+    env $environment timeout 20 "$folder/mirtavo" "$@" >"$scratch/asked.log" 2>&1 || status=$?
+    told=$(cat "$scratch/asked.log")
+    [ "$status" = 1 ] && [[ $told == "mirtavo: "*"$expected"*": игре негде открыться" ]] ||
+        fail "$how: exit $status, $told"
+    echo "$how: exit $status, $told"
+}
 # The X display is gone, or has no such screen, or accepts and never answers (a stopped server).
 free_display=:$(($(sed 's/^://' <<<"$DISPLAY") + 100))
 [ ! -e "/tmp/.X${free_display#:}-lock" ] || fail "$free_display is taken"
+asked_for "QT_QPA_PLATFORM=xcb, X display gone" "недоступен" \
+    "QT_QPA_PLATFORM=xcb DISPLAY=$free_display"
+asked_for "QT_QPA_PLATFORM=wayland, no such socket" "нет сокета Wayland" \
+    "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nowhere"
 paints_natively "DISPLAY=$free_display answering nothing" "недоступен" DISPLAY="$free_display"
 paints_natively "DISPLAY=$DISPLAY.7, no such screen" "нет такого экрана" DISPLAY="$DISPLAY.7"
-Xvfb -displayfd 3 -nolisten tcp 3>"$scratch/silent" >/dev/null 2>&1 &
-silent=$!
-pids+=($silent)
-wait_for grep -q . "$scratch/silent" || fail "no X server to stop"
-silent_display=:$(head -1 "$scratch/silent")
+xwayland=$DISPLAY
+start_x_server Xvfb Xvfb -nolisten tcp
+silent_display=$DISPLAY silent=${pids[-1]}
+DISPLAY=$xwayland
 kill -STOP "$silent"
 paints_natively "DISPLAY=$silent_display that never answers" "не ответил за 1000 мс" \
     DISPLAY="$silent_display"
+# With no session bus named, the accessibility bridge looks for one through X (dbus-x11's
+# autolaunch), which would wait on the stopped server for ever: the game forgets that display.
+command -v dbus-launch >/dev/null ||
+    fail "dbus-x11 is not installed: the X11 autolaunch goes untested"
+paints_natively "DISPLAY=$silent_display that never answers, no session bus" \
+    "не ответил за 1000 мс" -u DBUS_SESSION_BUS_ADDRESS DISPLAY="$silent_display"
+asked_for "-platform xcb, X display silent" "не ответил за 1000 мс" "DISPLAY=$silent_display" \
+    -platform xcb
 kill -CONT "$silent"
 
 # On X, the game says nothing to the compositor; with neither display it says why and ends.
@@ -114,4 +137,5 @@ told=$(cat "$scratch/neither.log")
 [ "$status" = 1 ] && [[ $told == "mirtavo: "*"недоступен"*"сокета Wayland"* ]] ||
     fail "with neither display: exit $status, $told"
 echo "neither display: exit $status, $told"
+
 echo "wayland check passed"

@@ -51,13 +51,39 @@ std::optional<QByteArray> ReplaySession::readLine()
 void ReplaySession::playLine(int number, const QByteArray& line)
 {
     running_.push_back({number, {}});
+    const std::size_t depth = running_.size();
     play(parseScriptEvent(line));
+    // The line that ended a pause has shown its state already.
+    if (running_.size() != depth)
+        return;
+    writeState(running_.back());
+    running_.pop_back();
+}
+
+void ReplaySession::waitOutPause(bool pausedBefore)
+{
+    // An event that began the pause between a split's hands waits, as one that waits for the
+    // cut does: the next lines are played meanwhile, and it shows the second hand it ends with.
+    if (!pausedBefore && pausing())
+        pump_.waitUntil([this] { return !pausing(); });
+}
+
+bool ReplaySession::pausing() const
+{
+    return rules_ && rules_->waitingBetweenSplitHands();
+}
+
+void ReplaySession::endPause()
+{
+    // The line that ends the pause is done; what follows (the second hand laid out, its
+    // insurance question) belongs to the line that waited.
     writeState(running_.back());
     running_.pop_back();
 }
 
 void ReplaySession::play(const ScriptEvent& event)
 {
+    const bool pausedBefore = pausing();
     switch (event.kind) {
     case ScriptEvent::Kind::Random:
         random_.add(event.random);
@@ -90,11 +116,15 @@ void ReplaySession::play(const ScriptEvent& event)
             // A bust check that takes the last money leaves the table, and its timers stop.
             if (screens_.closed(Screen::Table))
                 break;
+            // The timers after one whose tick began a pause tick once it is over.
+            const bool pausedBeforeTick = pausing();
             driver.tick(TableTimer(i));
+            waitOutPause(pausedBeforeTick);
         }
-        break;
+        return;
     }
     }
+    waitOutPause(pausedBefore);
 }
 
 void ReplaySession::openTable(const PlayerLine& player)
@@ -115,6 +145,7 @@ void ReplaySession::openTable(const PlayerLine& player)
         throw std::runtime_error(written.message.toStdString());
     rules_ = std::make_unique<TableRules>(TableServices{shared_, dialogs_, pump_, screens_, random_,
                                                         seats_, folder_.path(), player.locale});
+    rules_->setPauseEndCallback([this] { endPause(); });
     driver_ = std::make_unique<TableDriver>(*rules_, TableDriver::Timers::TickWhenTold);
     driver_->load();
 }

@@ -38,6 +38,10 @@ private:
     // Plays one line and writes the state it leaves.
     void playLine(int number, const QByteArray& line);
     void play(const ScriptEvent& event);
+    // Whether the table pauses between the two hands of a split.
+    bool pausing() const;
+    void waitOutPause(bool pausedBefore);
+    void endPause();
     void openTable(const PlayerLine& player);
     TableDriver& table();
     void writeState(const RunningEvent& event);

@@ -33,12 +33,15 @@ struct TableFacts
 TableFacts factsOf(const TableRules& rules)
 {
     const TableRound& round = rules.round();
+    const TableSplit& split = rules.split();
     TableFacts facts;
-    facts.bet = round.bet();
-    facts.insured = round.insured();
-    facts.doubled = round.doubled();
-    facts.splitMode = round.splitMode();
-    facts.tablePressed = rules.split().tablePressed();
+    facts.bet = rules.stake();
+    facts.insured = round.hand().insured;
+    // The table's doubled stays set from a double until the next deal, through a split's second
+    // hand too.
+    facts.doubled = round.hand().doubled || (split.secondHandPlayed() && split.hand(1).doubled);
+    facts.splitMode = split.secondHandDue();
+    facts.tablePressed = split.tablePressed();
     facts.shoePos = rules.shoe().shoePos();
     facts.deck = rules.shoe().deck();
     facts.shoe = rules.shoe().shoe();
