@@ -82,20 +82,6 @@ package)
 test)
     install_packages "${packages[@]}" "${package_packages[@]}" "${test_packages[@]}"
     build build
-    # The sanitizers and the fuzzers look for faults of the code, which one release finds as
-    # well as another: CI runs them on Debian 12 and leaves them out on Debian 13. Their build
-    # only computes, so it runs beside the tests and checks below, which mostly wait on windows
-    # and servers, at the lowest priority, in a process group of its own that ends with this
-    # script; what it prints goes to build/sanitize-build.log.
-    sanitize=${MIRTAVO_SANITIZE_RUN:-ON}
-    if [ "$sanitize" = ON ]; then
-        set -m
-        (renice -n 19 -p "$BASHPID" >/dev/null && build build-sanitize -DMIRTAVO_SANITIZE=ON) \
-            >build/sanitize-build.log 2>&1 &
-        sanitize_build=$!
-        set +m
-        trap 'kill -- -"$sanitize_build" 2>/dev/null || true' EXIT
-    fi
     run_tests build
     packaging/check-install.sh build
     packaging/check-package.sh build
@@ -107,13 +93,10 @@ test)
     tests/screen_reader/check-screen-reader.sh build
     # What only a window manager shows: titles, owners, dialogs centred over their owners.
     tools/screenshots.sh build build/screenshots
-    if [ "$sanitize" = ON ]; then
-        if ! wait "$sanitize_build"; then
-            cat build/sanitize-build.log >&2
-            echo "The sanitizer build failed (build/sanitize-build.log)." >&2
-            exit 1
-        fi
-        trap - EXIT
+    # The sanitizers and the fuzzers look for faults of the code, which one release finds as
+    # well as another: CI runs them on Debian 12 and leaves them out on Debian 13.
+    if [ "${MIRTAVO_SANITIZE_RUN:-ON}" = ON ]; then
+        build build-sanitize -DMIRTAVO_SANITIZE=ON
         UBSAN_OPTIONS=print_stacktrace=1 run_tests build-sanitize
         fuzz/run.sh
     fi
