@@ -16,6 +16,7 @@
 #include "ui/pressable_widget.h"
 #include "ui/qt_picture_files.h"
 #include "ui/reader_announcer.h"
+#include "ui/reader_summary.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -45,7 +46,8 @@ bool hasCyrillic(const QString& text)
 bool readerNamesIt(const QWidget* widget)
 {
     if (qobject_cast<const QAbstractButton*>(widget) ||
-        qobject_cast<const PressableWidget*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
+        qobject_cast<const PressableWidget*>(widget) ||
+        qobject_cast<const ReaderSummary*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
         qobject_cast<const QAbstractItemView*>(widget) || qobject_cast<const QScrollBar*>(widget))
         return true;
     // An empty picture shows nothing, and a reader passes over it.
@@ -114,6 +116,7 @@ private slots:
     void cleanup() { MIRTAVO_VERIFY_SCRIPTS_FOLLOWED(); }
     void everyControlHasARussianName();
     void everyButtonsNameLeadsWithItsCaption();
+    void noButtonIsToldTwice();
     void rulesPanelsAreReadAsPanels();
     void playerListTellsThePlayerAndTheSelectedOnesRecord();
 };
@@ -139,6 +142,20 @@ void TestAccessibleNames::everyButtonsNameLeadsWithItsCaption()
                 button->accessibleName().startsWith(caption),
                 qPrintable(button->objectName() + QLatin1String(": ") + button->accessibleName()));
         }
+    }
+}
+
+void TestAccessibleNames::noButtonIsToldTwice()
+{
+    // A screen reader says a button's name, then its description (a tooltip when none is set):
+    // at the table the name says all, and nothing follows it.
+    const AllScreens screens;
+    const QWidget* table = screens.all[3].get();
+    for (QPushButton* button : table->findChildren<QPushButton*>()) {
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(button);
+        QVERIFY2(reader->text(QAccessible::Description).isEmpty(),
+                 qPrintable(button->objectName() + QLatin1String(": ") +
+                            reader->text(QAccessible::Description)));
     }
 }
 

@@ -19,6 +19,7 @@
 #include "ui/qt_dialogs.h"
 #include "ui/qt_event_pump.h"
 #include "ui/reader_announcer.h"
+#include "ui/reader_summary.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -30,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 namespace {
 
@@ -170,6 +172,30 @@ const std::vector<CardCode> kSplitDeal = {
     makeCardCode(8, 1),  makeCardCode(8, 2),  makeCardCode(10, 4), makeCardCode(9, 3),
     makeCardCode(10, 1), makeCardCode(10, 2), makeCardCode(10, 3), makeCardCode(7, 4)};
 
+// What a screen reader is given, as it is given: the name of each control the focus comes to
+// (the summary's name is its sentence), and each sentence the notification announces.
+struct ReaderEar
+{
+    explicit ReaderEar(TableWidget* table)
+    {
+        focus = QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* now) {
+            if (now)
+                heard << QAccessible::queryAccessibleInterface(now)->text(QAccessible::Name);
+        });
+        announcements =
+            QObject::connect(table->findChild<ReaderAnnouncer*>(), &ReaderAnnouncer::announced,
+                             [this](const QString& sentence) { heard << sentence; });
+    }
+    ~ReaderEar()
+    {
+        QObject::disconnect(focus);
+        QObject::disconnect(announcements);
+    }
+    QStringList heard;
+    QMetaObject::Connection focus;
+    QMetaObject::Connection announcements;
+};
+
 // The window system's own modal dialogs, each answered as a player does: the reply typed into
 // the window that has the keyboard's focus, then Enter. A dialog takes the focus from the table
 // while it is open. Records each dialog's text.
@@ -253,6 +279,8 @@ private slots:
     void handIsDealtCoveredAndSettled();
     void bustIsSettledByTheBustCheck();
     void hintPaintsAFlatRedFace();
+    void buttonsShowTheirTooltips_data();
+    void buttonsShowTheirTooltips();
     void typedWordCountsEachKeyOnce_data();
     void typedWordCountsEachKeyOnce();
     void keyStillReachesTheFocusedControl();
@@ -263,17 +291,18 @@ private slots:
     void doubleIsOfferedWhileADrawWaitsForTheCut();
     void cardsAreToldToAScreenReader();
     void coveredCardTellsNothingOfItsFace();
-    void tabReachesTheBettingAreaThenTheStrips();
+    void tabGoesFromTheSummaryThroughTheStripsTheBettingAreaAndTheButtons();
     void keyOnAStripCutsThere_data();
     void keyOnAStripCutsThere();
-    void keyOnTheBettingAreaIsAPressInIt_data();
     void keyOnTheBettingAreaIsAPressInIt();
     void mouseNeverFocusesTheStripsOrTheBettingArea();
     void windowActivationNeverFocusesTheStripsOrTheBettingArea();
     void disabledButtonKeepsTheFocusAmongTheButtons();
     void readerPressesTheStripsAndTheBettingArea();
-    void focusAfterAHandLandsOnTheNextButtonOn_data();
-    void focusAfterAHandLandsOnTheNextButtonOn();
+    void focusRestsOnTheSummaryAfterEveryAction_data();
+    void focusRestsOnTheSummaryAfterEveryAction();
+    void summaryKeyTellsTheTableFromAnywhere();
+    void whatIsToldBehindADialogIsToldAsTheTableComesBack();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
     void aScreenReaderIsToldTheHandAsItHappens();
@@ -500,6 +529,29 @@ void TestTableWidget::hintPaintsAFlatRedFace()
     }
 }
 
+void TestTableWidget::buttonsShowTheirTooltips_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("hit") << QStringLiteral("cmdHit") << QStringLiteral("Ещё одну карту.");
+    QTest::newRow("surrender") << QStringLiteral("cmdSurrender") << QStringLiteral("Сдаться.");
+}
+
+void TestTableWidget::buttonsShowTheirTooltips()
+{
+    // The mouse resting on a button shows its tooltip, though the button holds none for a
+    // screen reader to repeat.
+    QFETCH(QString, button);
+    QFETCH(QString, tip);
+    Fixture f;
+    f.open();
+    QPushButton* target = f.button(button);
+    QHelpEvent rest(QEvent::ToolTip, QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(target, &rest);
+    QTRY_COMPARE(QToolTip::text(), tip);
+    QToolTip::hideText();
+}
+
 void TestTableWidget::typedWordCountsEachKeyOnce_data()
 {
     QTest::addColumn<bool>("buttonHasFocus");
@@ -714,35 +766,47 @@ void TestTableWidget::coveredCardTellsNothingOfItsFace()
     QCOMPARE(readerName(f.dealerCard(2)), QStringLiteral("Карта дилера 2: ") + hole);
 }
 
-void TestTableWidget::tabReachesTheBettingAreaThenTheStrips()
+void TestTableWidget::tabGoesFromTheSummaryThroughTheStripsTheBettingAreaAndTheButtons()
 {
-    // After the buttons, Tab reaches the betting area and then each strip in the deck's order,
-    // and wraps to the buttons; Shift+Tab goes back. The frame shows only while it has the focus.
+    // From the summary, where the focus rests as the table opens, Tab reaches each strip in the
+    // deck's order, then the betting area, then the buttons that are on, and wraps to the
+    // summary; Shift+Tab goes back. The area's frame shows only while it has the focus.
     Fixture f;
     f.open();
+    auto* summary = f.control<ReaderSummary>(QStringLiteral("Сводка"));
     QPushButton* goOut = f.button(QStringLiteral("cmdGoOut"));
-    goOut->setFocus();
-    QVERIFY(!showsFocusFrame(f.betArea()));
-    pressKey(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), f.betArea());
-    QVERIFY(showsFocusFrame(f.betArea()));
+    QCOMPARE(QApplication::focusWidget(), summary);
     for (int i = 1; i <= 52; ++i) {
         pressKey(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), f.strip(i));
     }
     QVERIFY(!showsFocusFrame(f.betArea()));
+    pressKey(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.betArea());
+    QVERIFY(showsFocusFrame(f.betArea()));
     // Only "Уйти." of the buttons is on.
     pressKey(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), goOut);
+    QVERIFY(!showsFocusFrame(f.betArea()));
+    pressKey(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), summary);
     pressKey(Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), f.strip(52));
-    // Once the deck is cut, the strips are out of the order.
+    QCOMPARE(QApplication::focusWidget(), goOut);
+    // Once the deck is cut, the strips are out of the order; during a hand, the betting area.
     f.cut();
-    goOut->setFocus();
+    QCOMPARE(QApplication::focusWidget(), summary);
     pressKey(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), f.betArea());
     pressKey(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), goOut);
+    f.bet(QStringLiteral("100"));
+    QCOMPARE(QApplication::focusWidget(), summary);
+    pressKey(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.button(QStringLiteral("cmdHit")));
+    pressKey(Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), summary);
+    pressKey(Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), f.button(QStringLiteral("cmdSurrender")));
 }
 
 void TestTableWidget::keyOnAStripCutsThere_data()
@@ -758,7 +822,7 @@ void TestTableWidget::keyOnAStripCutsThere()
 {
     // Space or Enter on the focused strip is its click: the shoe is cut. The table's key
     // handler sees the key first, so a space still clears the letters typed. The focus then
-    // moves from the strips, which go, to the betting area.
+    // moves from the strips, which go, to the summary.
     QFETCH(int, strip);
     QFETCH(Qt::Key, key);
     Fixture f;
@@ -775,49 +839,37 @@ void TestTableWidget::keyOnAStripCutsThere()
     QVERIFY(f.rules().split().tablePressed());
     // Enter is no letter either: every key outside the words clears them.
     QCOMPARE(f.rules().hiddenCommands().typedKeys(), QString());
-    QCOMPARE(QApplication::focusWidget(), f.betArea());
+    QCOMPARE(QApplication::focusWidget(), f.control<ReaderSummary>(QStringLiteral("Сводка")));
     QVERIFY(f.dialogs.log().empty());
-}
-
-void TestTableWidget::keyOnTheBettingAreaIsAPressInIt_data()
-{
-    QTest::addColumn<bool>("duringAHand");
-    QTest::newRow("between hands: the stake prompt") << false;
-    QTest::newRow("during a hand: only tablePressed") << true;
 }
 
 void TestTableWidget::keyOnTheBettingAreaIsAPressInIt()
 {
-    // Space on the focused betting area goes through the table's mouse-down: between hands it
-    // asks for the stake, during a hand it only sets tablePressed.
-    QFETCH(bool, duringAHand);
+    // Space on the focused betting area goes through the table's mouse-down and asks for the
+    // stake. During a hand the area is off and out of the Tab order.
     Fixture f;
     f.open();
     f.cut();
-    if (duringAHand)
-        f.bet(QStringLiteral("100"));
     f.betArea()->setFocus(Qt::TabFocusReason);
-    if (!duringAHand)
-        f.dialogs.expectPrompt(QStringLiteral("Введите ставку"), QStringLiteral("100"));
-    const std::size_t dialogsBefore = f.dialogs.log().size();
+    f.dialogs.expectPrompt(QStringLiteral("Введите ставку"), QStringLiteral("100"));
     pressKey(Qt::Key_Space);
     QVERIFY(f.rules().split().tablePressed());
-    QCOMPARE(f.dialogs.log().size(), dialogsBefore + (duringAHand ? 0 : 1));
+    QCOMPARE(f.dialogs.log().size(), std::size_t(1));
     QCOMPARE(f.label(QStringLiteral("Label3"))->text(), QStringLiteral("100 $"));
     QCOMPARE(f.rules().round().player().count(), 2);
+    QVERIFY(!f.betArea()->isEnabled());
 }
 
 void TestTableWidget::mouseNeverFocusesTheStripsOrTheBettingArea()
 {
-    // A mouse player's click on a strip or in the betting area acts, but the focus stays where
-    // it was and no focus frame shows.
+    // A mouse player's click on a strip or in the betting area acts, but neither takes the
+    // focus and no focus frame shows.
     Fixture f;
     f.open();
-    QPushButton* goOut = f.button(QStringLiteral("cmdGoOut"));
-    goOut->setFocus();
+    f.button(QStringLiteral("cmdGoOut"))->setFocus();
     clickWindowAt(f.table, f.strip(26)->geometry().center());
     QVERIFY(!f.stripsShown());
-    QCOMPARE(QApplication::focusWidget(), goOut);
+    QVERIFY(!qobject_cast<CutStrip*>(QApplication::focusWidget()));
 
     // The area lets the press through to the table, which asks for the stake.
     QCOMPARE(f.table->childAt(kInBettingArea), nullptr);
@@ -894,8 +946,10 @@ void TestTableWidget::readerPressesTheStripsAndTheBettingArea()
         QVERIFY(reader->actionInterface()->actionNames().contains(
             QAccessibleActionInterface::pressAction()));
     }
-    QCOMPARE(readerName(f.strip(5)), QStringLiteral("Срез колоды 5"));
+    QCOMPARE(readerName(f.strip(5)), QStringLiteral("Срез колоды 5 из 52"));
     QCOMPARE(readerName(f.betArea()), QStringLiteral("Поле ставки"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.betArea())->text(QAccessible::Description),
+             QStringLiteral("Ставка от 10 до 5000 $, не больше ваших денег"));
 
     QAccessible::queryAccessibleInterface(f.strip(5))
         ->actionInterface()
@@ -908,36 +962,104 @@ void TestTableWidget::readerPressesTheStripsAndTheBettingArea()
     QCOMPARE(f.rules().round().player().count(), 2);
 }
 
-void TestTableWidget::focusAfterAHandLandsOnTheNextButtonOn_data()
+void TestTableWidget::focusRestsOnTheSummaryAfterEveryAction_data()
 {
-    QTest::addColumn<QString>("pressed");
-    QTest::newRow("stay") << QStringLiteral("cmdStay");
-    QTest::newRow("hit to a bust") << QStringLiteral("cmdHit");
+    QTest::addColumn<QString>("pressed"); // a control, pressed with Space
+    QTest::addColumn<std::vector<CardCode>>("deal");
+    QTest::addColumn<bool>("split"); // the pair is split first
+    // The player's 2 and 3 against a 10 over an 8; a hit draws a 4.
+    const std::vector<CardCode> low = {makeCardCode(2, 1), makeCardCode(3, 1), makeCardCode(10, 2),
+                                       makeCardCode(8, 2), makeCardCode(4, 3)};
+    QTest::newRow("a strip: the cut") << QStringLiteral("Picture1_1") << kDeal << false;
+    QTest::newRow("the betting area: the deal") << QStringLiteral("Shape1") << kDeal << false;
+    QTest::newRow("hit") << QStringLiteral("cmdHit") << low << false;
+    QTest::newRow("hit to a bust") << QStringLiteral("cmdHit") << kDeal << false;
+    QTest::newRow("stay: the hand ends") << QStringLiteral("cmdStay") << kDeal << false;
+    QTest::newRow("double") << QStringLiteral("cmdDouble") << low << false;
+    QTest::newRow("surrender") << QStringLiteral("cmdSurrender") << kDeal << false;
+    QTest::newRow("split: the first hand") << QStringLiteral("cmdSplit") << kSplitDeal << false;
+    QTest::newRow("stay on the first hand: the pause, then the second hand")
+        << QStringLiteral("cmdStay") << kSplitDeal << true;
 }
 
-void TestTableWidget::focusAfterAHandLandsOnTheNextButtonOn()
+void TestTableWidget::focusRestsOnTheSummaryAfterEveryAction()
 {
-    // Every button goes off as the hand is settled, and "Уйти." comes on after: the focus waits
-    // for it, so that a player without a mouse is never left with no focus.
+    // Whatever Space pressed, the focus goes straight to the summary and rests there, at the
+    // pause of a split too: a second tap of Space and then Enter, as a quick player makes them,
+    // change no money and no stake, open no dialog and leave nothing, and nothing on the way
+    // (not "Уйти.", not Surrender, not Double) had the focus.
     QFETCH(QString, pressed);
-    Fixture f;
+    QFETCH(std::vector<CardCode>, deal);
+    QFETCH(bool, split);
+    Fixture f(deal);
     f.open();
-    f.cut();
-    f.bet(QStringLiteral("100"));
-    QPushButton* button = f.button(pressed);
-    button->setFocus(Qt::TabFocusReason);
-    // A screen reader says every control the focus passes: it goes straight to "Уйти.".
+    auto* summary = f.control<ReaderSummary>(QStringLiteral("Сводка"));
+    const bool cut = pressed.startsWith(QLatin1String("Picture1"));
+    const bool bet = pressed == QLatin1String("Shape1");
+    if (!cut)
+        f.cut();
+    if (!cut && !bet)
+        f.bet(QStringLiteral("100"));
+    if (split)
+        f.click(TableButton::Split);
+    if (bet)
+        f.dialogs.expectPrompt(QStringLiteral("Введите ставку"), QStringLiteral("100"));
+
     QStringList passed;
     const QMetaObject::Connection watch =
         QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
             if (now)
                 passed << now->objectName();
         });
-    QTest::keyClick(button, Qt::Key_Space);
-    QTRY_VERIFY(!f.label(QStringLiteral("Label4"))->text().isEmpty());
+    f.control<QWidget>(pressed)->setFocus(Qt::TabFocusReason);
+    passed.clear();
+    pressKey(Qt::Key_Space);
+    // A bust is settled by the 1 ms bust check, long before a second tap.
+    QTRY_VERIFY(!f.timer(QStringLiteral("Timer2"))->isActive() || !f.rules().bustCheckPending());
+    QCOMPARE(QApplication::focusWidget(), summary);
+    // At the pause the focus rests on the summary, and Space there lays out the second hand.
+    if (split) {
+        QVERIFY(f.rules().waitingBetweenSplitHands());
+        pressKey(Qt::Key_Space);
+        QVERIFY(!f.rules().waitingBetweenSplitHands());
+        QCOMPARE(QApplication::focusWidget(), summary);
+    }
+
+    const QString money = f.label(QStringLiteral("Label2"))->text();
+    const QString stake = f.label(QStringLiteral("Label3"))->text();
+    const std::size_t dialogs = f.dialogs.log().size();
+    const int cards = f.rules().round().player().count();
+    pressKey(Qt::Key_Space);
+    pressKey(Qt::Key_Return);
     QObject::disconnect(watch);
-    QCOMPARE(QApplication::focusWidget(), f.button(QStringLiteral("cmdGoOut")));
-    QCOMPARE(passed, QStringList{QStringLiteral("cmdGoOut")});
+    QCOMPARE(QApplication::focusWidget(), summary);
+    QCOMPARE(f.label(QStringLiteral("Label2"))->text(), money);
+    QCOMPARE(f.label(QStringLiteral("Label3"))->text(), stake);
+    QCOMPARE(f.dialogs.log().size(), dialogs);
+    QCOMPARE(f.rules().round().player().count(), cards);
+    QVERIFY(f.screens.log().empty());
+    QCOMPARE(passed, QStringList{summary->objectName()});
+}
+
+void TestTableWidget::summaryKeyTellsTheTableFromAnywhere()
+{
+    // F2, wherever the focus is, brings it to the summary, which tells the table as it stands;
+    // pressed again there, the summary is told again.
+    Fixture f;
+    f.open();
+    f.cut();
+    f.bet(QStringLiteral("100"));
+    f.button(QStringLiteral("cmdStay"))->setFocus(Qt::TabFocusReason);
+    ReaderEar ear(f.table);
+    pressKey(Qt::Key_F2);
+    const QString table =
+        QStringLiteral("У вас десятка червей и девятка червей, 19. У дилера десятка пик. Ставка: "
+                       "100 $. Деньги: 1000 $. Можно: Hit, Stay, Double, Surrender.");
+    QCOMPARE(QApplication::focusWidget(), f.control<ReaderSummary>(QStringLiteral("Сводка")));
+    pressKey(Qt::Key_F2);
+    QCOMPARE(ear.heard, QStringList({table, table}));
+    // F2 is no key of the hidden words: the letters typed so far stay.
+    QCOMPARE(f.rules().round().player().count(), 2);
 }
 
 void TestTableWidget::enterPressesTheFocusedButton_data()
@@ -960,30 +1082,68 @@ void TestTableWidget::enterPressesTheFocusedButton()
     QCOMPARE(f.rules().round().player().count(), 3);
 }
 
+void TestTableWidget::whatIsToldBehindADialogIsToldAsTheTableComesBack()
+{
+    // The cards dealt before the insurance question and its answer after it are given while
+    // another window is active: a screen reader hears them together as the table's summary
+    // gets the focus back, not the answer alone.
+    Fixture f({makeCardCode(10, 1), makeCardCode(9, 1), makeCardCode(14, 2), makeCardCode(8, 2)});
+    f.open();
+    f.cut();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    f.dialogs.expectPrompt(QStringLiteral("Введите ставку"), QStringLiteral("100"));
+    f.dialogs.expectMessage(QStringLiteral("Страхуемся?"), QStringLiteral("yes"));
+    QTest::mouseClick(f.table, Qt::LeftButton, {}, kInBettingArea);
+    ReaderEar ear(f.table);
+    f.table->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.table));
+    QCOMPARE(ear.heard, QStringList{QStringLiteral(
+                            "У вас десятка червей и девятка червей, 19. У дилера туз пик. "
+                            "Страховка взята. Можно: Hit, Stay, Double, Surrender.")});
+}
+
 void TestTableWidget::aScreenReaderIsToldTheHandAsItHappens()
 {
-    // The announcer, a notification, tells the deal without the covered card, then the turned
-    // card, the outcome and the money, whatever has the focus.
+    // One sentence for each event, told once: with the focus as it comes to the summary, or by
+    // the notification where the focus already rests there. A hit that busts is told whole,
+    // with the bust check's turned card, outcome and money.
     Fixture f;
     f.open();
-    auto* announcer = f.table->findChild<ReaderAnnouncer*>();
-    // What the table shows as it opens is told once its window is active.
-    QTRY_COMPARE(
-        announcer->sentence(),
+    auto* summary = f.control<ReaderSummary>(QStringLiteral("Сводка"));
+    // What the table shows as it opens is told as its window, active, gives the summary focus.
+    QCOMPARE(QApplication::focusWidget(), summary);
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(summary)->text(QAccessible::Name),
         QStringLiteral("Сдвиньте колоду: Tab выбирает срез, пробел сдвигает. Деньги: 1000 $."));
+    ReaderEar ear(f.table);
     f.cut();
+    f.bet(QStringLiteral("100"));
+    QCOMPARE(ear.heard, QStringList({QStringLiteral("Колода сдвинута."),
+                                     QStringLiteral("У вас десятка червей и девятка червей, 19. У "
+                                                    "дилера десятка пик. Можно: Hit, Stay, Double, "
+                                                    "Surrender.")}));
+    f.button(QStringLiteral("cmdHit"))->setFocus(Qt::TabFocusReason);
+    ear.heard.clear();
+    pressKey(Qt::Key_Space);
+    QTRY_COMPARE(f.label(QStringLiteral("Label4"))->text(), QStringLiteral("Поражение"));
+    QCOMPARE(ear.heard, QStringList{QStringLiteral(
+                            "У вас ещё десятка треф, 29, перебор. Закрытая карта дилера: восьмёрка "
+                            "пик, у дилера 18. Поражение. Деньги: 900 $.")});
+    // The sentence stays in the summary, where a screen reader shows it in braille.
+    QCOMPARE(QAccessible::queryAccessibleInterface(summary)->text(QAccessible::Name),
+             ear.heard.last());
+    auto* announcer = f.table->findChild<ReaderAnnouncer*>();
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(announcer);
     QCOMPARE(reader->role(), QAccessible::Notification);
-    f.bet(QStringLiteral("100"));
-    QCOMPARE(announcer->sentence(),
-             QStringLiteral("У вас десятка червей и девятка червей, 19. У дилера десятка пик."));
-    QCOMPARE(reader->text(QAccessible::Name), announcer->sentence());
-    f.click(TableButton::Stay);
-    QCOMPARE(announcer->sentence(),
-             QStringLiteral("Закрытая карта дилера: восьмёрка пик, у дилера 18. Победа. Деньги: "
-                            "1100 $."));
-    // It paints nothing and takes no press.
+    // The notification's text is its label's, not a name that would repeat it.
+    QCOMPARE(reader->text(QAccessible::Name), QString());
+    QCOMPARE(reader->child(0)->text(QAccessible::Name), announcer->sentence());
+    // Neither paints anything or takes a press.
     QVERIFY(announcer->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QVERIFY(summary->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
 void TestTableWidget::wordActsRightAfterADialogWord_data()

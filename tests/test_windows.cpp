@@ -140,7 +140,11 @@ private:
         QVERIFY2(!answers_.empty(), qPrintable(window->title()));
         const QString answer = answers_.front();
         answers_.pop_front();
-        if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+        if (answer.startsWith(QLatin1String("key "))) {
+            // A key as the player presses it, to whatever the dialog has focused.
+            QWidget* focused = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+            QTest::keyClick(focused, Qt::Key(answer.mid(4).toInt()));
+        } else if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
             // "cancel" is what Escape gives: No to a question.
             QAbstractButton* button =
                 box->button(answer == QLatin1String("ok")    ? QMessageBox::Ok
@@ -240,6 +244,8 @@ private slots:
     void tableDialogsAfterThePromptStayOverTheTable();
     void messageTextStandsWhereItsIconLeavesRoom_data();
     void messageTextStandsWhereItsIconLeavesRoom();
+    void questionTakesAKeyAsNo_data();
+    void questionTakesAKeyAsNo();
     void fileDialogPartsAreFoundByName();
     void fileDialogShowsItsColumnsWhole();
     void fileDialogStaysOnANarrowScreen();
@@ -512,6 +518,33 @@ void TestWindows::fileDialogPartsAreFoundByName()
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     const QStringList missing = fileDialogParts(dialog).missing();
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not found: ") + missing.join(", ")));
+}
+
+void TestWindows::questionTakesAKeyAsNo_data()
+{
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<int>("key");
+    QTest::newRow("insurance, Enter") << QStringLiteral("Страхуемся?") << int(Qt::Key_Return);
+    QTest::newRow("insurance, keypad Enter") << QStringLiteral("Страхуемся?") << int(Qt::Key_Enter);
+    QTest::newRow("insurance, Space") << QStringLiteral("Страхуемся?") << int(Qt::Key_Space);
+    QTest::newRow("exit, Enter") << QStringLiteral("Выйти?! Точно?") << int(Qt::Key_Return);
+    QTest::newRow("replace, Space")
+        << QStringLiteral("Хотите заменить игрока?") << int(Qt::Key_Space);
+}
+
+// A question that an Enter or a Space answers is answered No: a key pressed twice, the second
+// landing on the question the first one opened, buys no insurance and leaves nothing.
+void TestWindows::questionTakesAKeyAsNo()
+{
+    QFETCH(QString, question);
+    QFETCH(int, key);
+    QWidget owner;
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QtDialogs dialogs([&owner] { return &owner; });
+    DialogWatcher watcher({QStringLiteral("key ") + QString::number(key)});
+    QCOMPARE(dialogs.message(question, MessageButtons::YesNo, MessageIcon::None, QString()),
+             MessageAnswer::No);
 }
 
 // The settings' file dialog opens wide enough for what its detail view and its side bar show,

@@ -138,18 +138,19 @@ table=$(window_titled "Остановись вовремя!!!")
 sleep 1
 shot table-strips "$table"
 
-# The keyboard's way through the table: from «Уйти.», Tab reaches the betting area, then the
-# strips in the deck's order; each shows the focus, and Shift+Tab goes back to «Уйти.».
-xdotool key Tab
-sleep 0.3
-shows_colour "$table" 290 162 12 141 FFFF00 || fail "Tab shows no focus frame in the betting area"
-shot table-focus-betting-area "$table"
+# The keyboard's way through the table: from the summary, where the focus rests as the table
+# opens and which shows nothing, Tab reaches the strips in the deck's order, then the betting
+# area; each shows the focus, and Shift+Tab goes back to the summary.
 xdotool key --delay 30 $(printf 'Tab %.0s' $(seq 26))
 sleep 0.3
 [ "$(pixel "$table" 20 211)" = 000000 ] || fail "the 26th strip does not show the focus"
-shows_colour "$table" 290 162 12 141 FFFF00 && fail "the betting area shows the focus it lost"
 shot table-focus-strip "$table"
-xdotool key --delay 30 $(printf 'shift+Tab %.0s' $(seq 27))
+xdotool key --delay 30 $(printf 'Tab %.0s' $(seq 27))
+sleep 0.3
+shows_colour "$table" 290 162 12 141 FFFF00 || fail "Tab shows no focus frame in the betting area"
+[ "$(pixel "$table" 20 211)" = 000000 ] && fail "the 26th strip shows the focus it lost"
+shot table-focus-betting-area "$table"
+xdotool key --delay 30 $(printf 'shift+Tab %.0s' $(seq 53))
 sleep 0.3
 
 strip() { click "$table" 20 200; } # the middle of the cut strips

@@ -107,9 +107,13 @@ MessageAnswer QtDialogs::message(const QString& text, MessageButtons buttons, Me
     grid->addItem(new QSpacerItem(contentWidthForTitle(box, box.windowTitle()), 0,
                                   QSizePolicy::Fixed, QSizePolicy::Minimum),
                   grid->rowCount(), 0, 1, grid->columnCount());
-    // Escape or the window's close means No: nothing happens without an explicit Yes.
-    if (buttons == MessageButtons::YesNo)
+    // Escape, the window's close, Enter and Space mean No: nothing happens without an explicit
+    // Yes, so the second of two quick taps (a stake confirmed, then the insurance question)
+    // takes no money and leaves nothing.
+    if (buttons == MessageButtons::YesNo) {
         box.setEscapeButton(QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
+    }
     const int pressed = box.exec();
     if (buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;

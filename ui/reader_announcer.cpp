@@ -2,11 +2,12 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
 
 namespace {
 
-// The notification tells its sentence as its name without a name change event, which the
-// screen reader would not take either.
+// The notification has no name of its own: a screen reader speaks, shows in braille and keeps
+// the text of the label inside, and leaves out a label that only repeats the name.
 class NotificationAccessible : public QAccessibleWidget
 {
 public:
@@ -18,7 +19,7 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Name)
-            return static_cast<const ReaderAnnouncer*>(widget())->sentence();
+            return QString();
         return QAccessibleWidget::text(kind);
     }
 };
@@ -44,6 +45,14 @@ ReaderAnnouncer::ReaderAnnouncer(QWidget* parent)
     setObjectName(QStringLiteral("ReaderAnnouncer"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    text_ = new QLabel(this);
+    text_->setObjectName(QStringLiteral("ReaderAnnouncerText"));
+    text_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Written in no colour, in the notification's one pixel: nothing of it shows.
+    QPalette palette = text_->palette();
+    palette.setColor(QPalette::WindowText, Qt::transparent);
+    text_->setPalette(palette);
+    text_->setGeometry(0, 0, 1, 1);
     setParent(parent);
     setGeometry(0, 0, 1, 1);
     hide();
@@ -53,10 +62,14 @@ void ReaderAnnouncer::announce(const QString& sentence)
 {
     sentence_ = sentence;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    text_->setText(sentence);
     QAccessibleAnnouncementEvent event(parentWidget(), sentence);
     QAccessible::updateAccessibility(&event);
 #else
+    // The label changes while hidden, where a screen reader takes no notice of it.
     hide();
+    text_->setText(sentence);
     show();
 #endif
+    emit announced(sentence);
 }

@@ -19,6 +19,25 @@ QString tableButtonName(TableButton button)
     return QStringLiteral("cmdGoOut");
 }
 
+QString tableButtonCaption(TableButton button)
+{
+    switch (button) {
+    case TableButton::Hit:
+        return QStringLiteral("Hit");
+    case TableButton::Stay:
+        return QStringLiteral("Stay");
+    case TableButton::Double:
+        return QStringLiteral("Double");
+    case TableButton::Split:
+        return QStringLiteral("Split");
+    case TableButton::Surrender:
+        return QStringLiteral("Surrender");
+    case TableButton::Leave:
+        break;
+    }
+    return QStringLiteral("Уйти.");
+}
+
 QString tableTimerName(TableTimer timer)
 {
     switch (timer) {

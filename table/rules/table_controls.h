@@ -22,6 +22,8 @@ constexpr int kTableButtonCount = 6;
 
 // "cmdHit", "cmdStay", "cmdDouble", "cmdSplit", "cmdSurrender", "cmdGoOut".
 QString tableButtonName(TableButton button);
+// What the button shows: "Hit", "Stay", "Double", "Split", "Surrender", "Уйти.".
+QString tableButtonCaption(TableButton button);
 
 // The table's timers, in the order in which one moment's ticks come.
 enum class TableTimer

@@ -1,6 +1,7 @@
 #include "table_narration.h"
 
 #include "hand_total.h"
+#include "table_rules.h"
 #include "table_texts.h"
 
 #include <QStringList>
@@ -11,6 +12,11 @@ namespace {
 constexpr int kHoleSlot = 2;
 
 using Slots = OneBasedArray<CardCode, kCardSlots>;
+
+const QString kCutAwaited = QStringLiteral("Сдвиньте колоду: Tab выбирает срез, пробел сдвигает.");
+const QString kPauseOfASplit = QStringLiteral("Вторая рука: нажмите пробел.");
+// The betting area's name, as the player reaches it.
+const QString kBettingArea = QStringLiteral("Поле ставки");
 
 // The cards a side shows, in their places' order; the covered card is not in sight.
 Slots cardsInSight(const Slots& places, bool holeCovered)
@@ -32,6 +38,14 @@ int countOf(const Slots& cards)
     return count;
 }
 
+QList<CardCode> listOf(const Slots& cards)
+{
+    QList<CardCode> list;
+    for (int i = 1; i <= countOf(cards); ++i)
+        list << cards[i];
+    return list;
+}
+
 // "пятёрка пик", "пятёрка пик и дама бубен", "пятёрка пик, двойка треф и дама бубен".
 QString cardList(const QList<CardCode>& cards)
 {
@@ -46,6 +60,11 @@ QString totalText(const Slots& cards)
 {
     const int total = recountTotal(cards, countOf(cards));
     return total > 21 ? QStringLiteral("%1, перебор").arg(total) : QString::number(total);
+}
+
+QString moneyText(qint32 money)
+{
+    return QStringLiteral("Деньги: %1%2.").arg(money).arg(table_texts::kDollarSuffix);
 }
 
 // What a side shows now that it did not before. A side whose cards were taken away or changed
@@ -82,6 +101,14 @@ QString tellPlayer(const SideChange& change)
              totalText(change.cards));
 }
 
+// "У дилера дама бубен.", "У дилера дама бубен и семёрка треф, 17."
+QString dealerShows(const QList<CardCode>& cards, const Slots& shown)
+{
+    return countOf(shown) > 1
+               ? QStringLiteral("У дилера %1, %2.").arg(cardList(cards), totalText(shown))
+               : QStringLiteral("У дилера %1.").arg(cardList(cards));
+}
+
 QString tellDealer(const TableScene& before, const TableScene& after, bool newHand)
 {
     const bool turned = before.holeCovered && !after.holeCovered &&
@@ -96,7 +123,6 @@ QString tellDealer(const TableScene& before, const TableScene& after, bool newHa
     change.cards = shown;
     if (after.holeCovered)
         change.added.removeAll(after.dealerSlots[kHoleSlot]);
-    const bool many = countOf(shown) > 1;
     QStringList parts;
     if (turned && !change.fresh) {
         const QString hole = cardName(after.dealerSlots[kHoleSlot]);
@@ -105,12 +131,11 @@ QString tellDealer(const TableScene& before, const TableScene& after, bool newHa
                                          : QStringLiteral("Закрытая карта дилера: %1.").arg(hole));
     }
     if (!change.added.isEmpty()) {
-        const QString cards = cardList(change.added);
         if (change.fresh)
-            parts << (many ? QStringLiteral("У дилера %1, %2.").arg(cards, totalText(shown))
-                           : QStringLiteral("У дилера %1.").arg(cards));
+            parts << dealerShows(change.added, shown);
         else
-            parts << QStringLiteral("У дилера ещё %1, %2.").arg(cards, totalText(shown));
+            parts << QStringLiteral("У дилера ещё %1, %2.")
+                         .arg(cardList(change.added), totalText(shown));
     }
     return parts.join(QLatin1Char(' '));
 }
@@ -124,18 +149,77 @@ bool pairSplit(const TableScene& before, const TableScene& after)
            is[2] != kNoCard && is[2] != was[2];
 }
 
+// A hand is in play while the player may hit.
+bool inPlay(const TableScene& scene)
+{
+    return scene.buttons[std::size_t(TableButton::Hit)].enabled;
+}
+
+// "Можно: Hit, Stay, Double." Between hands the betting area is an action too.
+QString actionsText(const TableScene& scene)
+{
+    QStringList on;
+    if (scene.bettingOpen)
+        on << kBettingArea;
+    for (int i = 0; i < kTableButtonCount; ++i) {
+        if (scene.buttons[std::size_t(i)].enabled)
+            on << tableButtonCaption(TableButton(i));
+    }
+    if (on.isEmpty())
+        return QString();
+    QString text = QStringLiteral("Можно: ") + on.join(QStringLiteral(", "));
+    return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
+}
+
+// The buttons the hint paints red, or Stay, which it never paints, when it advises none.
+QString hintText(const TableScene& scene)
+{
+    QStringList advised;
+    for (int i = 0; i < kTableButtonCount; ++i) {
+        if (scene.buttons[std::size_t(i)].red)
+            advised << tableButtonCaption(TableButton(i));
+    }
+    if (advised.isEmpty())
+        advised << tableButtonCaption(TableButton::Stay);
+    return QStringLiteral("Подсказка: %1.").arg(advised.join(QStringLiteral(", ")));
+}
+
+bool sameActions(const TableScene& a, const TableScene& b)
+{
+    for (std::size_t i = 0; i < a.buttons.size(); ++i) {
+        if (a.buttons[i].enabled != b.buttons[i].enabled)
+            return false;
+    }
+    return a.bettingOpen == b.bettingOpen;
+}
+
+bool sameAdvice(const TableScene& a, const TableScene& b)
+{
+    for (std::size_t i = 0; i < a.buttons.size(); ++i) {
+        if (a.buttons[i].red != b.buttons[i].red)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
-TableScene sceneOf(const TableControls& controls, bool betweenSplitHands)
+TableScene sceneOf(const TableRules& rules, bool hintEnabled)
 {
+    const TableControls& controls = rules.controls();
     TableScene scene;
     scene.playerSlots = controls.playerSlots;
     scene.dealerSlots = controls.dealerSlots;
     scene.holeCovered = controls.holeCovered;
     scene.outcomeLabel = controls.outcomeLabel;
     scene.shownMoney = controls.shownMoney;
+    scene.stakeCaption = rules.stakeCaption();
     scene.stripsVisible = controls.stripsVisible;
-    scene.betweenSplitHands = betweenSplitHands;
+    scene.betweenSplitHands = rules.waitingBetweenSplitHands();
+    scene.bettingOpen = rules.phase() == HandPhase::BetweenHands;
+    scene.buttons = controls.buttons;
+    scene.hintEnabled = hintEnabled;
+    scene.insured = rules.round().hand().insured;
     return scene;
 }
 
@@ -143,7 +227,9 @@ QString tellChange(const TableScene& before, const TableScene& after)
 {
     QStringList parts;
     if (after.stripsVisible && !before.stripsVisible)
-        parts << QStringLiteral("Сдвиньте колоду: Tab выбирает срез, пробел сдвигает.");
+        parts << kCutAwaited;
+    if (before.stripsVisible && !after.stripsVisible)
+        parts << QStringLiteral("Колода сдвинута.");
     // A hand of a split is laid out whole: both sides are told afresh.
     const bool secondHand = before.betweenSplitHands && !after.betweenSplitHands;
     const bool firstHand = !secondHand && pairSplit(before, after);
@@ -160,11 +246,52 @@ QString tellChange(const TableScene& before, const TableScene& after)
         parts << after.outcomeLabel + QLatin1Char('.');
     // Every outcome is followed by the money, a push's unchanged money too.
     if (after.shownMoney && (outcomeTold || after.shownMoney != before.shownMoney))
-        parts << QStringLiteral("Деньги: %1%2.")
-                     .arg(*after.shownMoney)
-                     .arg(table_texts::kDollarSuffix);
+        parts << moneyText(*after.shownMoney);
     if (after.betweenSplitHands && !before.betweenSplitHands)
-        parts << QStringLiteral("Вторая рука: нажмите пробел.");
+        parts << kPauseOfASplit;
+    parts.removeAll(QString());
+    return parts.join(QLatin1Char(' '));
+}
+
+QString tellPlay(const TableScene& before, const TableScene& after)
+{
+    if (!inPlay(after))
+        return QString();
+    QStringList parts;
+    // A hand laid out anew: the deal, or either hand of a split.
+    const bool newHand = before.playerSlots[1] != after.playerSlots[1] ||
+                         before.playerSlots[2] != after.playerSlots[2];
+    if (newHand || !sameActions(before, after))
+        parts << actionsText(after);
+    const bool dealt = before.playerSlots != after.playerSlots;
+    if (after.hintEnabled && (dealt || !sameAdvice(before, after)))
+        parts << hintText(after);
+    parts.removeAll(QString());
+    return parts.join(QLatin1Char(' '));
+}
+
+QString tellSummary(const TableScene& scene)
+{
+    QStringList parts;
+    if (scene.stripsVisible)
+        parts << kCutAwaited;
+    const Slots player = cardsInSight(scene.playerSlots, false);
+    if (countOf(player) > 0)
+        parts << QStringLiteral("У вас %1, %2.").arg(cardList(listOf(player)), totalText(player));
+    const Slots dealer = cardsInSight(scene.dealerSlots, scene.holeCovered);
+    if (countOf(dealer) > 0)
+        parts << dealerShows(listOf(dealer), dealer);
+    if (!scene.outcomeLabel.isEmpty())
+        parts << scene.outcomeLabel + QLatin1Char('.');
+    if (!scene.stakeCaption.isEmpty())
+        parts << QStringLiteral("Ставка: %1.").arg(scene.stakeCaption);
+    if (scene.shownMoney)
+        parts << moneyText(*scene.shownMoney);
+    if (scene.betweenSplitHands)
+        parts << kPauseOfASplit;
+    parts << actionsText(scene);
+    if (scene.hintEnabled && inPlay(scene))
+        parts << hintText(scene);
     parts.removeAll(QString());
     return parts.join(QLatin1Char(' '));
 }

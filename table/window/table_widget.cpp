@@ -10,6 +10,7 @@
 #include "ui/label_caption.h"
 #include "ui/pictures.h"
 #include "ui/reader_announcer.h"
+#include "ui/reader_summary.h"
 #include "ui/twips.h"
 
 #include <QApplication>
@@ -22,10 +23,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
 #include <QtMath>
 #include <algorithm>
+#include <map>
 #include <utility>
-#include <vector>
 
 using table_window_layout::ControlKind;
 using table_window_layout::ControlPlace;
@@ -39,6 +41,10 @@ const QColor kHintColour(0xFF, 0x00, 0x00);
 
 // The dealer's second card, which the card back covers.
 constexpr int kHoleSlot = 2;
+
+// The key that takes the player to the summary: no letter of the hidden words, and no key that
+// moves the focus or presses a control.
+constexpr Qt::Key kSummaryKey = Qt::Key_F2;
 
 // Strips stand 25 twips apart, a pixel and two thirds: rounding each edge to the nearest pixel
 // stacks them without gaps.
@@ -178,8 +184,9 @@ template <typename Handler> void TableWidget::forward(Handler handler)
 TableWidget::TableWidget(TableServices services, QWidget* parent)
     // A normal window, so that the game keeps its entry in the task bar while the table shows;
     // its frame has a title bar alone, no minimise, maximise or close button.
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), rules_(services),
-      driver_(rules_), back_(cardBackPicture(services.programFolder))
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      shared_(services.shared), rules_(services), driver_(rules_),
+      back_(cardBackPicture(services.programFolder))
 {
     using table_layout::kClientHeight;
     using table_layout::kClientWidth;
@@ -199,7 +206,7 @@ TableWidget::TableWidget(TableServices services, QWidget* parent)
 
     createControls();
 
-    rules_.setChangedCallback([this] { sync(); });
+    rules_.setChangedCallback([this] { sync(handingOnMoment(rules_)); });
     // Events already queued come before the bust check, as they would before a timer's tick.
     driver_.deferBustCheck([this] {
         if (!bustTimer_->isActive())
@@ -211,8 +218,12 @@ TableWidget::TableWidget(TableServices services, QWidget* parent)
 void TableWidget::createControls()
 {
     // Made from the bottom of the pile up: each control lies over those made before it.
+    std::map<int, QWidget*> tabOrder;
     for (const ControlPlace& place : table_window_layout::controlPlaces()) {
         switch (place.kind) {
+        case ControlKind::Summary:
+            createSummary(place);
+            break;
         case ControlKind::DealerCard:
             dealerCards_[place.slot] = makePicture(this, place, dealerSlotName(place.slot));
             break;
@@ -231,15 +242,21 @@ void TableWidget::createControls()
         case ControlKind::Button:
             createButton(place);
             break;
+        case ControlKind::Strip:
+            createStrip(place);
+            break;
         }
+        if (place.tabOrder > 0)
+            tabOrder[place.tabOrder] = findChild<QWidget*>(place.name, Qt::FindDirectChildrenOnly);
     }
+    for (const auto& [order, control] : tabOrder)
+        tabOrder_.push_back(control);
     // The graphical style shows the hint's back colour. Made after the buttons, it goes after
     // them when the table is discarded.
     auto* graphicalStyle = new GraphicalButtonStyle;
     graphicalStyle->setParent(this);
     for (QPushButton* button : buttons_)
         button->setStyle(graphicalStyle);
-    createStrips();
     announcer_ = new ReaderAnnouncer(this);
 
     bustTimer_ = new QTimer(this);
@@ -261,11 +278,20 @@ void TableWidget::createControls()
         child->installEventFilter(this);
 }
 
+void TableWidget::createSummary(const ControlPlace& place)
+{
+    summary_ = new ReaderSummary(this);
+    summary_->setObjectName(place.name);
+    summary_->setAccessibleName(place.accessibleName);
+    summary_->setGeometry(pixelsOf(place));
+}
+
 void TableWidget::createBetArea(const ControlPlace& place)
 {
     betArea_ = new BetArea(this);
     betArea_->setObjectName(place.name);
     betArea_->setAccessibleName(place.accessibleName);
+    betArea_->setAccessibleDescription(place.accessibleDescription);
     betArea_->setGeometry(pixelsOf(place));
     // Space or Enter on the area is a press in its middle, as if the mouse had pressed there.
     const QPoint middle(place.twips.x() + place.twips.width() / 2,
@@ -281,7 +307,9 @@ void TableWidget::createButton(const ControlPlace& place)
         makeButton(this, place.name, place.caption, place.accessibleName, pixelsOf(place));
     if (!place.fontFace.isEmpty())
         button->setFont(fontOf(place));
-    button->setToolTip(place.toolTip);
+    // Shown by eventFilter: a tooltip set on the button would also be its description, which a
+    // screen reader says after the name that already tells the same.
+    toolTips_[std::size_t(place.button)] = place.toolTip;
     // A button keeps its presses, right button included (see eventFilter for a disabled one).
     button->setAttribute(Qt::WA_NoMousePropagation);
     button->setEnabled(false);
@@ -291,22 +319,20 @@ void TableWidget::createButton(const ControlPlace& place)
     buttons_[std::size_t(which)] = button;
 }
 
-void TableWidget::createStrips()
+void TableWidget::createStrip(const ControlPlace& place)
 {
-    using namespace table_window_layout;
-    for (int i = 1; i <= table_layout::kStripCount; ++i) {
-        auto* strip = new CutStrip(this);
-        strip->setObjectName(QStringLiteral("Picture1_%1").arg(i));
-        strip->setAccessibleName(QStringLiteral("Срез колоды %1").arg(i));
-        const int top = nearestPixel(kStripAnchorTop + kStripHeight * i);
-        const int bottom = nearestPixel(kStripAnchorTop + kStripHeight * (i + 1));
-        strip->setGeometry(twipsToPixels(kStripLeft), top, twipsToPixels(kStripWidth),
-                           bottom - top);
-        strip->hide();
-        connect(strip, &CutStrip::clicked, this,
-                [this, i] { forward([this, i] { driver_.clickStrip(i); }); });
-        cutStrips_[i] = strip;
-    }
+    auto* strip = new CutStrip(this);
+    strip->setObjectName(place.name);
+    strip->setAccessibleName(place.accessibleName);
+    const int top = nearestPixel(place.twips.y());
+    const int bottom = nearestPixel(place.twips.y() + place.twips.height());
+    strip->setGeometry(twipsToPixels(place.twips.x()), top, twipsToPixels(place.twips.width()),
+                       bottom - top);
+    strip->hide();
+    const int i = place.slot;
+    connect(strip, &CutStrip::clicked, this,
+            [this, i] { forward([this, i] { driver_.clickStrip(i); }); });
+    cutStrips_[i] = strip;
 }
 
 bool TableWidget::event(QEvent* event)
@@ -318,9 +344,9 @@ bool TableWidget::event(QEvent* event)
         deleteDeferred_ = true;
         return true;
     }
-    // After the window's own title and focus are told.
-    if (event->type() == QEvent::WindowActivate && !toldOnce_)
-        QMetaObject::invokeMethod(this, &TableWidget::tellReader, Qt::QueuedConnection);
+    // The focus that comes back to the summary tells what it holds.
+    if (event->type() == QEvent::WindowActivate)
+        unheard_.clear();
     return QWidget::event(event);
 }
 
@@ -390,8 +416,22 @@ bool TableWidget::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    if (event->type() == QEvent::ToolTip) {
+        const auto found = std::find(buttons_.begin(), buttons_.end(), watched);
+        if (found != buttons_.end()) {
+            const QString& tip = toolTips_[std::size_t(found - buttons_.begin())];
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, *found);
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress && isFirstReceiver(watched, event)) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        // The summary, from anywhere at the table: the table as it stands.
+        if (key->key() == kSummaryKey) {
+            narrator_.tellSummary(scene());
+            moveFocus();
+            return true;
+        }
         const QString text = key->text();
         if (!text.isEmpty()) {
             const QChar character = text.front();
@@ -434,34 +474,28 @@ void TableWidget::mouseDoubleClickEvent(QMouseEvent* event)
     event->accept();
 }
 
-// The Tab order of the table, which its layout leaves open: the six buttons, the betting area,
-// then the strips while they show. Only a Tab or Shift+Tab leads into the area and the strips
-// (their own focus policy keeps Qt's chain, a click and a window's activation out of them). Qt
-// also calls this to move the focus on when the focused control is disabled or hidden; that move
-// keeps to the buttons, as it always has, so that a space a mouse player types between hands
-// never lands in the betting area or on a strip. A strip that goes as the deck is cut hands its
-// focus to the betting area.
+// The Tab order of the table, from its layout: the summary, the strips while they show, the
+// betting area between hands, the buttons that are on. Only a Tab or Shift+Tab leads into the
+// area and the strips (their own focus policy keeps Qt's chain, a click and a window's
+// activation out of them). Qt also calls this to move the focus on when the focused control is
+// turned off or hidden: that focus goes to the summary, where Space and Enter press nothing.
 bool TableWidget::focusNextPrevChild(bool next)
 {
     QWidget* from = QApplication::focusWidget();
     const bool byTab = !from || (from->isEnabled() && from->isVisible());
-    if (!byTab && qobject_cast<CutStrip*>(from)) {
-        betArea_->setFocus(Qt::TabFocusReason);
+    if (!byTab) {
+        summary_->setFocus(Qt::OtherFocusReason);
         return true;
     }
-    std::vector<QWidget*> order(buttons_.begin(), buttons_.end());
-    const std::size_t buttonCount = order.size();
-    order.push_back(betArea_);
-    order.insert(order.end(), cutStrips_.begin(), cutStrips_.end());
-    const auto found = std::find(order.begin(), order.end(), from);
-    const std::size_t count = order.size();
+    const auto found = std::find(tabOrder_.begin(), tabOrder_.end(), from);
+    const std::size_t count = tabOrder_.size();
     // From a control outside the order, Tab starts at its beginning and Shift+Tab at its end.
     std::size_t at =
-        found != order.end() ? std::size_t(found - order.begin()) : (next ? count - 1 : 0);
+        found != tabOrder_.end() ? std::size_t(found - tabOrder_.begin()) : (next ? count - 1 : 0);
     for (std::size_t step = 1; step <= count; ++step) {
         at = next ? (at + 1) % count : (at + count - 1) % count;
-        QWidget* candidate = order[at];
-        if (candidate->isEnabled() && candidate->isVisible() && (byTab || at < buttonCount)) {
+        QWidget* candidate = tabOrder_[at];
+        if (candidate->isEnabled() && candidate->isVisible()) {
             candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }
@@ -469,26 +503,34 @@ bool TableWidget::focusNextPrevChild(bool next)
     return false;
 }
 
-// As the buttons go off, the focus that was on one of them moves on to the next button that is
-// on, in the Tab order; when none is on, it waits for the next one that comes on.
-void TableWidget::keepFocusOnAButton(bool buttonHadFocus)
+// The sentence comes with the focus, which a screen reader follows wherever it was: where the
+// focus already rests on the summary, the announcer tells it. A window that is not active (not
+// yet shown, or behind a dialog) tells nothing: what it is given meanwhile is told together, as
+// the focus comes back to the summary with the window's activation.
+void TableWidget::moveFocus()
 {
-    if (buttonHadFocus && !focusWidget())
-        focusLost_ = true;
-    if (!focusLost_)
+    const ReaderControls& reader = narrator_.controls();
+    if (reader.focusMoves == focusMoves_)
         return;
-    if (focusWidget()) {
-        focusLost_ = false;
+    focusMoves_ = reader.focusMoves;
+    const QString sentence =
+        unheard_.isEmpty() ? reader.sentence : unheard_ + QLatin1Char(' ') + reader.sentence;
+    summary_->hold(sentence);
+    if (!isActiveWindow()) {
+        unheard_ = sentence;
+        summary_->setFocus(Qt::OtherFocusReason);
         return;
     }
-    for (std::size_t step = 1; step <= buttons_.size(); ++step) {
-        const std::size_t at = (focusedButton_ + step) % buttons_.size();
-        if (buttons_[at]->isEnabled()) {
-            focusLost_ = false;
-            buttons_[at]->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
+    unheard_.clear();
+    if (focusWidget() != summary_)
+        summary_->setFocus(Qt::OtherFocusReason);
+    else
+        announcer_->announce(sentence);
+}
+
+TableScene TableWidget::scene() const
+{
+    return sceneOf(rules_, shared_.hintEnabled);
 }
 
 void TableWidget::showCardBack(bool covered)
@@ -506,25 +548,18 @@ void TableWidget::showCardBack(bool covered)
     cardBack_->setAttribute(Qt::WA_TransparentForMouseEvents, !covered);
 }
 
-void TableWidget::sync()
+void TableWidget::sync(TableNarrator::Moment moment)
 {
     const TableControls& controls = rules_.controls();
-    const auto focused = std::find(buttons_.begin(), buttons_.end(), focusWidget());
-    const bool buttonHadFocus = focused != buttons_.end();
-    if (buttonHadFocus)
-        focusedButton_ = std::size_t(focused - buttons_.begin());
-    // Buttons come on before others go off, and the focused one goes off last, so that its
-    // focus moves straight to the next button that stays on.
+    if (moment != TableNarrator::Moment::EventEnds || !eventGoesOn(rules_))
+        narrator_.tell(scene(), moment);
+    // Before any control goes off, so that its focus goes nowhere else on the way.
+    moveFocus();
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        if (controls.buttons[i].enabled && !buttons_[i]->isEnabled())
-            buttons_[i]->setEnabled(true);
+        if (controls.buttons[i].enabled != buttons_[i]->isEnabled())
+            buttons_[i]->setEnabled(controls.buttons[i].enabled);
     }
-    for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        const std::size_t at = (focusedButton_ + 1 + i) % buttons_.size();
-        if (!controls.buttons[at].enabled && buttons_[at]->isEnabled())
-            buttons_[at]->setEnabled(false);
-    }
-    keepFocusOnAButton(buttonHadFocus);
+    betArea_->setEnabled(rules_.phase() == HandPhase::BetweenHands);
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         QPushButton* button = buttons_[i];
         const ButtonControl& wanted = controls.buttons[i];
@@ -559,19 +594,4 @@ void TableWidget::sync()
         else
             typingTimer_->stop();
     }
-    tellReader();
-}
-
-// A screen reader hears nothing of a window not yet shown: what the table shows as it opens
-// (the money, the cut awaited) is told once it is active.
-void TableWidget::tellReader()
-{
-    if (!isActiveWindow() && !toldOnce_)
-        return;
-    toldOnce_ = true;
-    const TableScene scene = sceneOf(rules_.controls(), rules_.waitingBetweenSplitHands());
-    const QString sentence = tellChange(toldScene_, scene);
-    toldScene_ = scene;
-    if (!sentence.isEmpty())
-        announcer_->announce(sentence);
 }

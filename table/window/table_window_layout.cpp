@@ -1,6 +1,7 @@
 #include "table_window_layout.h"
 
 #include "table/rules/table_layout.h"
+#include "table/rules/table_limits.h"
 #include "table/rules/table_texts.h"
 
 namespace table_window_layout {
@@ -19,6 +20,12 @@ constexpr int kPlayerRowTop = 5400;
 // The dealer's second card, the one the card back covers.
 constexpr int kHoleCardLeft = 1680;
 constexpr int kCardBackWidth = 1215;
+
+// The Tab order: the summary, the strips while they show, the betting area, the buttons.
+constexpr int kSummaryTab = 1;
+constexpr int kFirstStripTab = 2;
+constexpr int kBetAreaTab = kFirstStripTab + table_layout::kStripCount;
+constexpr int kFirstButtonTab = kBetAreaTab + 1;
 
 constexpr int kButtonTop = 7440;
 constexpr int kButtonWidth = 1215;
@@ -66,6 +73,11 @@ struct Row
         place.hidden = true;
         return *this;
     }
+    Row& tabOrder(int order)
+    {
+        place.tabOrder = order;
+        return *this;
+    }
 };
 
 // A card's place: the row's name, then the slot, 1 to 8.
@@ -102,17 +114,46 @@ Row label(TableLabel which, const QString& name, const QRect& twips, const QColo
     return row;
 }
 
-Row button(TableButton which, int left, const QString& caption, const QString& toolTip,
-           const QString& accessibleName)
+Row button(TableButton which, int left, const QString& toolTip, const QString& accessibleName)
 {
     Row row;
     row.place.kind = ControlKind::Button;
     row.place.name = tableButtonName(which);
     row.place.twips = QRect(left, kButtonTop, kButtonWidth, kButtonHeight);
     row.place.button = which;
-    row.place.caption = caption;
+    row.place.caption = tableButtonCaption(which);
     row.place.toolTip = toolTip;
     row.place.accessibleName = accessibleName;
+    row.place.tabOrder = kFirstButtonTab + int(which);
+    return row;
+}
+
+// What the table tells a screen reader, where the keyboard's focus rests after every action of
+// the player: it covers the table, paints nothing and takes no press.
+Row summary()
+{
+    Row row;
+    row.place.kind = ControlKind::Summary;
+    row.place.name = QStringLiteral("Сводка");
+    row.place.twips = QRect(0, 0, table_layout::kClientWidth, table_layout::kClientHeight);
+    row.place.accessibleName = QStringLiteral("Сводка стола");
+    row.place.tabOrder = kSummaryTab;
+    return row;
+}
+
+// Strip i of the deck's edge, below the anchor Picture1(0), which never shows.
+Row strip(int i)
+{
+    Row row;
+    row.place.kind = ControlKind::Strip;
+    row.place.name = QStringLiteral("Picture1_%1").arg(i);
+    row.place.twips =
+        QRect(kStripLeft, kStripAnchorTop + kStripHeight * i, kStripWidth, kStripHeight);
+    row.place.slot = i;
+    row.place.accessibleName =
+        QStringLiteral("Срез колоды %1 из %2").arg(i).arg(table_layout::kStripCount);
+    row.place.tabOrder = kFirstStripTab + i - 1;
+    row.place.hidden = true;
     return row;
 }
 
@@ -124,6 +165,10 @@ Row betArea()
     row.place.name = QStringLiteral("Shape1");
     row.place.twips = QRect(kBetAreaLeft, kBetAreaTop, kBetAreaWidth, kBetAreaHeight);
     row.place.accessibleName = QStringLiteral("Поле ставки");
+    row.place.accessibleDescription = QStringLiteral("Ставка от %1 до %2 $, не больше ваших денег")
+                                          .arg(kMinimumStake)
+                                          .arg(kMaximumStake);
+    row.place.tabOrder = kBetAreaTab;
     return row;
 }
 
@@ -142,7 +187,8 @@ Row cardBack()
 std::vector<ControlPlace> makePlaces()
 {
     const QString sansSerif = QStringLiteral("MS Sans Serif");
-    const Row rows[] = {
+    std::vector<Row> rows = {
+        summary(),
         dealerCard(2, kHoleCardLeft),
         dealerCard(3, 3120),
         dealerCard(4, 4560),
@@ -189,21 +235,22 @@ std::vector<ControlPlace> makePlaces()
               QStringLiteral("Деньги игрока")),
         // The buttons lie over everything but the strips. "Уйти." reaches 15 twips past the
         // window's right edge.
-        button(TableButton::Hit, 240, QStringLiteral("Hit"), QStringLiteral("Ещё одну карту."),
+        button(TableButton::Hit, 240, QStringLiteral("Ещё одну карту."),
                QStringLiteral("Hit: ещё карту")),
-        button(TableButton::Stay, 1680, QStringLiteral("Stay"),
-               QStringLiteral("Хватит. Ходит дилер."), QStringLiteral("Stay: хватит")),
-        button(TableButton::Double, 3120, QStringLiteral("Double"),
-               QStringLiteral("Одну карту и ходит дилер"),
+        button(TableButton::Stay, 1680, QStringLiteral("Хватит. Ходит дилер."),
+               QStringLiteral("Stay: хватит")),
+        button(TableButton::Double, 3120, QStringLiteral("Одну карту и ходит дилер"),
                QStringLiteral("Double: удвоить ставку")),
-        button(TableButton::Split, 4560, QStringLiteral("Split"),
-               QStringLiteral("Разбиение на пару"), QStringLiteral("Split: разбить пару")),
-        button(TableButton::Surrender, 6000, QStringLiteral("Surrender"),
-               QStringLiteral("Сдаться."), QStringLiteral("Surrender: сдаться"))
+        button(TableButton::Split, 4560, QStringLiteral("Разбиение на пару"),
+               QStringLiteral("Split: разбить пару")),
+        button(TableButton::Surrender, 6000, QStringLiteral("Сдаться."),
+               QStringLiteral("Surrender: сдаться"))
             .font(QStringLiteral("Times New Roman"), 9.75),
-        button(TableButton::Leave, 10440, QStringLiteral("Уйти."), QString(),
-               QStringLiteral("Уйти из-за стола")),
+        button(TableButton::Leave, 10440, QString(), QStringLiteral("Уйти из-за стола")),
     };
+    // The strips lie over everything else.
+    for (int i = 1; i <= table_layout::kStripCount; ++i)
+        rows.push_back(strip(i));
     std::vector<ControlPlace> places;
     for (const Row& row : rows)
         places.push_back(row.place);

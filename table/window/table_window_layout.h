@@ -25,12 +25,14 @@ constexpr int kStripHeight = 25;
 
 enum class ControlKind
 {
+    Summary,
     DealerCard,
     PlayerCard,
     CardBack,
     BetArea,
     Label,
-    Button
+    Button,
+    Strip
 };
 
 // The labels Label1 to Label7, by what they show.
@@ -52,7 +54,7 @@ struct ControlPlace
     ControlKind kind = ControlKind::Label;
     QString name; // the objectName
     QRect twips;  // left, top, width and height
-    int slot = 0; // a card's place in its row, 1 to 8
+    int slot = 0; // a card's place in its row, 1 to 8, or a strip's in the deck, 1 to 52
     TableLabel label = TableLabel::Name;
     TableButton button = TableButton::Hit;
     QString caption;
@@ -68,6 +70,9 @@ struct ControlPlace
     // Sized to its caption, as every label but the cut prompt is.
     bool fitted = true;
     bool hidden = false;
+    // Its place in the table's Tab order, which runs from the lowest up; 0 where Tab never
+    // goes. Tab passes over a control that is off or hidden.
+    int tabOrder = 0;
 };
 
 // The table's controls from the bottom of the pile up: each lies over those before it.
