@@ -24,7 +24,7 @@ package_packages=(dpkg-dev file)
 # Debian 13.
 test_packages=(desktop-file-utils appstream man-db lintian xvfb xdotool openbox imagemagick x11-utils
     weston xwayland qt6-wayland dbus-daemon dbus-x11 at-spi2-core faketime orca
-    speech-dispatcher espeak-ng clang libclang-rt-dev clang-format clang-tidy)
+    speech-dispatcher espeak-ng clang libclang-rt-dev clang-format clang-tidy ccache)
 
 install_packages() { # packages...
     local missing=()
@@ -40,9 +40,18 @@ install_packages() { # packages...
 
 jobs=$(nproc)
 
+# With ccache installed (the tests install it), a source compiled before, in any build folder
+# of any clone, is not compiled again: paths are hashed from the top of the tree.
+use_compiler_cache() {
+    command -v ccache >/dev/null || return 0
+    export CMAKE_CXX_COMPILER_LAUNCHER=ccache
+    export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+}
+
 configure() { # folder, extra cmake options...
     local dir=$1
     shift
+    use_compiler_cache
     # The compile commands let CI check the names with clang-tidy.
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRTAVO_WERROR="${MIRTAVO_WERROR:-OFF}" \
         -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "$@" >/dev/null
